@@ -1,0 +1,40 @@
+// AppContext: the game's long-lived services (the "singletons"), owned in one place.
+//
+// Exactly one context is current at a time. The game creates one in main(); every test
+// creates a fresh one (temporary user data folder, fixed seeds, fakes), so no state survives
+// from one test to the next. Game code reaches the services through the accessors below,
+// e.g. player_run().card_add(card), which always mean "the current context's".
+//
+// Start-up order (each service reads only those started before it):
+//   Platform, PlayerSettings, GameData, PlayerProfile, PlayerRun, Analytics, the mods loader;
+//   then the services that depend on nothing (Transition, Background, Feedback,
+//   TooltipsLayer, the music player).
+#pragma once
+
+#include <memory>
+#include <string>
+
+class Platform;
+
+struct AppOptions {
+  std::string user_data_dir;  // empty: the platform's user data folder
+};
+
+class AppContext {
+ public:
+  explicit AppContext(const AppOptions& options = {});
+  ~AppContext();
+  AppContext(const AppContext&) = delete;
+  AppContext& operator=(const AppContext&) = delete;
+
+  static AppContext& current();
+  static bool has_current();
+
+  Platform& platform() { return *platform_; }
+
+ private:
+  AppContext* previous_ = nullptr;
+  std::unique_ptr<Platform> platform_;
+};
+
+inline Platform& platform() { return AppContext::current().platform(); }
