@@ -37,4 +37,6 @@ class AppContext {
   std::unique_ptr<Platform> platform_;
 };
 
-inline Platform& platform() { return AppContext::current().platform(); }
+inline Platform& platform() {
+  return AppContext::current().platform();
+}
