@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "rich_text/effects/glyph_fx.h"
@@ -73,6 +74,14 @@ inline GlyphColor lerp(const GlyphColor& from, const GlyphColor& to, double weig
 
 inline float to_float(double value) {
   return static_cast<float>(value);
+}
+
+// A setting or cycle number as a whole number for integer arithmetic. Tags in texts may write
+// any number (even "inf" or "nan"), so it is cut to +-2^31 and anything not finite becomes 0.
+inline std::int64_t whole_number(double value) {
+  if (!std::isfinite(value)) return 0;
+  constexpr double limit = 2147483648.0;
+  return static_cast<std::int64_t>(std::clamp(value, -limit, limit));
 }
 
 // The hop of lift and slide: each glyph `delay` behind the one before it, out by `height`

@@ -16,11 +16,11 @@ namespace {
 constexpr double drop_end = 0.8;
 
 // The glyph that moves in cycle `cycle`.
-int chosen_index(std::int64_t cycle, int count, std::int64_t seed) {
+int chosen_index(std::int64_t cycle, std::int64_t count, std::int64_t seed) {
   if (count <= 0) return 0;
   const auto argument = static_cast<double>(127 * cycle + 311 * seed);
-  const auto pick =
-      static_cast<std::int64_t>(std::floor(frac(std::sin(argument) * 43758.5453123) * count));
+  const std::int64_t pick = whole_number(
+      std::floor(frac(std::sin(argument) * 43758.5453123) * static_cast<double>(count)));
   return static_cast<int>(pick % count);
 }
 
@@ -38,9 +38,9 @@ class StickyTextEffect final : public TextEffect {
   void apply(const TextEffectSettings& settings, const GlyphContext& glyph,
              GlyphFx& fx) const override {
     const double cycle_length = settings[DURATION] + settings[PAUSE];
-    const auto cycle = static_cast<std::int64_t>(std::floor(glyph.time / cycle_length));
-    const int chosen = chosen_index(cycle, static_cast<int>(settings[COUNT]),
-                                    static_cast<std::int64_t>(settings[SEED]));
+    const std::int64_t cycle = whole_number(std::floor(glyph.time / cycle_length));
+    const int chosen =
+        chosen_index(cycle, whole_number(settings[COUNT]), whole_number(settings[SEED]));
     if (glyph.index != chosen) return;
     const double u = posmod(glyph.time, cycle_length);
     if (u > settings[DURATION]) return;

@@ -327,6 +327,21 @@ TEST(StickyTextEffect, ASingleGlyphMovesOnlyInCyclesThatChooseIt) {
   }
 }
 
+TEST(StickyTextEffect, SettingsWrittenInTextsCannotBreakIt) {
+  const std::vector<std::vector<TextAttribute>> odd_settings{
+      {{"duration", "0"}, {"pause", "0"}},
+      {{"count", "1e300"}, {"seed", "-1e300"}},
+      {{"count", "nan"}, {"seed", "inf"}},
+      {{"count", "-4"}},
+  };
+  for (const auto& attributes : odd_settings) {
+    for (double t : {0.0, 0.6, 1e9}) {
+      const GlyphFx fx = run("sticky", t, 0, 6, attributes);
+      EXPECT_EQ(fx.offset_x, 5.0f);
+    }
+  }
+}
+
 TEST(TempTextEffect, AFadeWaveRunsAlongTheLetters) {
   // A loop of 9 x 0.08 + 1.32 = 2.04 s.
   EXPECT_NEAR(run("temp", 0.04, 0).color.a, 0.5f, tolerance);
