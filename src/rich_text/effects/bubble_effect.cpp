@@ -1,4 +1,5 @@
-// Bubble: the whole span shrinks from `scale` below its size, then settles at 1, once.
+// Bubble: the whole span starts enlarged by `scale`, shrinks just below its size and settles
+// at 1, once.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,7 +23,8 @@ class BubbleEffect final : public TextEffect {
     const double p = std::min(glyph.time * settings[SPEED], 1.0);
     const double scale = p < 0.7 ? lerp(settings[SCALE], 0.9, inout2(p / 0.7))
                                  : lerp(0.9, 1.0, inout2((p - 0.7) / 0.3));
-    fx.transform = GlyphTransform::uniform(scale);
+    fx.scale_x = fx.scale_y = to_float(scale);
+    fx.rotation = 0.0f;
   }
 
  private:

@@ -59,8 +59,10 @@ class RevealTextEffect final : public TextEffect {
       rotation = lerp(tilt, 0.0, e);
     }
     fx.offset_y += to_float(y);
-    fx.transform.rotate_local(rotation);
-    fx.transform.scale_local(scale_x, scale_y);
+    // Rotated, then scaled in its own axes, on top of what the glyph already holds.
+    fx.rotation += to_float(rotation);
+    fx.scale_x *= to_float(scale_x);
+    fx.scale_y *= to_float(scale_y);
   }
 
  private:

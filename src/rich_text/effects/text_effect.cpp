@@ -16,13 +16,20 @@ std::optional<double> read_number(std::string_view text) {
 }  // namespace
 
 TextEffectSettings TextEffect::settings(std::span<const TextAttribute> attributes) const {
+  return settings([attributes](std::string_view name, double fallback) {
+    double value = fallback;
+    for (const TextAttribute& attribute : attributes) {
+      if (attribute.name != name) continue;
+      if (const auto written = read_number(attribute.value)) value = *written;
+    }
+    return value;
+  });
+}
+
+TextEffectSettings TextEffect::settings(const TextAttributeReader& read) const {
   TextEffectSettings settings;
   for (std::size_t i = 0; i < params_.size() && i < text_effect_params_max; ++i) {
-    settings.values[i] = params_[i].default_value;
-    for (const TextAttribute& attribute : attributes) {
-      if (attribute.name != params_[i].name) continue;
-      if (const auto value = read_number(attribute.value)) settings.values[i] = *value;
-    }
+    settings.values[i] = read(params_[i].name, params_[i].default_value);
   }
   return settings;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -35,6 +36,9 @@ struct TextAttribute {
   std::string_view value;
 };
 
+// Another way to read a tag's attributes: the number written for `name`, else `fallback`.
+using TextAttributeReader = std::function<double(std::string_view name, double fallback)>;
+
 class TextEffect {
  public:
   TextEffect(std::string_view tag, std::span<const TextEffectParam> params)
@@ -50,6 +54,7 @@ class TextEffect {
   // Each parameter from the attribute of its name when that reads as a number, else its
   // default. Attributes the effect does not know are ignored.
   TextEffectSettings settings(std::span<const TextAttribute> attributes = {}) const;
+  TextEffectSettings settings(const TextAttributeReader& read) const;
 
   // Changes one glyph for one frame.
   virtual void apply(const TextEffectSettings& settings, const GlyphContext& glyph,

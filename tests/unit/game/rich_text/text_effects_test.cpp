@@ -38,13 +38,17 @@ void expect_offset(const GlyphFx& fx, double x, double y) {
   EXPECT_NEAR(fx.offset_y, y, tolerance);
 }
 
+void expect_transform(const GlyphFx& fx, double scale_x, double scale_y, double rotation) {
+  EXPECT_NEAR(fx.scale_x, scale_x, tolerance);
+  EXPECT_NEAR(fx.scale_y, scale_y, tolerance);
+  EXPECT_NEAR(fx.rotation, rotation, tolerance);
+}
+
 void expect_untouched(const GlyphFx& fx) {
   const GlyphFx plain = laid_out_glyph();
   expect_offset(fx, plain.offset_x, plain.offset_y);
   EXPECT_NEAR(fx.color.a, plain.color.a, tolerance);
-  EXPECT_NEAR(fx.transform.xx, 1.0f, tolerance);
-  EXPECT_NEAR(fx.transform.yy, 1.0f, tolerance);
-  EXPECT_NEAR(fx.transform.xy, 0.0f, tolerance);
+  expect_transform(fx, 1.0, 1.0, 0.0);
   EXPECT_TRUE(fx.visible);
 }
 
@@ -81,6 +85,19 @@ TEST(TextEffectSettings, AttributesOverrideDefaultsWhenTheyReadAsNumbers) {
   EXPECT_DOUBLE_EQ(set[0], -3.0);
   EXPECT_DOUBLE_EQ(set[1], 4.5);
   EXPECT_DOUBLE_EQ(set[2], 0.08);
+}
+
+TEST(TextEffectSettings, CanBeReadThroughTheLabelsOwnAttributes) {
+  const TextEffect& reveal = *custom_fx::find("reveal");
+  const TextEffectSettings set = reveal.settings(
+      [](std::string_view name, double fallback) { return name == "rest" ? 0.5 : fallback; });
+  EXPECT_DOUBLE_EQ(set[0], 3.0);   // height
+  EXPECT_DOUBLE_EQ(set[3], 0.5);   // rest
+  EXPECT_DOUBLE_EQ(set[5], 1.08);  // pop
+  // A rest of 0.5 brings the wave round after 1.35 s.
+  GlyphFx fx = laid_out_glyph();
+  reveal.apply(set, {1.35 + 0.65 * 0.85, 0, 6}, fx);
+  expect_offset(fx, 5.0, 7.0 - 1.35);
 }
 
 // lift and slide: a half-sine hop of period 2 pi / speed, each glyph `delay` later.
@@ -129,16 +146,14 @@ TEST(BonusTextEffect, HopsAndJitters) {
 
 TEST(BubbleEffect, ShrinksFromItsScaleAndEndsPlain) {
   GlyphFx tilted = laid_out_glyph();
-  tilted.transform.rotate_local(0.3);
+  tilted.rotation = 0.3f;
   const TextEffect& bubble = *custom_fx::find("bubble");
   bubble.apply(bubble.settings(), {0.0, 2, 6}, tilted);
-  EXPECT_NEAR(tilted.transform.xx, 1.8f, tolerance);  // the transform is replaced
-  EXPECT_NEAR(tilted.transform.xy, 0.0f, tolerance);
-  EXPECT_NEAR(tilted.transform.yy, 1.8f, tolerance);
+  expect_transform(tilted, 1.8, 1.8, 0.0);  // the transform is replaced
 
-  EXPECT_NEAR(run("bubble", 0.35 / 3.0, 0).transform.xx, 1.35f, tolerance);
-  EXPECT_NEAR(run("bubble", 0.7 / 3.0, 4).transform.yy, 0.9f, tolerance);
-  EXPECT_NEAR(run("bubble", 0.85 / 3.0, 0).transform.xx, 0.95f, tolerance);
+  expect_transform(run("bubble", 0.35 / 3.0, 0), 1.35, 1.35, 0.0);
+  expect_transform(run("bubble", 0.7 / 3.0, 4), 0.9, 0.9, 0.0);
+  expect_transform(run("bubble", 0.85 / 3.0, 0), 0.95, 0.95, 0.0);
   expect_untouched(run("bubble", 1.0 / 3.0, 0));
   expect_untouched(run("bubble", 42.0, 5));
 }
@@ -273,22 +288,28 @@ TEST(RevealTextEffect, SinksJumpsAndSettlesInAWave) {
   // End of the squash: 3 down, squashed 0.75 by 1.12, tilted by -0.08.
   const GlyphFx squashed = run("reveal", 0.35 * 0.85, 0);
   expect_offset(squashed, 5.0, 7.0 + 3.0);
-  EXPECT_NEAR(squashed.transform.xx, std::cos(-0.08) * 0.75, tolerance);
-  EXPECT_NEAR(squashed.transform.xy, std::sin(-0.08) * 0.75, tolerance);
-  EXPECT_NEAR(squashed.transform.yx, -std::sin(-0.08) * 1.12, tolerance);
-  EXPECT_NEAR(squashed.transform.yy, std::cos(-0.08) * 1.12, tolerance);
+  expect_transform(squashed, 0.75, 1.12, -0.08);
 
   // End of the jump: 1.35 above the line, popped to 1.08, tilted by +0.08.
   const GlyphFx jumped = run("reveal", 0.65 * 0.85, 0);
   expect_offset(jumped, 5.0, 7.0 - 1.35);
-  EXPECT_NEAR(jumped.transform.xx, std::cos(0.08) * 1.08, tolerance);
-  EXPECT_NEAR(jumped.transform.yy, std::cos(0.08) * 1.08, tolerance);
+  expect_transform(jumped, 1.08, 1.08, 0.08);
 
   // Settled, then at rest until the wave comes round again 1.85 s later.
   expect_untouched(run("reveal", 0.85, 0));
   expect_untouched(run("reveal", 1.5, 0));
   expect_offset(run("reveal", 1.85 + 0.65 * 0.85, 0), 5.0, 7.0 - 1.35);
   expect_offset(run("reveal", 0.08 + 0.65 * 0.85, 1), 5.0, 7.0 - 1.35);
+}
+
+TEST(RevealTextEffect, ActsOnTopOfTheGlyphsOwnTransform) {
+  GlyphFx fx = laid_out_glyph();
+  fx.scale_x = 2.0f;
+  fx.scale_y = 0.5f;
+  fx.rotation = 0.5f;
+  const TextEffect& reveal = *custom_fx::find("reveal");
+  reveal.apply(reveal.settings(), {0.35 * 0.85, 0, 6}, fx);
+  expect_transform(fx, 2.0 * 0.75, 0.5 * 1.12, 0.5 - 0.08);
 }
 
 TEST(StickyTextEffect, OneChosenGlyphSinksAndSpringsBackPerCycle) {
@@ -358,8 +379,7 @@ TEST(GlyphFx, ALabelsGlyphIsVisibleAndPlainUntilAnEffectActs) {
   const GlyphFx fx;
   EXPECT_TRUE(fx.visible);
   expect_color(fx.color, 1.0f, 1.0f, 1.0f, 1.0f);
-  EXPECT_FLOAT_EQ(fx.transform.xx, 1.0f);
-  EXPECT_FLOAT_EQ(fx.transform.yy, 1.0f);
+  expect_transform(fx, 1.0, 1.0, 0.0);
 }
 
 }  // namespace
