@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/log.h"
@@ -10,10 +9,9 @@
 #include "engine/net/curl_http_client.h"
 #include "peers/peer_server.h"
 #include "peers/poll_until.h"
+#include "support/temp_dir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(AnalyticsPeer, AsksForAnIdThenPostsAnEventWithIt) {
   peers::PeerServer server;
@@ -21,11 +19,10 @@ TEST(AnalyticsPeer, AsksForAnIdThenPostsAnEventWithIt) {
   server.plan("/v1/client_id", {200, "peer-id_1\n"});
   server.plan("/v1/analytics/round_completed", {201, ""});
 
-  const fs::path folder = fs::temp_directory_path() / "verlomi_analytics_peer";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  AnalyticsEnvironment environment{
-      server.base_url(), "0.9.12", 912, "unknown", false, (folder / "analytics_uuid.txt").string()};
+  TempDir folder;
+  ASSERT_FALSE(folder.path().empty());
+  AnalyticsEnvironment environment{server.base_url(), "0.9.12", 912,
+                                   "unknown",         false,    folder / "analytics_uuid.txt"};
   std::vector<std::string> warnings;
   struct SinkRestore {
     ~SinkRestore() { engine::log_sink_set({}); }
@@ -41,7 +38,6 @@ TEST(AnalyticsPeer, AsksForAnIdThenPostsAnEventWithIt) {
 
   analytics.send("round_completed", {{"won", true}});
   ASSERT_TRUE(peers::poll_until(http, [&] { return http.in_flight_count() == 0; }));
-  fs::remove_all(folder);
 
   const auto received = server.received();
   ASSERT_EQ(received.size(), 2u);

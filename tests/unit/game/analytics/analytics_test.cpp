@@ -2,19 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/net/fake_http_client.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 using engine::FakeHttpClient;
 using engine::HttpResult;
-namespace fs = std::filesystem;
 
 constexpr const char* HOST = "http://127.0.0.1:8080";
 constexpr const char* VERSION_HEADER = "X-Client-Version: Verlomi-1.2.3";
@@ -22,25 +21,17 @@ constexpr const char* VERSION_HEADER = "X-Client-Version: Verlomi-1.2.3";
 class AnalyticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder =
-        fs::temp_directory_path() /
-        ("verlomi_analytics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    ASSERT_FALSE(folder.path().empty());
     environment.host = HOST;
     environment.version_text = "1.2.3";
     environment.version_int = 10203;
     environment.platform = "unknown";
-    environment.client_id_path = (folder / "analytics_uuid.txt").string();
+    environment.client_id_path = folder / "analytics_uuid.txt";
     engine::log_sink_set([this](engine::LogLevel level, std::string_view message) {
       if (level != engine::LogLevel::INFO) warnings.emplace_back(message);
     });
   }
-  void TearDown() override {
-    engine::log_sink_set({});
-    fs::remove_all(folder);
-  }
+  void TearDown() override { engine::log_sink_set({}); }
 
   std::string id_file() const {
     return engine::file_read_all(environment.client_id_path).value_or("<missing>");
@@ -54,7 +45,7 @@ class AnalyticsTest : public ::testing::Test {
     return Analytics(http, environment, {true});
   }
 
-  fs::path folder;
+  TempDir folder;
   FakeHttpClient http;
   AnalyticsEnvironment environment;
   std::vector<std::string> warnings;
@@ -184,7 +175,7 @@ TEST_F(AnalyticsTest, FailedOrRefusedIdAnswerLeavesNoId) {
 }
 
 TEST_F(AnalyticsTest, IdThatCannotBeWrittenIsNotUsed) {
-  environment.client_id_path = (folder / "no_such_folder" / "analytics_uuid.txt").string();
+  environment.client_id_path = folder / "no_such_folder/analytics_uuid.txt";
   Analytics analytics(http, environment, {true});
   http.complete(0, FakeHttpClient::answer(200, "abc"));
   EXPECT_EQ(analytics.client_id(), "");
