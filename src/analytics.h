@@ -9,6 +9,7 @@
 // HttpClient on the frame loop.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,12 +30,12 @@ struct AnalyticsSettings {
 
 // What analytics reads of the build and the platform.
 struct AnalyticsEnvironment {
-  std::string host;            // service base address (scheme and host); empty: never send
-  std::string version_text;    // the build's version text, as the menus show it
-  int version_int = 0;         // the same version as a number
-  std::string platform;        // the platform name; "web" keeps analytics off
-  bool demo = false;           // a demo build
-  std::string client_id_path;  // "profiles/<profile>/analytics_uuid.txt" in the user data folder
+  std::string host;              // service base address (scheme and host); empty: never send
+  std::string version_text;      // the build's version text, as the menus show it
+  std::int64_t version_int = 0;  // the same version as a number
+  std::string platform;          // the platform name; "web" keeps analytics off
+  bool demo = false;             // a demo build
+  std::string client_id_path;    // "profiles/<profile>/analytics_uuid.txt" in the user data folder
 };
 
 // The client id in `text` with surrounding white space removed, when it is fit to go into a

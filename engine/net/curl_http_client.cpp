@@ -114,7 +114,6 @@ struct CurlHttpClient::State {
     ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
                                 static_cast<long>(options.timeout.count())) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer) == CURLE_OK;
     return ok && curl_multi_add_handle(multi.get(), easy) == CURLM_OK;
   }
 
