@@ -39,7 +39,7 @@ void MatchData::money_bonus_add_to_each_card(Money add, const std::string& key) 
   }
   money_add_pending = money_add(money_add_pending, add);
   sources_money_pending.add(key, add);
-  // The coin effect shows what a set of two will receive.
+  // The view's coin effect shows twice the promise.
   money_bonus_added.emit(money_mul(add, 2));
   updated.emit();
 }
