@@ -63,7 +63,7 @@ void MatchData::multiplier_fixed_set(int fixed, const std::string& key) {
 engine::Json MatchData::to_analytics_view() const {
   engine::Json view = engine::Json::object();
   view["card_name"] =
-      card_data_list.empty() ? "" : settings_services().english_card_name(card_data_list[0]->key);
+      card_data_list.empty() ? "" : content_settings().english_card_name(card_data_list[0]->key);
   view["money"] = money;
   view["multi"] = multiplier;
   return view;
