@@ -64,6 +64,11 @@ std::int64_t version_int_from_text(std::string_view version_text) {
   }
 }
 
+PlatformSetup::PlatformSetup() = default;
+PlatformSetup::~PlatformSetup() = default;
+PlatformSetup::PlatformSetup(PlatformSetup&&) noexcept = default;
+PlatformSetup& PlatformSetup::operator=(PlatformSetup&&) noexcept = default;
+
 PlatformSetup platform_setup_default() {
   PlatformSetup setup;
   setup.build = PlatformBuild{};  // this build is for desktops

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "steam/steam_client.h"  // PlatformSetup owns the binding
+class SteamClient;
 
 // What the build is for; fixed when the game is compiled.
 struct PlatformBuild {
@@ -58,6 +58,11 @@ struct WindowSize {
 // What the platform reaches outside the game. platform_setup_default() gives this build's;
 // tests hand in their own.
 struct PlatformSetup {
+  PlatformSetup();
+  ~PlatformSetup();
+  PlatformSetup(PlatformSetup&&) noexcept;
+  PlatformSetup& operator=(PlatformSetup&&) noexcept;
+
   PlatformBuild build;
   std::string version_text;
   std::string community_url;           // the community chat's invitation page; empty: none

@@ -22,9 +22,16 @@ bool process_start_detached(const std::string& program, const std::vector<std::s
   for (std::string& argument : owned) argv.push_back(argument.data());
   argv.push_back(nullptr);
 
+  // The helper gets the standard streams and none of the game's other open files.
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+#if defined(__GLIBC__)
+  ::posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#endif
   pid_t child = 0;
   const int failure =
-      ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
+      ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+  ::posix_spawn_file_actions_destroy(&actions);
   if (failure != 0) {
     log_warning("[process] cannot start " + program + ": " + std::strerror(failure));
     return false;
