@@ -14,6 +14,9 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class SceneTree;
+}
 class Platform;
 
 struct AppOptions {
@@ -30,11 +33,16 @@ class AppContext {
   static AppContext& current();
   static bool has_current();
 
+  // The frame loop every service and screen runs on ("at the end of the frame" means its
+  // end-of-frame calls). It comes up first and goes last.
+  engine::SceneTree& scene_tree() { return *scene_tree_; }
   Platform& platform() { return *platform_; }
 
  private:
   AppContext* previous_ = nullptr;
+  std::unique_ptr<engine::SceneTree> scene_tree_;
   std::unique_ptr<Platform> platform_;
 };
 
+inline engine::SceneTree& scene_tree() { return AppContext::current().scene_tree(); }
 inline Platform& platform() { return AppContext::current().platform(); }

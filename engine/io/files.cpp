@@ -1,13 +1,17 @@
 #include "engine/io/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -34,6 +38,30 @@ bool write_fully(int fd, const std::string& content) {
     left -= static_cast<std::size_t>(written);
   }
   return true;
+}
+
+namespace fs = std::filesystem;
+
+std::string& user_data_dir_explicit() {
+  static std::string dir;
+  return dir;
+}
+
+std::string with_trailing_slash(std::string dir) {
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
+
+std::string home_dir() {
+  std::string home = environment("HOME");
+  if (!home.empty()) return home;
+  if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
+  return {};
 }
 
 }  // namespace
@@ -73,6 +101,97 @@ bool file_write_atomic(const std::string& path, const std::string& content) {
 
 void file_write_before_rename_hook_set(std::function<void(const std::string&)> hook) {
   before_rename_hook() = std::move(hook);
+}
+
+bool file_copy(const std::string& from, const std::string& to) {
+  const auto content = file_read_all(from);
+  if (!content) {
+    log_error("[files] cannot read " + from);
+    return false;
+  }
+  return file_write_atomic(to, *content);
+}
+
+bool file_remove(const std::string& path) {
+  std::error_code error;
+  if (fs::is_directory(fs::symlink_status(path, error))) return false;
+  return fs::remove(path, error);
+}
+
+bool path_exists(const std::string& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+bool file_exists(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+bool dir_exists(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+bool dir_make_recursive(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (dir_exists(path)) return true;
+  log_error("[files] cannot create folder " + path + ": " + error.message());
+  return false;
+}
+
+bool dir_remove_recursive(const std::string& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  return !error;
+}
+
+std::optional<DirListing> dir_list(const std::string& path, std::string* error) {
+  std::error_code failure;
+  fs::directory_iterator entries(path, failure);
+  if (failure) {
+    if (error) *error = failure.message();
+    return std::nullopt;
+  }
+  DirListing listing;
+  for (const fs::directory_entry& entry : entries) {
+    std::error_code ignored;
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory(ignored)) {
+      listing.folders.push_back(name);
+    } else {
+      listing.files.push_back(name);
+    }
+  }
+  std::sort(listing.files.begin(), listing.files.end());
+  std::sort(listing.folders.begin(), listing.folders.end());
+  return listing;
+}
+
+std::string user_data_dir() {
+  if (!user_data_dir_explicit().empty()) return with_trailing_slash(user_data_dir_explicit());
+  const std::string from_environment = environment("VERLOMI_USER_DATA_DIR");
+  if (!from_environment.empty()) return with_trailing_slash(from_environment);
+  // The XDG rules ignore a data home that is not an absolute path.
+  std::string data_home = environment("XDG_DATA_HOME");
+  if (data_home.empty() || data_home.front() != '/') {
+    const std::string home = home_dir();
+    data_home = home.empty() ? std::string(".") : home + "/.local/share";
+  }
+  return with_trailing_slash(data_home) + "verlomi/";
+}
+
+std::string user_data_path(std::string_view relative) {
+  return user_data_dir() + std::string(relative);
+}
+
+void user_data_dir_set(std::string dir) {
+  user_data_dir_explicit() = std::move(dir);
+}
+
+const std::string& user_data_dir_override() {
+  return user_data_dir_explicit();
 }
 
 }  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/gfx/renderer.h"
+
+#include <algorithm>
+
+#include "engine/gfx/shapes.h"
+
+namespace engine {
+
+void Renderer::set_clip_rect(std::optional<Rect2> rect) {
+  clip_rect_ = rect;
+  if (!rect) {
+    apply_clip(std::nullopt);
+    return;
+  }
+  // The bounding box of the mapped corners (the canvas transform only scales and moves).
+  const Vec2 a = canvas_transform_.xform(rect->position);
+  const Vec2 b = canvas_transform_.xform(rect->end());
+  const Vec2 low(std::min(a.x, b.x), std::min(a.y, b.y));
+  const Vec2 high(std::max(a.x, b.x), std::max(a.y, b.y));
+  apply_clip(Rect2(low, high - low));
+}
+
+void Renderer::draw_geometry(const Mesh& mesh, const Texture& texture, const Transform2D& transform,
+                             BlendMode blend) {
+  if (mesh.empty()) return;
+  const Transform2D full = canvas_transform_ * transform;
+  scratch_.assign(mesh.vertices.begin(), mesh.vertices.end());
+  for (Vertex& vertex : scratch_) vertex.position = full.xform(vertex.position);
+  ++stats_.draw_calls;
+  stats_.triangles += mesh.triangle_count();
+  stats_.vertices += static_cast<int>(scratch_.size());
+  submit(scratch_, mesh.indices, texture, blend);
+}
+
+void Renderer::draw_texture_rect(const Texture& texture, const Rect2& rect,
+                                 const Transform2D& transform, const Color& modulate,
+                                 const Rect2& source, bool flip_h, bool flip_v, BlendMode blend) {
+  if (texture.empty() || texture.width() == 0 || texture.height() == 0) return;
+  const Vec2 size = texture.size();
+  Rect2 uv = source.size == Vec2() ? Rect2(0, 0, 1, 1)
+                                   : Rect2(source.position.x / size.x, source.position.y / size.y,
+                                           source.size.x / size.x, source.size.y / size.y);
+  if (flip_h) uv = Rect2(uv.position.x + uv.size.x, uv.position.y, -uv.size.x, uv.size.y);
+  if (flip_v) uv = Rect2(uv.position.x, uv.position.y + uv.size.y, uv.size.x, -uv.size.y);
+  scratch_mesh_.clear();
+  append_rect(scratch_mesh_, rect, modulate, uv);
+  draw_geometry(scratch_mesh_, texture, transform, blend);
+}
+
+void Renderer::draw_rect(const Rect2& rect, const Color& color, const Transform2D& transform) {
+  scratch_mesh_.clear();
+  append_rect(scratch_mesh_, rect, color);
+  draw_geometry(scratch_mesh_, {}, transform);
+}
+
+void Renderer::draw_panel(const Rect2& rect, const StyleBox& style, const Transform2D& transform,
+                          const Color& modulate) {
+  scratch_mesh_.clear();
+  append_panel(scratch_mesh_, rect, style);
+  scratch_mesh_.modulate(modulate);
+  draw_geometry(scratch_mesh_, {}, transform);
+}
+
+void Renderer::draw_polygon(std::span<const Vec2> points, const Color& color,
+                            const Transform2D& transform) {
+  scratch_mesh_.clear();
+  append_polygon(scratch_mesh_, points, color);
+  draw_geometry(scratch_mesh_, {}, transform);
+}
+
+void Renderer::draw_polyline(std::span<const Vec2> points, float width, const Color& color,
+                             const Transform2D& transform, bool closed) {
+  scratch_mesh_.clear();
+  append_polyline(scratch_mesh_, points, width, color, closed);
+  draw_geometry(scratch_mesh_, {}, transform);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/gfx/texture.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+struct Texture::Resource {
+  int width = 0;
+  int height = 0;
+  bool render_target = false;
+  SDL_Texture* native = nullptr;
+  std::weak_ptr<void> renderer_life;
+
+  ~Resource() {
+    if (native && !renderer_life.expired()) SDL_DestroyTexture(native);
+  }
+};
+
+int Texture::width() const {
+  return resource_ ? resource_->width : 0;
+}
+int Texture::height() const {
+  return resource_ ? resource_->height : 0;
+}
+bool Texture::is_render_target() const {
+  return resource_ && resource_->render_target;
+}
+
+SDL_Texture* Texture::native() const {
+  if (!resource_ || resource_->renderer_life.expired()) return nullptr;
+  return resource_->native;
+}
+
+Texture Texture::make(int width, int height, bool render_target, SDL_Texture* native,
+                      std::weak_ptr<void> renderer_life) {
+  Texture texture;
+  texture.resource_ = std::make_shared<Resource>();
+  texture.resource_->width = width;
+  texture.resource_->height = height;
+  texture.resource_->render_target = render_target;
+  texture.resource_->native = native;
+  texture.resource_->renderer_life = std::move(renderer_life);
+  return texture;
+}
+
+}  // namespace engine

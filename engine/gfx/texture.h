@@ -1,0 +1,45 @@
+// Texture: a shared handle to a picture that a Renderer made (from an Image, or as a render
+// target).
+//
+// Copies refer to the same picture, which lives as long as its last handle; an empty handle
+// draws nothing, so a missing picture never stops a view from drawing. A texture whose
+// renderer is gone keeps its size but no longer draws.
+#pragma once
+
+#include <memory>
+
+#include "engine/gfx/math2d.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture {
+ public:
+  Texture() = default;
+
+  // Size in pixels (0 by 0 when empty).
+  int width() const;
+  int height() const;
+  Vec2 size() const { return {static_cast<float>(width()), static_cast<float>(height())}; }
+  bool empty() const { return !resource_; }
+
+  // Whether it may be drawn into (Renderer::create_render_target).
+  bool is_render_target() const;
+  // The SDL texture behind it; null for the null renderer's textures, empty handles, and
+  // textures whose renderer is gone.
+  SDL_Texture* native() const;
+
+  bool operator==(const Texture& other) const { return resource_ == other.resource_; }
+
+  // For renderers: a handle to a new picture. `native` (may be null) is destroyed with the
+  // last handle, unless `renderer_life` has expired by then (SDL freed it with its renderer).
+  static Texture make(int width, int height, bool render_target, SDL_Texture* native,
+                      std::weak_ptr<void> renderer_life);
+
+ private:
+  struct Resource;
+  std::shared_ptr<Resource> resource_;
+};
+
+}  // namespace engine
