@@ -8,6 +8,7 @@
 #include "engine/net/http_client.h"
 #include "game_info.h"
 #include "platform.h"
+#include "player_settings.h"
 
 namespace {
 
@@ -25,6 +26,10 @@ bool is_id_char(char c) {
 }
 
 }  // namespace
+
+AnalyticsSettings analytics_settings_of(const PlayerSettings& settings) {
+  return AnalyticsSettings{settings.send_analytics};
+}
 
 AnalyticsEnvironment analytics_environment_of(const Platform& platform) {
   AnalyticsEnvironment environment;

@@ -19,6 +19,7 @@
 #include "engine/io/json.h"
 
 class Platform;
+class PlayerSettings;
 
 namespace engine {
 class HttpClient;
@@ -29,6 +30,8 @@ struct HttpResponse;
 struct AnalyticsSettings {
   bool send_analytics = false;  // the settings' "send_analytics"
 };
+
+AnalyticsSettings analytics_settings_of(const PlayerSettings& settings);
 
 // What analytics reads of the build and the platform.
 struct AnalyticsEnvironment {
