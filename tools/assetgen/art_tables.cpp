@@ -172,10 +172,8 @@ Table<TypeArt> parse_type_table(std::string_view text) {
 
 Table<CardArt> parse_card_table(std::string_view text) {
   Table<CardArt> table;
-  for_each_row(text, "key,emoji,type,hue", table.errors, [&](int line, const auto& cells) {
-    if (cells.size() != 3 && cells.size() != 4) {
-      return table.errors.push_back(at_line(line, "needs 3 or 4 cells"));
-    }
+  for_each_row(text, "key,emoji,type,hue,object", table.errors, [&](int line, const auto& cells) {
+    if (cells.size() != 5) return table.errors.push_back(at_line(line, "needs 5 cells"));
     CardArt row;
     if (!is_key(cells[0], 'c')) return table.errors.push_back(at_line(line, "bad card key"));
     row.key = std::string(cells[0]);
@@ -183,10 +181,12 @@ Table<CardArt> parse_card_table(std::string_view text) {
     if (row.emoji == 0) return table.errors.push_back(at_line(line, "emoji must be one glyph"));
     row.type = std::string(cells[2]);
     if (row.type.rfind("t_", 0) != 0) return table.errors.push_back(at_line(line, "bad type"));
-    if (cells.size() == 4 && !cells[3].empty() &&
+    if (!cells[3].empty() &&
         (!parse_float(cells[3], row.hue) || row.hue < -180.0f || row.hue > 180.0f)) {
       return table.errors.push_back(at_line(line, "hue must be -180 to 180"));
     }
+    row.object = std::string(cells[4]);
+    if (row.object.empty()) return table.errors.push_back(at_line(line, "object must be named"));
     table.rows.push_back(row);
   });
   reject_duplicates(table);

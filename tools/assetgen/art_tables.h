@@ -23,8 +23,9 @@ struct TypeArt {
 struct CardArt {
   std::string key;  // "c001"
   char32_t emoji = 0;
-  std::string type;  // the type whose tint the face takes
-  float hue = 0.0f;  // degrees the emoji's colours turn (to tell two cards of one glyph apart)
+  std::string type;    // the type whose tint the face takes
+  float hue = 0.0f;    // degrees the emoji's colours turn (to tell two cards of one glyph apart)
+  std::string object;  // what the picture shows, in a word or two
 };
 
 enum class HatFamily {

@@ -57,7 +57,8 @@ Canvas card_front(const CardArt& art, Rgba tint, EmojiFont& font) {
   card.fill(single(rounded_rect(22, 232, kW - 44, 46, 20)), with_alpha(darker(tint, 0.25f), 0.30f));
   Canvas glyph = font.glyph(art.emoji);
   if (art.hue != 0.0f) glyph.shift_hue(art.hue);
-  draw_sticker(card, glyph, kW * 0.5f, 128.0f, 138.0f, 6.0f);
+  draw_sticker(card, glyph, kW * 0.5f, 128.0f, 138.0f, 6.0f, {1, 1, 1, 1}, 0.25f,
+               with_alpha(darker(tint, 0.45f), 0.8f));
   return card;
 }
 

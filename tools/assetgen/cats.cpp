@@ -342,20 +342,28 @@ Canvas glasses_picture(const CatLook& cat) {
   return outlined(layer, 2.5f, kInk);
 }
 
-// Draws a layer centred at a stack point onto a picture laid out like the body.
-void place(Canvas& target, const Canvas& layer, Vec2 point) {
+// Previews have room above the body for a stack of hats.
+constexpr int kPreviewHeadroom = 560;
+
+// Draws a layer centred at a stack point onto a preview, scaled.
+void place(Canvas& target, const Canvas& layer, Vec2 point, float scale = 1.0f) {
   const Place at{kBodyPosition, kBodyWidth, kBodyHeight};
-  const Vec2 p = at(point);
-  target.draw(layer, static_cast<int>(std::lround(p.x - static_cast<float>(layer.width()) * 0.5f)),
-              static_cast<int>(std::lround(p.y - static_cast<float>(layer.height()) * 0.5f)));
+  const Vec2 p = at(point) + Vec2{0, static_cast<float>(kPreviewHeadroom)};
+  const float w = static_cast<float>(layer.width()) * scale;
+  const float h = static_cast<float>(layer.height()) * scale;
+  target.draw(layer, std::round(p.x - w * 0.5f), std::round(p.y - h * 0.5f), w, h);
 }
 
 }  // namespace
 
-std::vector<Canvas> cat_previews(const Canvas& first_hat) {
+std::vector<Canvas> cat_previews(const std::vector<Canvas>& hat_pictures,
+                                 const Table<HatArt>& hats) {
   std::vector<Canvas> previews;
+  // Stacked hats are shown 1.3 times their size, anchors included.
+  constexpr float kStackScale = 1.3f;
+  size_t next_hat = 0;
   for (const CatLook& cat : kCats) {
-    Canvas preview(kBodyWidth, kBodyHeight);
+    Canvas preview(kBodyWidth, kBodyHeight + kPreviewHeadroom);
     place(preview, tail_picture(cat), cat.tail);
     place(preview, eyes_back_picture(cat), cat.eye_back);
     const Canvas pupil = pupil_picture();
@@ -364,9 +372,16 @@ std::vector<Canvas> cat_previews(const Canvas& first_hat) {
     place(preview, body_picture(cat, false), kBodyPosition);
     place(preview, mouth_picture(cat, 1), cat.mouth);
     if (cat.key == "wizard") place(preview, glasses_picture(cat), cat.accessory);
-    // The first hat rests its lower anchor on the head point; its picture is centred on its
-    // own origin, so it is placed at the head point minus that anchor (here about (0, 96)).
-    place(preview, first_hat, cat.top - Vec2{0, 96});
+    // Each hat's lower anchor rests on the point the hat below left; the next point is the
+    // hat's place plus its upper anchor.
+    Vec2 anchor = cat.top;
+    for (int k = 0; k < 3 && next_hat < hats.rows.size() && next_hat < hat_pictures.size();
+         ++k, next_hat += 7) {
+      const HatArt& hat = hats.rows[next_hat];
+      const Vec2 centre = anchor - hat.lower * kStackScale;
+      place(preview, hat_pictures[next_hat], centre, kStackScale);
+      anchor = centre + hat.upper * kStackScale;
+    }
     previews.push_back(std::move(preview));
   }
   return previews;

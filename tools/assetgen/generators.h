@@ -22,8 +22,10 @@ void make_card_backs(Output& out);
 std::vector<Canvas> make_hats(const Table<HatArt>& hats, EmojiFont& font, Output& out);
 std::vector<Canvas> make_icons(const Table<TypeArt>& types, EmojiFont& font, Output& out);
 void make_cats(Output& out);
-// Each cat with its layers put together and a hat on its head, for reviewing the art.
-std::vector<Canvas> cat_previews(const Canvas& first_hat);
+// Each cat with its layers put together and a few hats stacked on its head by their anchors,
+// for reviewing the art.
+std::vector<Canvas> cat_previews(const std::vector<Canvas>& hat_pictures,
+                                 const Table<HatArt>& hats);
 void make_sounds(Output& out);
 void make_music(Output& out);
 

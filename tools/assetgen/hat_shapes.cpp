@@ -187,12 +187,15 @@ void party(const Frame& f, HatParts& p) {
 }
 
 void helmet(const Frame& f, HatParts& p) {
-  p.back.add(ellipse({f.tx - 4, f.yt + 22}, 16, 24));
-  p.body.add(dome(f, f.yb - 10, std::clamp(f.height() * 0.55f, 62.0f, 76.0f), f.yt + 12));
-  p.brim.add(rounded_rect(f.cx - 80, f.yb - 20, 160, 18, 9));
-  p.detail.add(stroke({{f.x_at(f.yt + 20), f.yt + 16}, {f.cx, f.yb - 22}}, 3));
-  p.emblem = {f.x_at(f.yb - f.height() * 0.45f) + 20, f.yb - 10 - (f.height() - 22) * 0.45f};
-  p.emblem_size = std::clamp((f.height() - 22) * 0.5f, 24.0f, 42.0f);
+  // A plume rises behind a round shell with a riveted rim.
+  const float shell_top = f.yt + 30;
+  p.back.add(rotated(ellipse({f.tx - 8, f.yt + 30}, 17, 30), {f.tx - 8, f.yt + 30}, -0.25f));
+  p.body.add(dome(f, f.yb - 12, std::clamp(f.height() * 0.5f, 58.0f, 70.0f), shell_top));
+  p.brim.add(rounded_rect(f.cx - 78, f.yb - 20, 156, 18, 9));
+  for (float x = -60; x <= 60; x += 30) p.trim.add(circle({f.cx + x, f.yb - 11}, 4));
+  p.detail.add(stroke({{f.x_at(shell_top + 6), shell_top + 4}, {f.cx, f.yb - 22}}, 3));
+  p.emblem = {f.x_at((shell_top + f.yb) * 0.5f) + 26, (shell_top + f.yb - 20) * 0.5f};
+  p.emblem_size = std::clamp((f.yb - shell_top) * 0.45f, 28.0f, 46.0f);
 }
 
 void chef(const Frame& f, HatParts& p) {
@@ -210,8 +213,8 @@ void chef(const Frame& f, HatParts& p) {
   p.trim.add(rounded_rect(f.cx - 50, f.yb - 34, 100, 34, 8));
   p.detail.add(stroke({{f.x_at(y_side) - 14, y_side + 8}, {f.cx - 18, puff_bottom - 4}}, 2.5f));
   p.detail.add(stroke({{f.x_at(y_side) + 14, y_side + 8}, {f.cx + 18, puff_bottom - 4}}, 2.5f));
-  p.emblem = {f.cx, f.yb - 17};
-  p.emblem_size = 28;
+  p.emblem = {f.x_at(y_side), std::min(y_side + r * 0.4f, puff_bottom - 22)};
+  p.emblem_size = std::clamp(r * 1.1f, 30.0f, 46.0f);
 }
 
 void beret(const Frame& f, HatParts& p) {

@@ -45,8 +45,8 @@ Canvas hat_picture(const HatArt& art, EmojiFont& font) {
   layer.fill(parts.trim,
              Paint::vertical(lighter(band, 0.15f), darker(band, 0.15f), trim.min_y, trim.max_y));
   layer.fill(parts.detail, with_alpha(darker(body, 0.45f), 0.55f));
-  draw_sticker(layer, font.glyph(art.emblem), parts.emblem.x, parts.emblem.y, parts.emblem_size,
-               3.0f, {1, 1, 1, 1}, 0.2f);
+  draw_sticker(layer, font.glyph(art.emblem), parts.emblem.x, parts.emblem.y,
+               parts.emblem_size * 1.12f, 3.0f, {1, 1, 1, 1}, 0.2f);
   const Rgba outline = mix(darker(body, 0.6f), hex(0x2a1a12), 0.55f);
   return outlined(layer, 4.0f, outline);
 }

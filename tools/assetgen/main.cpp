@@ -108,12 +108,12 @@ int main(int argc, char** argv) {
   assetgen::make_music(out);
   if (options.sheet) {
     out.png(assetgen::contact_sheet(card_pictures, 16, 0.5f), "../assetgen-sheets/cards.png");
+    // At 64 px wide, the size at which every card must still read.
+    out.png(assetgen::contact_sheet(card_pictures, 22, 0.32f), "../assetgen-sheets/cards_64px.png");
     out.png(assetgen::contact_sheet(hat_pictures, 12, 0.5f), "../assetgen-sheets/hats.png");
     out.png(assetgen::contact_sheet(icon_pictures, 12, 1.0f), "../assetgen-sheets/icons.png");
-    if (!hat_pictures.empty()) {
-      out.png(assetgen::contact_sheet(assetgen::cat_previews(hat_pictures.front()), 3, 0.6f),
-              "../assetgen-sheets/cats.png");
-    }
+    out.png(assetgen::contact_sheet(assetgen::cat_previews(hat_pictures, hats), 3, 0.5f),
+            "../assetgen-sheets/cats.png");
   }
 
   const double seconds =

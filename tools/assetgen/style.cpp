@@ -24,13 +24,14 @@ void drop_shadow(Canvas& target, const Canvas& layer, int offset, int blur, floa
 }
 
 void draw_sticker(Canvas& target, const Canvas& glyph, float cx, float cy, float box, float rim,
-                  Rgba rim_colour, float shadow) {
+                  Rgba rim_colour, float shadow, Rgba edge) {
   const float scale = box / static_cast<float>(std::max(glyph.width(), glyph.height()));
   const float w = static_cast<float>(glyph.width()) * scale;
   const float h = static_cast<float>(glyph.height()) * scale;
   Canvas layer(target.width(), target.height());
   layer.draw(glyph, cx - w * 0.5f, cy - h * 0.5f, w, h);
   if (rim > 0.0f) layer = outlined(layer, rim, rim_colour);
+  if (edge.a > 0.0f) layer = outlined(layer, 1.5f, edge);
   if (shadow > 0.0f)
     drop_shadow(target, layer, std::max(2, static_cast<int>(box * 0.04f)), 2, shadow);
   target.draw(layer, 0, 0);

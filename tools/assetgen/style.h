@@ -18,9 +18,10 @@ Canvas outlined(const Canvas& layer, float radius, Rgba colour);
 void drop_shadow(Canvas& target, const Canvas& layer, int offset, int blur, float opacity);
 
 // Draws the glyph fitted into a square box centred at (cx, cy), with a rim of `rim` pixels
-// in the rim colour (none when 0) and a soft shadow below it.
+// in the rim colour (none when 0), a hairline of the edge colour around the rim (none when
+// its alpha is 0), and a soft shadow below it.
 void draw_sticker(Canvas& target, const Canvas& glyph, float cx, float cy, float box, float rim,
-                  Rgba rim_colour = {1, 1, 1, 1}, float shadow = 0.25f);
+                  Rgba rim_colour = {1, 1, 1, 1}, float shadow = 0.25f, Rgba edge = {0, 0, 0, 0});
 
 // Runs body(0) to body(count - 1) spread over the machine's cores.
 void parallel_for(int count, const std::function<void(int)>& body);

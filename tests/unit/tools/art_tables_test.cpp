@@ -91,19 +91,23 @@ TEST(ArtTables, HatSilhouettesSitOnTheirAnchors) {
 TEST(ArtTables, BadRowsAreReportedWithTheirLineAndLeftOut) {
   const Table<CardArt> cards = parse_card_table(
       "# a comment\n"
-      "key,emoji,type,hue\n"
-      "c001,🍎,t_fruit\n"
-      "c1,🍎,t_fruit\n"        // line 4: key too short
-      "c002,ab,t_fruit\n"     // line 5: not an emoji
-      "c003,🍎🍌,t_fruit\n"     // line 6: two pictures
-      "c004,🍎,fruit\n"        // line 7: not a type key
-      "c005,🍎,t_fruit,400\n"  // line 8: hue out of range
-      "c001,🍌,t_fruit\n");    // a second c001
+      "key,emoji,type,hue,object\n"
+      "c001,🍎,t_fruit,,apple\n"
+      "c1,🍎,t_fruit,,apple\n"         // line 4: key too short
+      "c002,ab,t_fruit,,letters\n"    // line 5: not an emoji
+      "c003,🍎🍌,t_fruit,,fruit\n"      // line 6: two pictures
+      "c004,🍎,fruit,,apple\n"         // line 7: not a type key
+      "c005,🍎,t_fruit,400,apple\n"    // line 8: hue out of range
+      "c006,🍎,t_fruit,,\n"            // line 9: nothing said of the picture
+      "c001,🍌,t_fruit,20,banana\n");  // a second c001
   ASSERT_EQ(cards.rows.size(), 2u);
-  ASSERT_EQ(cards.errors.size(), 6u);
+  ASSERT_EQ(cards.errors.size(), 7u);
   EXPECT_EQ(cards.errors[0].rfind("line 4:", 0), 0u) << cards.errors[0];
   EXPECT_EQ(cards.errors[3].rfind("line 7:", 0), 0u) << cards.errors[3];
-  EXPECT_NE(cards.errors[5].find("duplicate key c001"), std::string::npos);
+  EXPECT_EQ(cards.errors[5].rfind("line 9:", 0), 0u) << cards.errors[5];
+  EXPECT_NE(cards.errors[6].find("duplicate key c001"), std::string::npos);
+  EXPECT_FLOAT_EQ(cards.rows[1].hue, 20.0f);
+  EXPECT_EQ(cards.rows[1].object, "banana");
 }
 
 TEST(ArtTables, AWrongHeaderIsAnError) {
