@@ -21,6 +21,7 @@ std::vector<Canvas> make_card_fronts(const Table<CardArt>& cards, const Table<Ty
 void make_card_backs(Output& out);
 std::vector<Canvas> make_hats(const Table<HatArt>& hats, EmojiFont& font, Output& out);
 std::vector<Canvas> make_icons(const Table<TypeArt>& types, EmojiFont& font, Output& out);
+std::vector<Canvas> make_controller_buttons(Output& out);
 void make_cats(Output& out);
 // Each cat with its layers put together and a few hats stacked on its head by their anchors,
 // for reviewing the art.

@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
   assetgen::make_card_backs(out);
   const std::vector<assetgen::Canvas> hat_pictures = assetgen::make_hats(hats, font, out);
   const std::vector<assetgen::Canvas> icon_pictures = assetgen::make_icons(types, font, out);
+  const std::vector<assetgen::Canvas> button_pictures = assetgen::make_controller_buttons(out);
   assetgen::make_cats(out);
   assetgen::make_sounds(out);
   assetgen::make_music(out);
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     out.png(assetgen::contact_sheet(card_pictures, 22, 0.32f), "../assetgen-sheets/cards_64px.png");
     out.png(assetgen::contact_sheet(hat_pictures, 12, 0.5f), "../assetgen-sheets/hats.png");
     out.png(assetgen::contact_sheet(icon_pictures, 12, 1.0f), "../assetgen-sheets/icons.png");
+    out.png(assetgen::contact_sheet(button_pictures, 4, 1.0f), "../assetgen-sheets/buttons.png");
     out.png(assetgen::contact_sheet(assetgen::cat_previews(hat_pictures, hats), 3, 0.5f),
             "../assetgen-sheets/cats.png");
   }
