@@ -13,7 +13,6 @@ namespace assetgen {
 namespace {
 
 constexpr int kSize = 64;
-const Rgba kInk = hex(0x2a1a12);
 
 enum class Mark { a, b, x, y, cross, circle, square, triangle };
 

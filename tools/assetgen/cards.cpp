@@ -74,17 +74,6 @@ void draw_frame_and_medallion(Canvas& card, Rgba frame, Rgba rim, Rgba top, Rgba
   card.fill(single(circle({kW / 2, kH / 2}, 45)), Paint::vertical(top, bottom, 105, 195));
 }
 
-// A paw print: a pad and four toes.
-Shape paw(Vec2 at, float size, float angle) {
-  Shape shape;
-  shape.add(rotated(ellipse(at + Vec2{0, size * 0.35f}, size * 0.42f, size * 0.34f), at, angle));
-  const Vec2 toes[4] = {{-0.5f, -0.12f}, {-0.18f, -0.42f}, {0.18f, -0.42f}, {0.5f, -0.12f}};
-  for (const Vec2& t : toes) {
-    shape.add(rotated(ellipse(at + t * size, size * 0.16f, size * 0.2f), at, angle));
-  }
-  return shape;
-}
-
 Canvas card_back_paws() {
   Canvas card(kCardWidth, kCardHeight);
   const Rgba base = hex(0x7b5cd6);
@@ -93,13 +82,13 @@ Canvas card_back_paws() {
   int row = 0;
   for (float y = 30; y < kH; y += 52, ++row) {
     for (float x = (row % 2) ? 50.0f : 20.0f; x < kW + 20; x += 60) {
-      paws.add(paw({x, y}, 26.0f, (row % 2 ? 0.35f : -0.35f)));
+      paws.add(paw_print({x, y}, 26.0f, (row % 2 ? 0.35f : -0.35f)));
     }
   }
   draw_on_face(card, paws, lighter(base, 0.35f), 0.45f);
   // An inner frame and a medallion with one big paw.
   draw_frame_and_medallion(card, hex(0xffe9a8), darker(base, 0.45f), hex(0xffd56b), hex(0xf0a030));
-  card.fill(paw({kW / 2, kH / 2 - 2}, 52.0f, 0.0f), darker(base, 0.2f));
+  card.fill(paw_print({kW / 2, kH / 2 - 2}, 52.0f, 0.0f), darker(base, 0.2f));
   return card;
 }
 

@@ -20,7 +20,6 @@ namespace assetgen {
 
 namespace {
 
-const Rgba kInk = hex(0x3a2418);
 constexpr float kOutline = 5.0f;
 
 // The look points of one cat, in the stack's coordinates.

@@ -22,6 +22,7 @@ void make_card_backs(Output& out);
 std::vector<Canvas> make_hats(const Table<HatArt>& hats, EmojiFont& font, Output& out);
 std::vector<Canvas> make_icons(const Table<TypeArt>& types, EmojiFont& font, Output& out);
 std::vector<Canvas> make_controller_buttons(Output& out);
+std::vector<Canvas> make_interface(Output& out);
 void make_cats(Output& out);
 // Each cat with its layers put together and a few hats stacked on its head by their anchors,
 // for reviewing the art.

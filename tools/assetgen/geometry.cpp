@@ -83,6 +83,16 @@ Contour polygon(std::initializer_list<Vec2> points) {
   return clockwise(Contour(points));
 }
 
+Shape paw_print(Vec2 at, float size, float angle) {
+  Shape shape;
+  shape.add(rotated(ellipse(at + Vec2{0, size * 0.35f}, size * 0.42f, size * 0.34f), at, angle));
+  const Vec2 toes[4] = {{-0.5f, -0.12f}, {-0.18f, -0.42f}, {0.18f, -0.42f}, {0.5f, -0.12f}};
+  for (const Vec2& t : toes) {
+    shape.add(rotated(ellipse(at + t * size, size * 0.16f, size * 0.2f), at, angle));
+  }
+  return shape;
+}
+
 void append_quad(Contour& out, Vec2 a, Vec2 c, Vec2 b, int steps) {
   for (int i = 1; i <= steps; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(steps);

@@ -45,6 +45,9 @@ Contour rounded_rect(float x, float y, float w, float h, float radius);
 Contour star(Vec2 centre, int points, float outer, float inner, float rotation = 0.0f);
 Contour polygon(std::initializer_list<Vec2> points);
 
+// A cat's paw print (a pad and four toes) of about `size` pixels, turned by angle.
+Shape paw_print(Vec2 at, float size, float angle);
+
 // A quadratic curve from a over control c to b, as points (a excluded, b included).
 void append_quad(Contour& out, Vec2 a, Vec2 c, Vec2 b, int steps = 12);
 

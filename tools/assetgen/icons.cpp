@@ -1,6 +1,6 @@
 // Icons: the small pictures that texts and panels show (coin, snack, rarity pip, hat, deck,
-// turns, streak...), the card-type badges, the rarity gems, the buttons' glyphs of the
-// interface and the tooltip card frame. Clean vector shapes with a dark outline.
+// turns, streak...), the card-type badges and the rarity gems. Clean vector shapes with a
+// dark outline.
 #include <cmath>
 #include <functional>
 
@@ -13,19 +13,6 @@ namespace assetgen {
 namespace {
 
 constexpr int kIcon = 64;
-const Rgba kInk = hex(0x3a2418);  // the outline of every icon
-
-Paint shade(Rgba c, float y0 = 6, float y1 = 58) {
-  return Paint::vertical(lighter(c, 0.25f), darker(c, 0.12f), y0, y1);
-}
-
-// Draws an icon into a transparent layer and gives it the outline.
-Canvas icon(const std::function<void(Canvas&)>& draw, float outline = 3.0f, int size = kIcon) {
-  Canvas layer(size, size);
-  draw(layer);
-  return outlined(layer, outline, kInk);
-}
-
 void coin(Canvas& c) {
   c.fill(single(circle({32, 32}, 26)), Paint::vertical(hex(0xffe68a), hex(0xf0a020), 6, 58));
   c.fill(stroke(
@@ -156,20 +143,6 @@ void gem(Canvas& c, Rgba colour) {
   c.fill(single(polygon({{58, 26}, {40, 26}, {32, 58}})), with_alpha(darker(colour, 0.2f), 1));
 }
 
-void magnifier(Canvas& c, bool plus) {
-  std::vector<Vec2> ring;
-  for (int i = 0; i <= 48; ++i) {
-    const float a = 6.2831853f * static_cast<float>(i) / 48.0f;
-    ring.push_back({27 + 17 * std::cos(a), 27 + 17 * std::sin(a)});
-  }
-  c.fill(single(circle({27, 27}, 17)), with_alpha(hex(0xd8f3ff), 1));
-  c.fill(stroke({{40, 40}, {55, 55}}, 9), hex(0xa8703f));
-  c.fill(stroke(ring, 6), hex(0x9aa7b8));
-  Shape sign = stroke({{19, 27}, {35, 27}}, 5);
-  if (plus) sign.add(stroke({{27, 19}, {27, 35}}, 5));
-  c.fill(sign, hex(0x3f7fe0));
-}
-
 }  // namespace
 
 std::vector<Canvas> make_icons(const Table<TypeArt>& types, EmojiFont& font, Output& out) {
@@ -178,29 +151,29 @@ std::vector<Canvas> make_icons(const Table<TypeArt>& types, EmojiFont& font, Out
     out.png(picture, path);
     made.push_back(picture);
   };
-  save(icon(coin), "icons/icon_coin.png");
-  save(icon(snack), "icons/icon_snack.png");
-  save(icon(rarity_pip), "icons/icon_rarity.png");
-  save(icon(hat), "icons/icon_hat.png");
-  save(icon(skull), "icons/icon_difficulty.png");
-  save(icon(deck), "icons/icon_deck.png");
-  save(icon(hourglass), "icons/icon_turn.png");
-  save(icon(all_types), "icons/icon_all.png");
-  save(icon(flame), "icons/icon_streak.png");
-  save(icon(store), "icons/icon_steam.png");
-  save(icon(padlock), "icons/icon_lock.png");
-  save(icon(sparkle), "icons/icon_xp.png");
-  save(icon(times), "icons/icon_multi.png");
+  save(drawn(coin), "icons/icon_coin.png");
+  save(drawn(snack), "icons/icon_snack.png");
+  save(drawn(rarity_pip), "icons/icon_rarity.png");
+  save(drawn(hat), "icons/icon_hat.png");
+  save(drawn(skull), "icons/icon_difficulty.png");
+  save(drawn(deck), "icons/icon_deck.png");
+  save(drawn(hourglass), "icons/icon_turn.png");
+  save(drawn(all_types), "icons/icon_all.png");
+  save(drawn(flame), "icons/icon_streak.png");
+  save(drawn(store), "icons/icon_steam.png");
+  save(drawn(padlock), "icons/icon_lock.png");
+  save(drawn(sparkle), "icons/icon_xp.png");
+  save(drawn(times), "icons/icon_multi.png");
 
   // Codex rarity rows, numbered COMMON 0, UNCOMMON 1, RARE 2, EXOTIC 3, TRASH 4.
   const uint32_t rarity_colours[5] = {0x6b7eb3, 0x3eb358, 0xac50e6, 0xcc1f70, 0x7a4a20};
   for (int r = 0; r < 5; ++r) {
-    save(icon([&](Canvas& c) { gem(c, hex(rarity_colours[r])); }),
+    save(drawn([&](Canvas& c) { gem(c, hex(rarity_colours[r])); }),
          "icons/r_" + std::to_string(r) + ".png");
   }
 
   for (const TypeArt& type : types.rows) {
-    Canvas badge = icon([&](Canvas& c) {
+    Canvas badge = drawn([&](Canvas& c) {
       c.fill(single(circle({32, 32}, 27)), shade(type.colour, 5, 59));
       c.fill(single(ellipse({28, 20}, 14, 7)), with_alpha(hex(0xffffff), 0.35f));
     });
@@ -208,37 +181,6 @@ std::vector<Canvas> make_icons(const Table<TypeArt>& types, EmojiFont& font, Out
     save(badge, "icons/types/" + type.key + ".png");
   }
 
-  save(icon([](Canvas& c) { magnifier(c, true); }), "gui/zoom_in.png");
-  save(icon([](Canvas& c) { magnifier(c, false); }), "gui/zoom_out.png");
-  save(icon([](Canvas& c) {
-         c.fill(single(rounded_rect(12, 12, 40, 40, 9)), shade(hex(0xe8574f)));
-       }),
-       "gui/stop_icon.png");
-  save(icon([](Canvas& c) {
-         c.fill(
-             single(polygon({{8, 24}, {32, 24}, {32, 10}, {56, 32}, {32, 54}, {32, 40}, {8, 40}})),
-             shade(hex(0x4dbb6d)));
-       }),
-       "gui/arrow_right.png");
-  save(icon(
-           [](Canvas& c) {
-             c.fill(single(circle({16, 16}, 11)), shade(hex(0xffffff), 5, 27));
-           },
-           2.5f, 32),
-       "gui/difficulty_white.png");
-  save(icon(
-           [](Canvas& c) {
-             c.fill(single(circle({16, 16}, 11)), shade(hex(0x3f9cff), 5, 27));
-           },
-           2.5f, 32),
-       "gui/difficulty_blue.png");
-
-  // The frame of card boxes in tooltips: a rounded cream panel with a darker rim.
-  Canvas frame(48, 48);
-  frame.fill(single(rounded_rect(0, 0, 48, 48, 14)), hex(0x6b5a8a));
-  frame.fill(single(rounded_rect(4, 4, 40, 40, 11)),
-             Paint::vertical(hex(0xfffaf0), hex(0xf3e6d2), 4, 44));
-  save(frame, "theme/frame_tooltip_card.png");
   return made;
 }
 

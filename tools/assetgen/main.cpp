@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
   const std::vector<assetgen::Canvas> hat_pictures = assetgen::make_hats(hats, font, out);
   const std::vector<assetgen::Canvas> icon_pictures = assetgen::make_icons(types, font, out);
   const std::vector<assetgen::Canvas> button_pictures = assetgen::make_controller_buttons(out);
+  const std::vector<assetgen::Canvas> interface_pictures = assetgen::make_interface(out);
   assetgen::make_cats(out);
   assetgen::make_sounds(out);
   assetgen::make_music(out);
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
     out.png(assetgen::contact_sheet(hat_pictures, 12, 0.5f), "../assetgen-sheets/hats.png");
     out.png(assetgen::contact_sheet(icon_pictures, 12, 1.0f), "../assetgen-sheets/icons.png");
     out.png(assetgen::contact_sheet(button_pictures, 4, 1.0f), "../assetgen-sheets/buttons.png");
+    out.png(assetgen::contact_sheet(interface_pictures, 8, 1.0f),
+            "../assetgen-sheets/interface.png");
     out.png(assetgen::contact_sheet(assetgen::cat_previews(hat_pictures, hats), 3, 0.5f),
             "../assetgen-sheets/cats.png");
   }

@@ -11,6 +11,16 @@
 
 namespace assetgen {
 
+Paint shade(Rgba colour, float y0, float y1) {
+  return Paint::vertical(lighter(colour, 0.25f), darker(colour, 0.12f), y0, y1);
+}
+
+Canvas drawn(const std::function<void(Canvas&)>& draw, float outline, int size) {
+  Canvas layer(size, size);
+  draw(layer);
+  return outlined(layer, outline, kInk);
+}
+
 Canvas outlined(const Canvas& layer, float radius, Rgba colour) {
   Canvas out(layer.width(), layer.height());
   out.composite(layer.alpha_mask().dilated(radius), Paint::solid(colour));

@@ -11,6 +11,15 @@
 
 namespace assetgen {
 
+// The dark brown of outlines and ink lines.
+inline const Rgba kInk = {0.227f, 0.141f, 0.094f, 1.0f};
+
+// A colour lit from above: lighter at y0, darker at y1.
+Paint shade(Rgba colour, float y0 = 6, float y1 = 58);
+
+// A picture drawn by `draw` on a transparent square (64 px by default) and outlined in ink.
+Canvas drawn(const std::function<void(Canvas&)>& draw, float outline = 3.0f, int size = 64);
+
 // The layer with an outline of the given colour grown around its opaque pixels.
 Canvas outlined(const Canvas& layer, float radius, Rgba colour);
 

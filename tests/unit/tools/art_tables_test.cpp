@@ -57,6 +57,16 @@ TEST(ArtTables, EveryCardOfTheCatalogueHasAFrontWithAKnownType) {
   EXPECT_EQ(cards.rows.size(), expected.size());
 }
 
+// A memory game needs every card to look unlike every other.
+TEST(ArtTables, NoTwoCardsShareAPicture) {
+  const Table<CardArt> cards = parse_card_table(art_file("cards.csv"));
+  std::set<std::pair<char32_t, float>> pictures;
+  for (const CardArt& card : cards.rows) {
+    EXPECT_TRUE(pictures.insert({card.emoji, card.hue}).second)
+        << card.key << " looks like another card";
+  }
+}
+
 TEST(ArtTables, EveryHatOfTheCatalogueHasAPicture) {
   const Table<HatArt> hats = parse_hat_table(art_file("hats.csv"));
   ASSERT_TRUE(hats.errors.empty()) << hats.errors.front();
