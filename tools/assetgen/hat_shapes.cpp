@@ -115,7 +115,7 @@ void crown(const Frame& f, HatParts& p) {
   }
   for (float x : {-42.0f, 0.0f, 42.0f}) p.trim.add(ellipse({f.cx + x, f.yb - 16}, 9, 8));
   p.emblem = {f.x_at(valley + 10), std::min(valley + 8, base_top - 22)};
-  p.emblem_size = std::clamp(points * 0.45f, 26.0f, 48.0f);
+  p.emblem_size = std::clamp(points * 0.4f, 26.0f, 60.0f);
 }
 
 void witch(const Frame& f, HatParts& p) {
@@ -132,9 +132,14 @@ void witch(const Frame& f, HatParts& p) {
   p.emblem_size = 40;
 }
 
-void cap(const Frame& f, HatParts& p) {
-  const float dir =
-      f.cx > kHatImageSize * 0.5f + 20 ? -1.0f : 1.0f;  // the bill points away from the edge
+void cap(const Frame& anchors, HatParts& p) {
+  // A cap whose anchors lie far apart is worn tilted: the crown sits upright over the upper
+  // anchor and the bill reaches out over the lower one. Otherwise the bill points away from
+  // the nearer edge of the picture.
+  const bool tilted = std::abs(anchors.cx - anchors.tx) > 20.0f;
+  const Frame f = tilted ? Frame{anchors.tx, anchors.yb, anchors.tx, anchors.yt} : anchors;
+  const float dir = tilted ? (anchors.cx > anchors.tx ? 1.0f : -1.0f)
+                           : (f.cx > kHatImageSize * 0.5f + 20 ? -1.0f : 1.0f);
   p.body.add(dome(f, f.yb - 6, 64, f.yt + 4));
   Contour bill{{f.cx + dir * 24, f.yb - 18}};
   append_quad(bill, {f.cx + dir * 24, f.yb - 18}, {f.cx + dir * 84, f.yb - 28},
