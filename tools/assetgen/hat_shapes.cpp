@@ -72,10 +72,13 @@ void cowboy(const Frame& f, HatParts& p) {
   append_quad(brim, {f.cx + 98, f.yb - 32}, {f.cx + 62, f.yb - 8}, {f.cx, f.yb - 16});
   append_quad(brim, {f.cx, f.yb - 16}, {f.cx - 62, f.yb - 8}, {f.cx - 98, f.yb - 32});
   p.brim.add(brim);
-  Contour crown{{f.cx - 46, f.yb - 12}, {f.tx - 40, f.yt + 12}};
-  append_quad(crown, {f.tx - 40, f.yt + 12}, {f.tx - 22, f.yt - 8}, {f.tx, f.yt + 10});
-  append_quad(crown, {f.tx, f.yt + 10}, {f.tx + 22, f.yt - 8}, {f.tx + 40, f.yt + 12});
-  crown.push_back({f.cx + 46, f.yb - 12});
+  // A crown that narrows to a pinched top with a dent in the middle.
+  const float mid = (f.yb + f.yt) * 0.5f;
+  Contour crown{{f.cx - 46, f.yb - 12}};
+  append_quad(crown, {f.cx - 46, f.yb - 12}, {f.x_at(mid) - 54, mid}, {f.tx - 34, f.yt + 14});
+  append_quad(crown, {f.tx - 34, f.yt + 14}, {f.tx - 20, f.yt - 8}, {f.tx, f.yt + 14});
+  append_quad(crown, {f.tx, f.yt + 14}, {f.tx + 20, f.yt - 8}, {f.tx + 34, f.yt + 14});
+  append_quad(crown, {f.tx + 34, f.yt + 14}, {f.x_at(mid) + 54, mid}, {f.cx + 46, f.yb - 12});
   p.body.add(crown);
   p.body.add(ellipse({f.cx, f.yb - 13}, 46, 6));
   p.band.add(rect(f.cx - 90, f.yb - 36, f.cx + 90, f.yb - 16));
