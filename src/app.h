@@ -18,9 +18,12 @@
 namespace engine {
 class AudioServer;
 class SceneTree;
+class HttpClient;
 class Window;
 }  // namespace engine
+class Analytics;
 class GameData;
+class Mods;
 class MusicManager;
 class Platform;
 class PlayerSettings;
@@ -31,6 +34,9 @@ struct AppOptions {
   // The game's window, made before the context and outliving it. None: a headless run, with
   // no window to apply settings to and the silent sound backend.
   engine::Window* window = nullptr;
+  // The HTTP client the services send through, outliving the context (tests hand in a fake).
+  // None: the context makes the real one.
+  engine::HttpClient* http = nullptr;
 };
 
 class AppContext {
@@ -52,6 +58,9 @@ class AppContext {
   PlayerSettings& player_settings() { return *player_settings_; }
   // The content registry: every card, paint, hat and cat definition.
   GameData& game_data() { return *game_data_; }
+  engine::HttpClient& http() { return *http_; }
+  Analytics& analytics() { return *analytics_; }
+  Mods& mods() { return *mods_; }
   MusicManager& music_manager() { return *music_manager_; }
 
  private:
@@ -62,6 +71,10 @@ class AppContext {
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<PlayerSettings> player_settings_;
   std::unique_ptr<GameData> game_data_;
+  std::unique_ptr<engine::HttpClient> own_http_;  // when the options gave none
+  engine::HttpClient* http_ = nullptr;
+  std::unique_ptr<Analytics> analytics_;
+  std::unique_ptr<Mods> mods_;
   std::unique_ptr<MusicManager> music_manager_;
 };
 
@@ -79,6 +92,9 @@ inline PlayerSettings& player_settings() {
 }
 inline GameData& game_data() {
   return AppContext::current().game_data();
+}
+inline Analytics& analytics() {
+  return AppContext::current().analytics();
 }
 inline MusicManager& music_manager() {
   return AppContext::current().music_manager();

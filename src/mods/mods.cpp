@@ -12,6 +12,7 @@
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/files.h"
+#include "player_settings.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ std::optional<std::string> catalogue_name_of_csv(const std::string& file_name) {
 }
 
 }  // namespace
+
+ModsSettings mods_settings_of(const PlayerSettings& settings) {
+  return ModsSettings{settings.load_mods, settings.translator};
+}
 
 Mods::Mods(engine::TranslationServer& translations, const std::string& user_data_dir)
     : translations_(translations), mods_base_path_(user_data_dir + "mods/") {}

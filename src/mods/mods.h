@@ -13,12 +13,15 @@
 namespace engine {
 class TranslationServer;
 }
+class PlayerSettings;
 
 // What the mods loader reads of the player's settings.
 struct ModsSettings {
   bool load_mods = false;   // the settings' "load_mods"
   bool translator = false;  // the settings' "translator"
 };
+
+ModsSettings mods_settings_of(const PlayerSettings& settings);
 
 // How loading one mod ended; `error` says why when it failed.
 struct ModLoadResult {

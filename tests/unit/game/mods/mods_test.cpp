@@ -1,9 +1,11 @@
 #include "mods/mods.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,17 +166,52 @@ TEST_F(ModsTest, MissingModFolderReportsAnError) {
   EXPECT_FALSE(result.error.empty());
 }
 
+// A mod folder that cannot be opened, even by root: its whole path is longer than the system
+// takes (made relative to its parent, and removed the same way).
+class UnopenableMod {
+ public:
+  UnopenableMod(const std::string& parent, const std::string& name) : name_(name) {
+    parent_fd_ = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY);
+    made_ = parent_fd_ >= 0 && ::mkdirat(parent_fd_, name_.c_str(), 0755) == 0;
+  }
+  ~UnopenableMod() {
+    if (made_) ::unlinkat(parent_fd_, name_.c_str(), AT_REMOVEDIR);
+    if (parent_fd_ >= 0) ::close(parent_fd_);
+  }
+  bool made() const { return made_; }
+
+ private:
+  std::string name_;
+  int parent_fd_ = -1;
+  bool made_ = false;
+};
+
 TEST_F(ModsTest, AModThatCannotBeOpenedStopsTheModsAfterIt) {
-  if (::geteuid() == 0) GTEST_SKIP() << "every folder opens for root";
-  write("mods/a/translations/cards.csv", "key,en\nc001,From a\n");
-  write("mods/b/translations/cards.csv", "key,en\nc001,From b\n");
-  write("mods/c/translations/cards.csv", "key,en\nc001,From c\n");
-  std::filesystem::permissions(user / "mods/b", std::filesystem::perms::none);
-  start();
-  std::filesystem::permissions(user / "mods/b", std::filesystem::perms::owner_all);
-  EXPECT_EQ(cards_en->get_message("c001"), "From a");
+  // A user data folder deep enough that one more long name passes the system's path limit.
+  std::string deep = user.path();
+  const std::size_t deep_size = PATH_MAX - 200;
+  while (deep.size() + 2 <= deep_size)
+    deep += std::string(std::min<std::size_t>(200, deep_size - deep.size() - 1), 'd') + "/";
+  ASSERT_TRUE(engine::dir_make_recursive(deep + "mods"));
+  Mods deep_mods(server, deep);
+  const std::string mods_dir = deep + "mods/";
+  ASSERT_TRUE(engine::dir_make_recursive(mods_dir + "a/translations"));
+  ASSERT_TRUE(
+      engine::file_write_atomic(mods_dir + "a/translations/cards.csv", "key,en\nc001,From a\n"));
+  ASSERT_TRUE(engine::dir_make_recursive(mods_dir + "c/translations"));
+  ASSERT_TRUE(
+      engine::file_write_atomic(mods_dir + "c/translations/cards.csv", "key,en\nc001,From c\n"));
+  const std::string long_name = "b" + std::string(250, 'x');
+  ASSERT_GT(mods_dir.size() + long_name.size(), static_cast<std::size_t>(PATH_MAX));
+  UnopenableMod unopenable(mods_dir, long_name);
+  ASSERT_TRUE(unopenable.made());
+
+  deep_mods.start(ModsSettings{true, false});
+  EXPECT_EQ(cards_en->get_message("c001"), "From a");  // "c" comes after the failure
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("[mods] cannot load mod b: ", 0), 0u) << errors[0];
+  const std::string prefix = "[mods] cannot load mod " + long_name + ": ";
+  EXPECT_EQ(errors[0].rfind(prefix, 0), 0u) << errors[0];
+  EXPECT_GT(errors[0].size(), prefix.size());
 }
 
 TEST_F(ModsTest, TranslatorReloadMergesTheTranslatorModAgain) {
