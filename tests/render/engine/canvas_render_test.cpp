@@ -17,6 +17,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/window/window.h"
+#include "offscreen_window.h"
 
 namespace {
 
@@ -58,12 +59,7 @@ Image sprite_picture() {
 class CanvasRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = engine::Window::create({.title = "render test",
-                                     .width = 960,
-                                     .height = 540,
-                                     .hidden = true,
-                                     .software_renderer = true,
-                                     .vsync = false});
+    window = render_test::offscreen_window(960, 540);
     ASSERT_NE(window, nullptr);
     viewport = tree.get_root()->add_child(std::make_unique<engine::Viewport>());
     viewport->set_size(window->get_canvas_size());

@@ -1,4 +1,5 @@
 #include "engine/window/window.h"
+#include "offscreen_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,8 @@ namespace {
 
 using engine::Vec2i;
 
-std::unique_ptr<engine::Window> offscreen_window(int width = 1280, int height = 720) {
-  return engine::Window::create({.title = "window test",
-                                 .width = width,
-                                 .height = height,
-                                 .hidden = true,
-                                 .software_renderer = true,
-                                 .vsync = false});
-}
-
 TEST(Window, SizePositionMinimumAndScreensAnswerBack) {
-  auto window = offscreen_window();
+  auto window = render_test::offscreen_window(1280, 720);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->get_size(), (Vec2i{1280, 720}));
   EXPECT_FALSE(window->is_fullscreen());
@@ -48,7 +40,7 @@ TEST(Window, SizePositionMinimumAndScreensAnswerBack) {
 }
 
 TEST(Window, CanvasIs1080HighAndPointerPositionsMapOntoIt) {
-  auto window = offscreen_window(1280, 720);
+  auto window = render_test::offscreen_window(1280, 720);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->get_canvas_size(), engine::Vec2(1920, 1080));
   const engine::Vec2 middle = window->window_to_canvas({640, 360});
