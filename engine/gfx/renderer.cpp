@@ -81,4 +81,21 @@ void Renderer::draw_polyline(std::span<const Vec2> points, float width, const Co
   draw_geometry(scratch_mesh_, {}, transform);
 }
 
+RenderTargetScope::RenderTargetScope(Renderer& renderer, const Texture& target,
+                                     const Transform2D& canvas)
+    : renderer_(renderer),
+      previous_target_(renderer.get_target()),
+      previous_canvas_(renderer.get_canvas_transform()),
+      previous_clip_(renderer.get_clip_rect()) {
+  renderer_.set_target(target);
+  renderer_.set_canvas_transform(canvas);
+  renderer_.set_clip_rect(std::nullopt);
+}
+
+RenderTargetScope::~RenderTargetScope() {
+  renderer_.set_target(previous_target_);
+  renderer_.set_canvas_transform(previous_canvas_);
+  renderer_.set_clip_rect(previous_clip_);
+}
+
 }  // namespace engine

@@ -107,4 +107,20 @@ class Renderer : public Object {
   Mesh scratch_mesh_;            // built shapes, reused between calls
 };
 
+// Draws into `target` with the given canvas mapping and no clip for as long as it lives, then
+// puts the renderer's target, mapping and clip back (nested viewports, screenshots).
+class RenderTargetScope {
+ public:
+  RenderTargetScope(Renderer& renderer, const Texture& target, const Transform2D& canvas);
+  ~RenderTargetScope();
+  RenderTargetScope(const RenderTargetScope&) = delete;
+  RenderTargetScope& operator=(const RenderTargetScope&) = delete;
+
+ private:
+  Renderer& renderer_;
+  Texture previous_target_;
+  Transform2D previous_canvas_;
+  std::optional<Rect2> previous_clip_;
+};
+
 }  // namespace engine

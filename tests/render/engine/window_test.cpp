@@ -39,6 +39,22 @@ TEST(Window, SizePositionMinimumAndScreensAnswerBack) {
   EXPECT_EQ(window->get_max_fps(), 0);
 }
 
+TEST(Window, CentresOnItsScreenAndGoesFullscreenAndBack) {
+  auto window = render_test::offscreen_window(800, 600);
+  ASSERT_NE(window, nullptr);
+  const engine::Vec2i screen = window->get_screen_size(window->get_current_screen());
+  ASSERT_GT(screen.x, 0);
+  window->set_position({0, 0});
+  window->center();
+  EXPECT_EQ(window->get_position(), (Vec2i{(screen.x - 800) / 2, (screen.y - 600) / 2}));
+
+  window->set_fullscreen(true);
+  EXPECT_TRUE(window->is_fullscreen());
+  window->set_fullscreen(false);
+  EXPECT_FALSE(window->is_fullscreen());
+  EXPECT_EQ(window->get_size(), (Vec2i{800, 600}));
+}
+
 TEST(Window, CanvasIs1080HighAndPointerPositionsMapOntoIt) {
   auto window = render_test::offscreen_window(1280, 720);
   ASSERT_NE(window, nullptr);
