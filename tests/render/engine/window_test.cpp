@@ -32,6 +32,7 @@ TEST(Window, SizePositionMinimumAndScreensAnswerBack) {
   EXPECT_LT(screen, window->get_screen_count());
   EXPECT_EQ(window->get_screen_size(window->get_screen_count()), (Vec2i{0, 0}));  // no such screen
   EXPECT_EQ(window->get_screen_size(-1), (Vec2i{0, 0}));
+  EXPECT_EQ(window->get_screen_position(-1), (Vec2i{0, 0}));
 
   window->set_max_fps(30);
   EXPECT_EQ(window->get_max_fps(), 30);
@@ -45,8 +46,10 @@ TEST(Window, CentresOnItsScreenAndGoesFullscreenAndBack) {
   const engine::Vec2i screen = window->get_screen_size(window->get_current_screen());
   ASSERT_GT(screen.x, 0);
   window->set_position({0, 0});
+  const engine::Vec2i corner = window->get_screen_position(window->get_current_screen());
   window->center();
-  EXPECT_EQ(window->get_position(), (Vec2i{(screen.x - 800) / 2, (screen.y - 600) / 2}));
+  EXPECT_EQ(window->get_position(),
+            (Vec2i{corner.x + (screen.x - 800) / 2, corner.y + (screen.y - 600) / 2}));
 
   window->set_fullscreen(true);
   EXPECT_TRUE(window->is_fullscreen());
