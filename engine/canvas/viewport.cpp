@@ -119,7 +119,9 @@ void Viewport::draw(Renderer& renderer) {
 }
 
 void Viewport::draw_own_target(Renderer& renderer) {
-  const int width = static_cast<int>(size_.x), height = static_cast<int>(size_.y);
+  // Sizes beyond any texture a renderer can make are not asked for.
+  const int width = static_cast<int>(std::clamp(size_.x, 0.0f, 16384.0f));
+  const int height = static_cast<int>(std::clamp(size_.y, 0.0f, 16384.0f));
   if (texture_.width() != width || texture_.height() != height)
     texture_ = renderer.create_render_target(width, height);
   if (texture_.empty()) return;

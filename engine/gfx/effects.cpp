@@ -36,11 +36,11 @@ void draw_swirl(Renderer& renderer, const Material& material, const Texture& tex
 void draw_blur(Renderer& renderer, const Material& material, const Rect2& rect, const Color& color,
                const Transform2D& transform) {
   const float lod = material.get_float("lod");
-  if (lod <= 0.0f) return;
+  if (!(lod > 0.0f)) return;  // also refuses NaN
   Image behind = renderer.read_pixels();
   if (behind.empty()) return;
   const Vec2 output(static_cast<float>(behind.width()), static_cast<float>(behind.height()));
-  const int halvings = std::clamp(static_cast<int>(std::ceil(lod)), 1, 6);
+  const int halvings = static_cast<int>(std::ceil(std::min(lod, 6.0f)));  // 1..6
   for (int i = 0; i < halvings && behind.width() > 1 && behind.height() > 1; ++i)
     behind = behind.resized(std::max(behind.width() / 2, 1), std::max(behind.height() / 2, 1));
   const Texture blurred = renderer.create_texture(behind);
