@@ -46,13 +46,7 @@ void CanvasDraw::polyline(std::span<const Vec2> points, float width, const Color
 }
 
 void CanvasDraw::geometry(const Mesh& mesh, const Texture& texture, BlendMode blend) const {
-  if (modulate_ == WHITE) {
-    renderer_.draw_geometry(mesh, texture, transform_, blend);
-    return;
-  }
-  Mesh tinted = mesh;
-  tinted.modulate(modulate_);
-  renderer_.draw_geometry(tinted, texture, transform_, blend);
+  renderer_.draw_geometry(mesh, texture, transform_, blend, modulate_);
 }
 
 }  // namespace engine

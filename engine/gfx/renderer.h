@@ -69,9 +69,11 @@ class Renderer : public Object {
   void set_time(double seconds) { time_ = seconds; }
   double get_time() const { return time_; }
 
-  // Drawing. Each call maps the mesh by `transform`, then by the canvas transform.
+  // Drawing. Each call maps the mesh by `transform`, then by the canvas transform; its
+  // colours are multiplied by `modulate` on the way (the mesh itself is left as it is).
   void draw_geometry(const Mesh& mesh, const Texture& texture = {},
-                     const Transform2D& transform = {}, BlendMode blend = BlendMode::MIX);
+                     const Transform2D& transform = {}, BlendMode blend = BlendMode::MIX,
+                     const Color& modulate = WHITE);
   // `source` is a pixel region of the texture (empty size: the whole texture).
   void draw_texture_rect(const Texture& texture, const Rect2& rect, const Transform2D& transform,
                          const Color& modulate = WHITE, const Rect2& source = {},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/panel.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
@@ -133,6 +134,22 @@ TEST_F(DrawablesTest, SpriteCentresOffsetsRegionsAndMirrors) {
   renderer.calls.clear();
   viewport->render(renderer);
   EXPECT_TRUE(renderer.calls.empty());  // nothing to show, nothing drawn
+}
+
+TEST_F(DrawablesTest, PanelFollowsChangesOfItsSizeStyleAndColour) {
+  auto* panel = viewport->add_child(std::make_unique<engine::Panel>());
+  panel->set_size({100, 50});
+  panel->style().bg_color = engine::Color(1, 0, 0);
+  EXPECT_EQ(bounds_of(only_call()).positions, Rect2(0, 0, 100, 50));
+
+  panel->style().bg_color = engine::Color(0, 1, 0);  // a style changed in place
+  EXPECT_EQ(only_call().vertices.front().color, engine::Color(0, 1, 0));
+  panel->set_size({300, 50});
+  EXPECT_EQ(bounds_of(only_call()).positions, Rect2(0, 0, 300, 50));
+  panel->set_modulate(engine::Color(1, 1, 1, 0.5f));  // opacity applies to the kept triangles
+  EXPECT_EQ(only_call().vertices.front().color, engine::Color(0, 1, 0, 0.5f));
+  panel->set_modulate(engine::WHITE);
+  EXPECT_EQ(only_call().vertices.front().color, engine::Color(0, 1, 0));
 }
 
 }  // namespace
