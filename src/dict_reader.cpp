@@ -4,6 +4,10 @@
 #include <limits>
 #include <utility>
 
+#include "cards/card_data.h"
+#include "engine/io/json.h"
+#include "hats/hat_data.h"
+
 namespace {
 
 using engine::Json;
@@ -48,13 +52,25 @@ std::int64_t json_number_to_int(const Json& number) {
   return static_cast<std::int64_t>(std::trunc(real));
 }
 
+DictReader::DictReader() : DictReader(Json::object()) {}
+
 DictReader::DictReader(Json root)
     : owner_(std::make_shared<Json>(root.is_object() ? std::move(root) : Json::object())),
       root_(owner_.get()),
-      type_error_(std::make_shared<bool>(false)) {}
+      type_error_(std::make_shared<bool>(false)),
+      refused_map_(std::make_shared<Json>(Json::object())),
+      refused_list_(std::make_shared<Json>(Json::array())) {}
 
 DictReader::DictReader(std::shared_ptr<Json> owner, Json* root, std::shared_ptr<bool> type_error)
-    : owner_(std::move(owner)), root_(root), type_error_(std::move(type_error)) {}
+    : owner_(std::move(owner)),
+      root_(root),
+      type_error_(std::move(type_error)),
+      refused_map_(std::make_shared<Json>(Json::object())),
+      refused_list_(std::make_shared<Json>(Json::array())) {}
+
+const Json& DictReader::root() const {
+  return *root_;
+}
 
 DictReader DictReader::over(Json& map) {
   if (!map.is_object()) return DictReader();
@@ -114,8 +130,8 @@ Json& DictReader::get_dict(const std::string& key, JsonType key_type, JsonType v
   Json* value = find(key);
   const auto refuse = [&]() -> Json& {
     if (value) note_type_error();
-    refused_object_ = Json::object();
-    return refused_object_;
+    *refused_map_ = Json::object();
+    return *refused_map_;
   };
   if (!value || !value->is_object()) return refuse();
   const bool string_keys = key_type == JsonType::ANY || key_type == JsonType::STRING;
@@ -133,8 +149,8 @@ Json& DictReader::get_array(const std::string& key, JsonType value_type) {
   Json* value = find(key);
   const auto refuse = [&]() -> Json& {
     if (value) note_type_error();
-    refused_array_ = Json::array();
-    return refused_array_;
+    *refused_list_ = Json::array();
+    return *refused_list_;
   };
   if (!value || !value->is_array()) return refuse();
   for (const Json& element : *value) {
@@ -153,4 +169,20 @@ DictReader DictReader::get_dict_reader(const std::string& key) {
   DictReader empty;
   empty.type_error_ = type_error_;
   return empty;
+}
+
+CardList DictReader::get_card_data_list(const std::string& key) {
+  CardList cards;
+  for (const Json& dict : get_array(key, JsonType::OBJECT)) {
+    if (CardDataPtr card = CardData::from_dict(dict)) cards.push_back(std::move(card));
+  }
+  return cards;
+}
+
+std::vector<std::shared_ptr<HatData>> DictReader::get_hat_data_list(const std::string& key) {
+  std::vector<std::shared_ptr<HatData>> hats;
+  for (const Json& dict : get_array(key, JsonType::OBJECT)) {
+    if (auto hat = HatData::from_dict(dict)) hats.push_back(std::move(hat));
+  }
+  return hats;
 }

@@ -9,14 +9,22 @@
 // A reader also remembers whether any getter fell back because an entry had the wrong type
 // (a missing entry is not counted: writers leave out entries that hold their default). The
 // flag is shared with the readers made by get_dict_reader; nothing in play depends on it.
+//
+// The maps and lists that getters hand out, and the readers made by get_dict_reader, point
+// into the read map: they stay valid while no key is added to or removed from the map that
+// holds them (JSON objects keep their entries in insertion order, in one block).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/io/json.h"
+#include "cards/card_list.h"
+#include "engine/io/json_fwd.h"
+
+class HatData;
 
 // The kind of value that get_dict and get_array accept for every element.
 enum class JsonType {
@@ -31,8 +39,10 @@ enum class JsonType {
 
 class DictReader {
  public:
+  // A reader over an empty map.
+  DictReader();
   // A reader over its own copy of `root`; anything but an object reads as an empty object.
-  explicit DictReader(engine::Json root = engine::Json::object());
+  explicit DictReader(engine::Json root);
 
   // A reader over a map that the caller owns and keeps alive for as long as the reader (and
   // the references its getters hand out) are used. Conversions happen in that map.
@@ -60,11 +70,17 @@ class DictReader {
   // when the entry is missing or not an object.
   DictReader get_dict_reader(const std::string& key);
 
+  // The array at `key` read as saved cards or hats (CardData::from_dict, HatData::from_dict),
+  // in its order, leaving out those whose key is no longer a definition. An array that holds
+  // anything but objects reads as empty.
+  CardList get_card_data_list(const std::string& key);
+  std::vector<std::shared_ptr<HatData>> get_hat_data_list(const std::string& key);
+
   // Whether the key is present, whatever its value.
   bool has(const std::string& key) const;
 
   // The map that this reader reads.
-  const engine::Json& root() const { return *root_; }
+  const engine::Json& root() const;
 
   // True once any getter of this reader (or of a reader made from it) fell back because an
   // entry had the wrong type.
@@ -85,8 +101,10 @@ class DictReader {
   std::shared_ptr<engine::Json> owner_;  // keeps an owned map alive; null over a borrowed one
   engine::Json* root_ = nullptr;         // always an object
   std::shared_ptr<bool> type_error_;
-  engine::Json refused_object_;  // handed out when a map is refused
-  engine::Json refused_array_;   // handed out when a list is refused
+  // Handed out when a map or a list is refused. Owned apart, so that copies of a reader
+  // and the references they handed out stay valid.
+  std::shared_ptr<engine::Json> refused_map_;
+  std::shared_ptr<engine::Json> refused_list_;
 };
 
 // A JSON number as a 64-bit integer: integers exactly (an unsigned value above the signed

@@ -202,6 +202,14 @@ void Node::clear_tree_pointers() {
   }
 }
 
+Tween* Node::create_tween() {
+  if (!tree_) {
+    log_error("[scene] create_tween: " + name_ + " is not inside the tree");
+    return nullptr;
+  }
+  return tree_->add_tween(this);
+}
+
 // --- Groups ---
 
 void Node::add_to_group(std::string_view group) {

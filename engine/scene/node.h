@@ -23,14 +23,12 @@
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/scene/pause_mode.h"
 
 namespace engine {
 
 class SceneTree;
-
-// Whether a node processes while its tree is paused. INHERIT takes the parent's mode (the
-// root's INHERIT means PAUSABLE); ALWAYS keeps going while paused (the pause menu, the music).
-enum class PauseMode { INHERIT, PAUSABLE, ALWAYS };
+class Tween;
 
 class Node : public Object {
  public:
@@ -97,6 +95,9 @@ class Node : public Object {
   void remove_from_group(std::string_view group);
   bool is_in_group(std::string_view group) const;
   const std::vector<std::string>& get_groups() const { return groups_; }
+
+  // A tween bound to this node: it dies with the node. Null (and logged) outside the tree.
+  Tween* create_tween();
 
  private:
   friend class SceneTree;

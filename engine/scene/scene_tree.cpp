@@ -6,6 +6,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/timer.h"
+#include "engine/scene/tween.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ SceneTree::~SceneTree() {
   // Everything leaves the tree with its notices while the tree still stands.
   root_->propagate_exit();
   root_->clear_tree_pointers();
+  tweens_.clear();
   timers_.clear();
   deferred_.clear();
   delete_queue_.clear();
@@ -52,6 +54,7 @@ void SceneTree::step(double delta) {
   }
   process_nodes(delta);
   process_timers(delta);
+  process_tweens(delta);
   flush_deferred();
   flush_deletions();
   if (draw_hook_) {
@@ -91,6 +94,13 @@ void SceneTree::process_timers(double delta) {
   const std::size_t count = timers_.size();
   for (std::size_t i = 0; i < count; ++i) timers_[i]->advance(delta, paused_);
   std::erase_if(timers_, [](const std::unique_ptr<SceneTreeTimer>& t) { return t->is_done(); });
+}
+
+void SceneTree::process_tweens(double delta) {
+  // Tweens made during this phase start moving in the next frame.
+  const std::size_t count = tweens_.size();
+  for (std::size_t i = 0; i < count; ++i) tweens_[i]->advance(delta, paused_);
+  std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return !t->is_valid(); });
 }
 
 // --- End of the frame ---
@@ -144,7 +154,7 @@ void SceneTree::flush_deletions() {
   }
 }
 
-// --- Groups, timers ---
+// --- Groups, tweens, timers ---
 
 std::vector<Node*> SceneTree::get_nodes_in_group(std::string_view group) const {
   std::vector<Node*> members;
@@ -152,6 +162,15 @@ std::vector<Node*> SceneTree::get_nodes_in_group(std::string_view group) const {
     if (node->is_in_group(group)) members.push_back(node);
   });
   return members;
+}
+
+Tween* SceneTree::create_tween() {
+  return add_tween(nullptr);
+}
+
+Tween* SceneTree::add_tween(Node* bound) {
+  tweens_.push_back(std::make_unique<Tween>(bound));
+  return tweens_.back().get();
 }
 
 SceneTreeTimer* SceneTree::create_timer(double seconds, bool process_always) {

@@ -28,6 +28,7 @@ namespace engine {
 class Clock;
 class Node;
 class SceneTreeTimer;
+class Tween;
 
 class SceneTree : public Object {
  public:
@@ -68,7 +69,8 @@ class SceneTree : public Object {
   // Groups: the members inside this tree, in tree order.
   std::vector<Node*> get_nodes_in_group(std::string_view group) const;
 
-  // One-shot timers, owned by the tree; keep them in ObjectRef handles past this frame.
+  // Tweens and timers, owned by the tree; keep them in ObjectRef handles past this frame.
+  Tween* create_tween();  // bound to no node
   SceneTreeTimer* create_timer(double seconds, bool process_always = true);
 
  private:
@@ -80,15 +82,18 @@ class SceneTree : public Object {
     std::function<void()> call;
   };
 
+  Tween* add_tween(Node* bound);
   void queue_delete(Node* node);
   void adopt_for_deletion(std::unique_ptr<Node> node);
   void process_nodes(double delta);
   void process_timers(double delta);
+  void process_tweens(double delta);
   void flush_deferred();
   void flush_deletions();
 
   std::unique_ptr<Node> root_;
   std::vector<std::unique_ptr<SceneTreeTimer>> timers_;
+  std::vector<std::unique_ptr<Tween>> tweens_;
   std::vector<DeferredCall> deferred_;
   std::vector<ObjectRef<Node>> delete_queue_;
   std::vector<std::unique_ptr<Node>> detached_to_delete_;

@@ -42,6 +42,7 @@ TEST(DictReader, GetIntCutsTowardZeroAndRefusesOtherTypes) {
       {"9223372036854775807", kInt64Max},
       {"-9223372036854775808", kInt64Min},
       {"1e300", kInt64Max},  // beyond the range: the nearest bound, no undefined cast
+      {"99999999999999999999", kInt64Max},  // beyond 64 bits the parser gives a real
       {"-1e300", kInt64Min},
       {"9.3e18", kInt64Max},
       {"-9223372036854775808.0", kInt64Min},

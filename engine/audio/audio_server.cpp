@@ -1,0 +1,96 @@
+#include "engine/audio/audio_server.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_player.h"
+#include "engine/audio/null_audio_backend.h"
+#include "engine/audio/openal_audio_backend.h"
+#include "engine/audio/pcm_sound.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+AudioServer::AudioServer(std::unique_ptr<AudioBackend> backend, std::string assets_root)
+    : backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()),
+      assets_root_(std::move(assets_root)) {
+  buses_.emplace("Music", 1.0f);
+  buses_.emplace("Sound", 1.0f);
+}
+
+AudioServer::~AudioServer() {
+  for (AudioPlayer* player : players_) player->detach();
+  for (const auto& [path, sound] : sounds_) backend_->buffer_destroy(sound->id);
+}
+
+std::unique_ptr<AudioBackend> AudioServer::open_backend() {
+  if (auto device = OpenAlAudioBackend::open()) return device;
+  return std::make_unique<NullAudioBackend>();
+}
+
+void AudioServer::bus_set_volume(std::string_view bus, float linear) {
+  auto it = buses_.find(bus);
+  if (it == buses_.end()) {
+    log_warning("[audio] no bus named " + std::string(bus));
+    return;
+  }
+  it->second = std::clamp(linear, 0.0f, 1.0f);
+  bus_changed(bus);
+}
+
+float AudioServer::bus_get_volume(std::string_view bus) const {
+  auto it = buses_.find(bus);
+  return it == buses_.end() ? 1.0f : it->second;
+}
+
+bool AudioServer::bus_exists(std::string_view bus) const {
+  return buses_.find(bus) != buses_.end();
+}
+
+std::shared_ptr<const SoundBuffer> AudioServer::sound_load(const std::string& path) {
+  if (auto it = sounds_.find(path); it != sounds_.end()) return it->second;
+  std::string full = assets_root_.empty() ? path : assets_root_ + "/" + path;
+  auto pcm = pcm_load_wav(full);
+  if (!pcm) return nullptr;
+  AudioBufferId id = backend_->buffer_create(*pcm);
+  if (id == 0) {
+    log_error("[audio] the sound device refused " + path);
+    return nullptr;
+  }
+  auto sound = std::make_shared<SoundBuffer>(SoundBuffer{id, pcm->duration()});
+  sounds_.emplace(path, sound);
+  return sound;
+}
+
+void AudioServer::set_paused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  for (AudioPlayer* player : players_) player->pause_update();
+}
+
+void AudioServer::update(double delta) {
+  backend_->update(delta);
+  // Handlers may destroy players or make new ones: hold weak handles, not the list itself.
+  std::vector<ObjectRef<AudioPlayer>> ended;
+  for (AudioPlayer* player : players_) {
+    if (player->poll_finished()) ended.emplace_back(player);
+  }
+  for (auto& player : ended) {
+    if (AudioPlayer* alive = player.get()) alive->finished.emit();
+  }
+}
+
+void AudioServer::player_add(AudioPlayer* player) {
+  players_.push_back(player);
+}
+
+void AudioServer::player_remove(AudioPlayer* player) {
+  players_.erase(std::remove(players_.begin(), players_.end(), player), players_.end());
+}
+
+void AudioServer::bus_changed(std::string_view bus) {
+  for (AudioPlayer* player : players_) {
+    if (player->get_bus() == bus) player->gain_update();
+  }
+}
+
+}  // namespace engine
