@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/i18n/translation_server.h"
 #include "rich_text/keyword_tags.h"
 #include "rich_text/markup_patterns.h"
 #include "rich_text/rich_text.h"
@@ -37,7 +38,7 @@ const KeywordTag* keyword_tag_find(std::string_view tag) {
 void append_or_separator(std::string_view markup, std::string& out) {
   const std::size_t slot = markup.find("%s");
   out.append(markup.substr(0, slot));
-  out.append(rich_text_sources::translate("OR"));
+  out.append(engine::translation_server().tr("OR"));
   out.append(markup.substr(slot + 2));
 }
 

@@ -12,7 +12,6 @@ namespace {
 
 struct Sources {
   ImageExists image_exists;
-  Translate translate;
   RichTextContent content;
 };
 
@@ -26,9 +25,6 @@ Sources& sources() {
 void image_exists_set(ImageExists image_exists) {
   sources().image_exists = std::move(image_exists);
 }
-void translate_set(Translate translate) {
-  sources().translate = std::move(translate);
-}
 void content_set(RichTextContent content) {
   sources().content = std::move(content);
 }
@@ -36,11 +32,6 @@ void content_set(RichTextContent content) {
 bool image_exists(const std::string& path) {
   const auto& test = sources().image_exists;
   return test ? test(path) : asset_file_exists(path);
-}
-
-std::string translate(const std::string& key) {
-  const auto& lookup = sources().translate;
-  return lookup ? lookup(key) : key;
 }
 
 bool is_hat_key(const std::string& key) {

@@ -1,9 +1,9 @@
-// Where the markup passes look things up: the game's pictures, the translation catalogue and
-// the content registry.
+// Where the markup passes look things up: the game's pictures and the content registry.
+// (Texts are translated by the engine's translation server.)
 //
 // Each source is a narrow function set once at start-up (and by tests). An empty function
-// restores the default: pictures are looked for under the assets folder, texts are not
-// translated, and the content registry knows no card or hat.
+// restores the default: pictures are looked for under the assets folder, and the content
+// registry knows no card or hat.
 #pragma once
 
 #include <functional>
@@ -22,14 +22,11 @@ namespace rich_text_sources {
 
 // Setting the sources
 using ImageExists = std::function<bool(const std::string& path)>;
-using Translate = std::function<std::string(const std::string& key)>;
 void image_exists_set(ImageExists image_exists);
-void translate_set(Translate translate);
 void content_set(RichTextContent content);
 
 // Asking them. `path` is inside the game's content, as "icons/icon_coin.png".
 bool image_exists(const std::string& path);
-std::string translate(const std::string& key);
 bool is_hat_key(const std::string& key);
 bool is_card_key(const std::string& key);
 std::vector<std::string> card_keys_of_type(const std::string& type_key);

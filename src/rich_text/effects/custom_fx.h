@@ -7,6 +7,9 @@
 #include <string_view>
 
 class TextEffect;
+namespace engine {
+class EffectRegistry;
+}
 
 namespace custom_fx {
 
@@ -18,5 +21,9 @@ const std::array<const TextEffect*, effect_count>& effects();
 
 // The effect of that tag, or nullptr.
 const TextEffect* find(std::string_view tag);
+
+// Adds all fourteen to a rich-text label's effects, in installation order. Each glyph's
+// settings are read from its tag's attributes as it is drawn.
+void install(engine::EffectRegistry& registry);
 
 }  // namespace custom_fx

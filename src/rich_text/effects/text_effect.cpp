@@ -15,6 +15,10 @@ std::optional<double> read_number(std::string_view text) {
 
 }  // namespace
 
+double text_attribute_number(std::string_view text, double fallback) {
+  return read_number(text).value_or(fallback);
+}
+
 TextEffectSettings TextEffect::settings(std::span<const TextAttribute> attributes) const {
   return settings([attributes](std::string_view name, double fallback) {
     double value = fallback;

@@ -39,6 +39,9 @@ struct TextAttribute {
 // Another way to read a tag's attributes: the number written for `name`, else `fallback`.
 using TextAttributeReader = std::function<double(std::string_view name, double fallback)>;
 
+// An attribute's value read as a number ("-3", "+4.5", "0.08"); `fallback` when it is not one.
+double text_attribute_number(std::string_view text, double fallback);
+
 class TextEffect {
  public:
   TextEffect(std::string_view tag, std::span<const TextEffectParam> params)

@@ -6,12 +6,14 @@
 
 #include "rich_text/rich_text.h"
 #include "rich_text/rich_text_sources.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 // The default picture test looks under the assets folder that VERLOMI_ASSETS_DIR names.
 TEST(RichTextSources, PicturesAreLookedForUnderTheAssetsFolder) {
-  const auto folder = std::filesystem::path(TEST_OUTPUT_DIR) / "rich_text_assets";
+  const TempDir assets;
+  const std::filesystem::path folder = assets.path();
   std::filesystem::create_directories(folder / "icons");
   std::ofstream(folder / "icons" / "icon_coin.png") << "png";
   ASSERT_EQ(setenv("VERLOMI_ASSETS_DIR", folder.c_str(), 1), 0);
@@ -23,11 +25,9 @@ TEST(RichTextSources, PicturesAreLookedForUnderTheAssetsFolder) {
             std::string(RichText::coin_icon) + " :snack:");
 
   unsetenv("VERLOMI_ASSETS_DIR");
-  std::filesystem::remove_all(folder);
 }
 
-TEST(RichTextSources, DefaultsTranslateNothingAndKnowNoContent) {
-  EXPECT_EQ(rich_text_sources::translate("OR"), "OR");
+TEST(RichTextSources, KnowNoContentUntilTheRegistryIsPluggedIn) {
   EXPECT_FALSE(rich_text_sources::is_card_key("c001"));
   EXPECT_FALSE(rich_text_sources::is_hat_key("h001"));
   EXPECT_TRUE(rich_text_sources::card_keys_of_type("t_fruit").empty());

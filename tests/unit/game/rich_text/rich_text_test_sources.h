@@ -1,15 +1,18 @@
 // A small fixture for the markup tests: a chosen set of pictures, a content registry of a
-// few cards and hats, and a catalogue that translates "OR". Everything is put back after
-// each test.
+// few cards and hats, and an English catalogue that translates "OR". Everything is put back
+// after each test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/i18n/translation.h"
+#include "engine/i18n/translation_server.h"
 #include "rich_text/rich_text_sources.h"
 
 class RichTextSourcesFixture : public ::testing::Test {
@@ -17,8 +20,10 @@ class RichTextSourcesFixture : public ::testing::Test {
   void SetUp() override {
     rich_text_sources::image_exists_set(
         [this](const std::string& path) { return images.count(path) > 0; });
-    rich_text_sources::translate_set(
-        [](const std::string& key) { return key == "OR" ? std::string("oder") : key; });
+    engine::translation_server().clear();
+    auto catalogue = std::make_shared<engine::Translation>("en");
+    catalogue->add_message("OR", "oder");
+    engine::translation_server().add_translation(catalogue);
     RichTextContent content;
     content.is_hat_key = [this](const std::string& key) { return hats.count(key) > 0; };
     content.is_card_key = [this](const std::string& key) { return card_types.count(key) > 0; };
@@ -34,7 +39,7 @@ class RichTextSourcesFixture : public ::testing::Test {
 
   void TearDown() override {
     rich_text_sources::image_exists_set({});
-    rich_text_sources::translate_set({});
+    engine::translation_server().clear();
     rich_text_sources::content_set({});
   }
 
