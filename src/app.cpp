@@ -65,6 +65,8 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   // Class-wide durations start from their base values in every context.
   Timings::animation_speed_update();
   scene_tree_ = std::make_unique<engine::SceneTree>();
+  // The desktop's frame cap; power saving lowers it when the settings are read.
+  scene_tree_->set_max_fps(60);
   audio_server_ = std::make_unique<engine::AudioServer>(
       options.window ? engine::AudioServer::open_backend()
                      : std::make_unique<engine::NullAudioBackend>(),

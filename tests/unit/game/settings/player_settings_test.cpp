@@ -45,7 +45,7 @@ TEST_F(AppTest, FirstStartKeepsTheFirstStartValuesAndWritesThemAtTheEndOfTheFram
   EXPECT_FLOAT_EQ(audio_server().bus_get_volume("Music"), 0.5f);
   EXPECT_FLOAT_EQ(audio_server().bus_get_volume("Sound"), 0.5f);
   EXPECT_DOUBLE_EQ(Timings::board_deal_pre, 1.0);
-  EXPECT_EQ(scene_tree().get_max_fps(), 0);
+  EXPECT_EQ(scene_tree().get_max_fps(), 60);  // the desktop cap, untouched without power saving
 
   EXPECT_TRUE(settings.saving);
   EXPECT_FALSE(engine::file_exists(settings.settings_path));
