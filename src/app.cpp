@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics.h"
+#include "assets_folder.h"
 #include "audio/music/music_manager.h"
 #include "build_config.h"
 #include "engine/audio/audio_server.h"
@@ -22,6 +23,7 @@
 #include "settings/sdl_settings_window.h"
 #include "settings/system_locale.h"
 #include "timings.h"
+#include "translations_load.h"
 
 namespace {
 
@@ -54,11 +56,6 @@ class ServicesFrameNode : public engine::Node {
   AppContext& app_;
 };
 
-// Where the generated sounds are found: VERLOMI_ASSETS_DIR when set, else the build's folder.
-std::string assets_dir() {
-  const char* from_env = std::getenv("VERLOMI_ASSETS_DIR");
-  return from_env && *from_env ? std::string(from_env) : std::string(build_config::assets_dir);
-}
 
 }  // namespace
 
@@ -74,8 +71,10 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   audio_server_ = std::make_unique<engine::AudioServer>(
       options.window ? engine::AudioServer::open_backend()
                      : std::make_unique<engine::NullAudioBackend>(),
-      assets_dir());
+      assets_folder());
   if (options.window) settings_window_ = std::make_unique<SdlSettingsWindow>(*options.window);
+  // The game's catalogues come first: the settings look for the English name catalogues.
+  game_translations_load(engine::translation_server(), assets_path("translations"));
   platform_ = std::make_unique<Platform>();
   PlayerSettingsServices settings_services;
   settings_services.tree = scene_tree_.get();

@@ -197,6 +197,7 @@ TEST_F(SettingsTest, TheLocaleComesFromTheSystemOnAFirstStartAndFromTheFileAfter
 }
 
 TEST_F(SettingsTest, FindsTheEnglishCataloguesOfCardHatAndPaintNames) {
+  engine::translation_server().clear();  // only this test's catalogues, not the game's own
   catalogue_add("en", "c001", "cards");
   catalogue_add("ja", "h001", "hats");
   catalogue_add("en", "h001", "hats");
