@@ -10,6 +10,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game_data.h"
 #include "platform.h"
+#include "player_profile.h"
 #include "timings.h"
 
 namespace {
@@ -45,15 +46,19 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   // Class-wide durations start from their base values in every context.
   Timings::animation_speed_update();
   scene_tree_ = std::make_unique<engine::SceneTree>();
-  platform_ = std::make_unique<Platform>();
+  platform_ = std::make_unique<Platform>(options.platform_setup ? options.platform_setup()
+                                                                : platform_setup_default());
   // The settings come between the platform and the registry, the profile after it.
   game_data_ = std::make_unique<GameData>();
   game_data_->load_defs();
+  player_profile_ = std::make_unique<PlayerProfile>(options.date_today);
+  player_profile_->profile_load();
   scene_tree_->get_root()->add_child(std::make_unique<ServicesFrameNode>(*this));
 }
 
 AppContext::~AppContext() {
   // Services go in the reverse order of their start; the screens in the tree go last.
+  player_profile_.reset();
   game_data_.reset();
   platform_.reset();
   scene_tree_.reset();

@@ -11,6 +11,7 @@
 //   TooltipsLayer, the music player).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,9 +20,16 @@ class SceneTree;
 }
 class GameData;
 class Platform;
+class PlayerProfile;
+struct PlatformSetup;
 
 struct AppOptions {
   std::string user_data_dir;  // empty: the platform's user data folder
+  // What the platform reaches outside the game (a fake Steam client in tests); empty: this
+  // build's own.
+  std::function<PlatformSetup()> platform_setup = nullptr;
+  // Today's local date as "YYYY-MM-DD" for the profile's dated files; empty: the system clock.
+  std::function<std::string()> date_today = nullptr;
 };
 
 class AppContext {
@@ -40,12 +48,15 @@ class AppContext {
   Platform& platform() { return *platform_; }
   // The content registry: every card, paint, hat and cat definition.
   GameData& game_data() { return *game_data_; }
+  // What lasts between runs: unlocks, discovery, statistics.
+  PlayerProfile& player_profile() { return *player_profile_; }
 
  private:
   AppContext* previous_ = nullptr;
   std::unique_ptr<engine::SceneTree> scene_tree_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<GameData> game_data_;
+  std::unique_ptr<PlayerProfile> player_profile_;
 };
 
 inline engine::SceneTree& scene_tree() {
@@ -56,4 +67,7 @@ inline Platform& platform() {
 }
 inline GameData& game_data() {
   return AppContext::current().game_data();
+}
+inline PlayerProfile& player_profile() {
+  return AppContext::current().player_profile();
 }
