@@ -1,8 +1,8 @@
 // Setting aside a player file that cannot be read, so that the next save does not write over
 // it and the player (or a helper) can still look at it.
 //
-// The file is renamed beside itself with the date: "profile.json" becomes
-// "profile.json.damaged-2026-12-31", or "profile.json.damaged-2026-12-31-2" (-3, ...) when
+// The file is renamed beside itself with the date: "settings.json" becomes
+// "settings.json.damaged-2026-12-31", or "settings.json.damaged-2026-12-31-2" (-3, ...) when
 // that name is taken already. The caller logs with its own tag.
 #pragma once
 

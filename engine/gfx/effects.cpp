@@ -14,17 +14,6 @@ namespace {
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr int GRID_CELLS = 12;
 
-Rect2 uv_rect_for(const Texture& texture, const Rect2& source, bool flip_h, bool flip_v) {
-  const Vec2 size = texture.size();
-  Rect2 uv = source.size == Vec2() || size.x <= 0 || size.y <= 0
-                 ? Rect2(0, 0, 1, 1)
-                 : Rect2(source.position.x / size.x, source.position.y / size.y,
-                         source.size.x / size.x, source.size.y / size.y);
-  if (flip_h) uv = Rect2(uv.position.x + uv.size.x, uv.position.y, -uv.size.x, uv.size.y);
-  if (flip_v) uv = Rect2(uv.position.x, uv.position.y + uv.size.y, uv.size.x, -uv.size.y);
-  return uv;
-}
-
 // The grid's own 0..1 coordinate of a vertex (grid_mesh lays vertices out row by row).
 Vec2 grid_cell_uv(int index, int columns, int rows) {
   return {static_cast<float>(index % (columns + 1)) / columns,
@@ -169,7 +158,7 @@ void draw_texture_with(Renderer& renderer, const Material* material, const Textu
                        const Rect2& source, bool flip_h, bool flip_v) {
   if (texture.empty()) return;
   const Material::Effect effect = material ? material->get_effect() : Material::Effect::NONE;
-  const Rect2 uv = uv_rect_for(texture, source, flip_h, flip_v);
+  const Rect2 uv = texture_uv_rect(texture, source, flip_h, flip_v);
   switch (effect) {
     case Material::Effect::SWIRL:
       draw_swirl(renderer, *material, texture, rect, uv, transform, modulate);

@@ -6,6 +6,17 @@
 
 namespace engine {
 
+Rect2 texture_uv_rect(const Texture& texture, const Rect2& source, bool flip_h, bool flip_v) {
+  const Vec2 size = texture.size();
+  Rect2 uv = source.size == Vec2() || size.x <= 0 || size.y <= 0
+                 ? Rect2(0, 0, 1, 1)
+                 : Rect2(source.position.x / size.x, source.position.y / size.y,
+                         source.size.x / size.x, source.size.y / size.y);
+  if (flip_h) uv = Rect2(uv.position.x + uv.size.x, uv.position.y, -uv.size.x, uv.size.y);
+  if (flip_v) uv = Rect2(uv.position.x, uv.position.y + uv.size.y, uv.size.x, -uv.size.y);
+  return uv;
+}
+
 void Renderer::set_clip_rect(std::optional<Rect2> rect) {
   clip_rect_ = rect;
   if (!rect) {
@@ -36,12 +47,7 @@ void Renderer::draw_texture_rect(const Texture& texture, const Rect2& rect,
                                  const Transform2D& transform, const Color& modulate,
                                  const Rect2& source, bool flip_h, bool flip_v, BlendMode blend) {
   if (texture.empty() || texture.width() == 0 || texture.height() == 0) return;
-  const Vec2 size = texture.size();
-  Rect2 uv = source.size == Vec2() ? Rect2(0, 0, 1, 1)
-                                   : Rect2(source.position.x / size.x, source.position.y / size.y,
-                                           source.size.x / size.x, source.size.y / size.y);
-  if (flip_h) uv = Rect2(uv.position.x + uv.size.x, uv.position.y, -uv.size.x, uv.size.y);
-  if (flip_v) uv = Rect2(uv.position.x, uv.position.y + uv.size.y, uv.size.x, -uv.size.y);
+  const Rect2 uv = texture_uv_rect(texture, source, flip_h, flip_v);
   scratch_mesh_.clear();
   append_rect(scratch_mesh_, rect, modulate, uv);
   draw_geometry(scratch_mesh_, texture, transform, blend);

@@ -26,6 +26,10 @@ struct StyleBox;
 
 enum class BlendMode { MIX, ADD };
 
+// The uv rectangle of a pixel region of `texture` (an empty size: all of it), mirrored as asked.
+Rect2 texture_uv_rect(const Texture& texture, const Rect2& source, bool flip_h = false,
+                      bool flip_v = false);
+
 class Renderer : public Object {
  public:
   // What went out since the last reset_stats(): the null renderer's record, and the benches'.

@@ -33,6 +33,9 @@ SdlRenderer::~SdlRenderer() {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create_for_window(SDL_Window* window, bool software,
                                                             bool vsync) {
+  // The software renderer draws straight into the window's own surface; without this SDL may
+  // start a GPU renderer just to show that surface.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
   flags |= software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;

@@ -1,0 +1,38 @@
+#include "engine/canvas/particle_emitter.h"
+
+#include "engine/canvas/canvas_draw.h"
+#include "engine/core/random.h"
+#include "engine/gfx/mesh.h"
+#include "engine/gfx/shapes.h"
+
+namespace engine {
+
+ParticleEmitter::ParticleEmitter(std::string name) : Node2D(std::move(name)), rng_(&global_rng()) {}
+
+void ParticleEmitter::restart() {
+  system_.restart();
+  burst_running_ = system_.settings.one_shot;
+}
+
+void ParticleEmitter::process(double delta) {
+  if (system_.settings.one_shot && system_.is_emitting()) burst_running_ = true;
+  system_.update(delta, *rng_);
+  if (burst_running_ && system_.is_finished()) {
+    burst_running_ = false;
+    finished.emit();
+  }
+}
+
+void ParticleEmitter::draw(CanvasDraw& canvas) {
+  if (system_.alive_count() == 0) return;
+  const Vec2 base = texture_.empty() ? Vec2(particle_size_, particle_size_) : texture_.size();
+  Mesh mesh;
+  for (const Particle& particle : system_.particles()) {
+    if (!particle.alive) continue;
+    const Vec2 size = base * particle.scale;
+    append_rect(mesh, Rect2(particle.position - size * 0.5f, size), system_.color_of(particle));
+  }
+  canvas.geometry(mesh, texture_, blend_);
+}
+
+}  // namespace engine
