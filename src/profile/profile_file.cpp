@@ -88,13 +88,10 @@ void PlayerProfile::damaged_file_keep() {
   const auto moved = damaged_file_set_aside(profile_path_, date_today(), &error);
   if (!moved) {
     save_blocked_ = true;
-    engine::log_error(
-        "[profile] cannot set the unreadable profile file aside, so it will not be "
-        "saved over: " +
-        error);
+    engine::log_error("[profile] cannot set the damaged profile file aside: " + error);
     return;
   }
-  engine::log_warning("[profile] unreadable profile file set aside as " + *moved);
+  engine::log_warning("[profile] damaged profile file set aside as " + *moved);
 }
 
 void PlayerProfile::queue_save() {

@@ -15,7 +15,7 @@ TEST_F(ProfileGame, ADamagedProfileIsSetAsideAndTheGameGoesOnWithANewOne) {
   EXPECT_EQ(engine::file_read_all(aside), damaged);
   EXPECT_EQ(lines(engine::LogLevel::ERROR, "[profile] fail to open profile file: ").size(), 1u);
   EXPECT_EQ(lines(engine::LogLevel::WARNING),
-            (std::vector<std::string>{"[profile] unreadable profile file set aside as " + aside}));
+            (std::vector<std::string>{"[profile] damaged profile file set aside as " + aside}));
   // A new profile: first-start values, its lists derived, saved at the end of the frame.
   EXPECT_EQ(profile().cat_unlocks, (OrderedMap<int>{{"orange", 0}}));
   EXPECT_TRUE(profile().saving());

@@ -103,6 +103,23 @@ TEST_F(ProfileGame, TheChangesOfOneFrameAreWrittenOnceAndADirectSaveWritesAtOnce
   engine::file_write_before_rename_hook_set({});
 }
 
+TEST_F(ProfileGame, AFileThatCannotBeWrittenKeepsTheProfileInMemoryAndTheNextSaveTriesAgain) {
+  start();
+  frame();
+  // A folder where the save puts its temporary file makes the write fail.
+  engine::dir_make_recursive(dir("profile.json.tmp"));
+  profile().stat_add("runs", "orange", 1);
+  frame();
+  EXPECT_EQ(lines(engine::LogLevel::ERROR, "[profile] fail to save profile file: ").size(), 1u);
+  EXPECT_EQ(profile_file()["stats"], Json::object());
+  EXPECT_EQ(profile().stat_get_int("runs"), 1);
+
+  engine::dir_remove_recursive(dir("profile.json.tmp"));
+  profile().stat_add("runs", "orange", 1);
+  frame();
+  EXPECT_EQ(profile_file()["stats"]["TOTAL"]["runs"], 2);
+}
+
 TEST_F(ProfileGame, AResetReturnsToTheFirstStartAndLeavesTheBackupsAlone) {
   profile_file_write(R"({"cat_unlocks": {"orange": 4, "grumpy": 0}, "discovery": {"c001": 2},
                          "notifications": ["c001"], "stats": {"TOTAL": {"runs": 9}}})");
