@@ -67,10 +67,9 @@ void PlayerProfile::profile_load() {
     auto root = profile_file_parse(profile_path_, error);
     if (!root) {
       engine::log_error("[profile] fail to open profile file: " + error);
-      // Set aside, the file is no longer there and the profile starts as a new one. When it
-      // could not be moved, the profile keeps its first-start values and writes nothing.
+      // Set aside, the file is no longer there and the profile goes on as a new one. When it
+      // could not be moved, the game still goes on as a new profile but writes nothing over it.
       damaged_file_keep();
-      if (save_blocked_) return;
     } else {
       file_read(*root);
       defaults_ensure();

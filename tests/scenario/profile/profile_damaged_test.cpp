@@ -39,4 +39,20 @@ TEST_F(ProfileGame, AFileThatIsNotAnObjectIsSetAsideTooAndASecondOneTheSameDayGe
   EXPECT_EQ(profile_file()["save_version"], 2);
 }
 
+TEST_F(ProfileGame, ADamagedFileThatCannotBeSetAsideIsNeverWrittenOver) {
+  const std::string damaged = "{not json";
+  profile_file_write(damaged);
+  // A date text so long that the new name is refused by the file system.
+  start(std::string(300, '7'));
+  EXPECT_EQ(lines(engine::LogLevel::ERROR, "[profile] cannot set the damaged profile file aside: ")
+                .size(),
+            1u);
+  // Play goes on as on a new profile.
+  profile().stat_add("runs", "orange", 1);
+  EXPECT_EQ(profile().stat_get_int("runs"), 1);
+  quit();
+  EXPECT_EQ(engine::file_read_all(dir("profile.json")), damaged);
+  EXPECT_FALSE(lines(engine::LogLevel::ERROR, "[profile] fail to save profile file: ").empty());
+}
+
 }  // namespace
