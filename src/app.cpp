@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics.h"
 #include "audio/music/music_manager.h"
 #include "build_config.h"
 #include "engine/audio/audio_server.h"
@@ -11,9 +12,11 @@
 #include "engine/core/log.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/files.h"
+#include "engine/net/curl_http_client.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
 #include "game_data.h"
+#include "mods/mods.h"
 #include "platform.h"
 #include "player_profile.h"
 #include "player_settings.h"
@@ -44,6 +47,7 @@ class ServicesFrameNode : public engine::Node {
     audio.set_paused(app_.scene_tree().is_paused());
     audio.update(delta);
     app_.platform().process_frame();
+    app_.http().poll();
     app_.player_settings().process_frame(delta);
   }
 
@@ -87,6 +91,16 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   game_data_->load_defs();
   player_profile_ = std::make_unique<PlayerProfile>(options.date_today);
   player_profile_->profile_load();
+  if (options.http) {
+    http_ = options.http;
+  } else {
+    own_http_ = std::make_unique<engine::CurlHttpClient>();
+    http_ = own_http_.get();
+  }
+  analytics_ = std::make_unique<Analytics>(*http_, analytics_environment_of(*platform_),
+                                           analytics_settings_of(*player_settings_));
+  mods_ = std::make_unique<Mods>(engine::translation_server(), engine::user_data_dir());
+  mods_->start(mods_settings_of(*player_settings_));
   // Services that depend on nothing come last.
   music_manager_ = std::make_unique<MusicManager>(*audio_server_);
   scene_tree_->get_root()->add_child(std::make_unique<ServicesFrameNode>(*this));
@@ -96,6 +110,9 @@ AppContext::~AppContext() {
   // Services go in the reverse order of their start; the screens in the tree go last.
   music_manager_.reset();
   player_profile_.reset();
+  mods_.reset();
+  analytics_.reset();
+  own_http_.reset();
   game_data_.reset();
   player_settings_.reset();
   platform_.reset();

@@ -19,9 +19,12 @@
 namespace engine {
 class AudioServer;
 class SceneTree;
+class HttpClient;
 class Window;
 }  // namespace engine
+class Analytics;
 class GameData;
+class Mods;
 class MusicManager;
 class Platform;
 class PlayerProfile;
@@ -39,6 +42,9 @@ struct AppOptions {
   std::function<PlatformSetup()> platform_setup = nullptr;
   // Today's local date as "YYYY-MM-DD" for the profile's dated files; empty: the system clock.
   std::function<std::string()> date_today = nullptr;
+  // The HTTP client the services send through, outliving the context (tests hand in a fake).
+  // None: the context makes the real one.
+  engine::HttpClient* http = nullptr;
 };
 
 class AppContext {
@@ -62,6 +68,9 @@ class AppContext {
   GameData& game_data() { return *game_data_; }
   // What lasts between runs: unlocks, discovery, statistics.
   PlayerProfile& player_profile() { return *player_profile_; }
+  engine::HttpClient& http() { return *http_; }
+  Analytics& analytics() { return *analytics_; }
+  Mods& mods() { return *mods_; }
   MusicManager& music_manager() { return *music_manager_; }
 
  private:
@@ -73,6 +82,10 @@ class AppContext {
   std::unique_ptr<PlayerSettings> player_settings_;
   std::unique_ptr<GameData> game_data_;
   std::unique_ptr<PlayerProfile> player_profile_;
+  std::unique_ptr<engine::HttpClient> own_http_;  // when the options gave none
+  engine::HttpClient* http_ = nullptr;
+  std::unique_ptr<Analytics> analytics_;
+  std::unique_ptr<Mods> mods_;
   std::unique_ptr<MusicManager> music_manager_;
 };
 
@@ -93,6 +106,9 @@ inline GameData& game_data() {
 }
 inline PlayerProfile& player_profile() {
   return AppContext::current().player_profile();
+}
+inline Analytics& analytics() {
+  return AppContext::current().analytics();
 }
 inline MusicManager& music_manager() {
   return AppContext::current().music_manager();

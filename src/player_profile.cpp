@@ -7,7 +7,7 @@
 #include "damaged_file.h"
 #include "engine/io/json.h"
 #include "platform.h"
-#include "profile/profile_content_services.h"
+#include "profile/content_profile_link.h"
 
 const std::vector<std::string>& PlayerProfile::type_unlocks_default() {
   static const std::vector<std::string> types{"t_fruit",   "t_food",    "t_produce",  "t_animal",
@@ -19,9 +19,9 @@ PlayerProfile::PlayerProfile(std::function<std::string()> date_today)
     : date_today_(std::move(date_today)),
       profile_path_(platform().profile_dir() + "profile.json"),
       backup_dir_path_(platform().profile_dir() + "profile_backups/"),
-      content_services_(std::make_unique<ProfileContentServices>(*this)),
-      content_services_install_(
-          std::make_unique<ServicesInstall<ProfileServices>>(content_services_.get())) {
+      content_profile_link_(std::make_unique<ContentProfileLink>(*this)),
+      content_profile_install_(
+          std::make_unique<ContentServiceInstall<ContentProfile>>(content_profile_link_.get())) {
   first_start_values();
 }
 

@@ -27,12 +27,12 @@
 class CardData;
 class HatData;
 class MatchGame;
-class ProfileContentServices;
+class ContentProfileLink;
 class Shop;
 enum class UnlockEvent;
 template <class Services>
-class ServicesInstall;
-class ProfileServices;
+class ContentServiceInstall;
+class ContentProfile;
 
 // The codex's counts over a group of definitions.
 struct CodexCount {
@@ -157,6 +157,6 @@ class PlayerProfile : public engine::Object {
   bool save_blocked_ = false;
   std::vector<CardData*> cards_locked_;
   std::vector<HatData*> hats_locked_;
-  std::unique_ptr<ProfileContentServices> content_services_;
-  std::unique_ptr<ServicesInstall<ProfileServices>> content_services_install_;
+  std::unique_ptr<ContentProfileLink> content_profile_link_;
+  std::unique_ptr<ContentServiceInstall<ContentProfile>> content_profile_install_;
 };

@@ -1,11 +1,7 @@
 #include "engine/canvas/canvas_draw.h"
 
-#include <algorithm>
-
 #include "engine/gfx/effects.h"
 #include "engine/gfx/material.h"
-#include "engine/gfx/mesh.h"
-#include "engine/gfx/shapes.h"
 #include "engine/gfx/style_box.h"
 
 namespace engine {
@@ -25,18 +21,19 @@ void CanvasDraw::panel(const Rect2& rect, const StyleBox& style) const {
     renderer_.draw_panel(rect, style, transform_, modulate_);
     return;
   }
-  // A swirl recolours the panel's own shape, so its rounded corners stay rounded.
-  Mesh mesh;
-  append_panel(mesh, rect, style);
-  const double time = renderer_.get_time();
-  for (Vertex& vertex : mesh.vertices) {
-    if (!(vertex.color == style.bg_color)) continue;  // the fill only, not border or shadow
-    const Vec2 uv((vertex.position.x - rect.position.x) / std::max(rect.size.x, 1.0f),
-                  (vertex.position.y - rect.position.y) / std::max(rect.size.y, 1.0f));
-    vertex.color = swirl_color(*material_, uv, time).with_alpha(vertex.color.a);
+  // Shadow under, the swirl as the fill, the border on top.
+  StyleBox under = style;
+  under.draw_center = false;
+  under.border_width = {0, 0, 0, 0};
+  renderer_.draw_panel(rect, under, transform_, modulate_);
+  if (style.draw_center) {
+    draw_swirl_panel(renderer_, *material_, rect, style.corner_radius,
+                     WHITE.with_alpha(style.bg_color.a) * modulate_, transform_);
   }
-  mesh.modulate(modulate_);
-  renderer_.draw_geometry(mesh, {}, transform_);
+  StyleBox over = style;
+  over.draw_center = false;
+  over.shadow_size = 0.0f;
+  renderer_.draw_panel(rect, over, transform_, modulate_);
 }
 
 void CanvasDraw::polygon(std::span<const Vec2> points, const Color& color) const {
@@ -49,13 +46,7 @@ void CanvasDraw::polyline(std::span<const Vec2> points, float width, const Color
 }
 
 void CanvasDraw::geometry(const Mesh& mesh, const Texture& texture, BlendMode blend) const {
-  if (modulate_ == WHITE) {
-    renderer_.draw_geometry(mesh, texture, transform_, blend);
-    return;
-  }
-  Mesh tinted = mesh;
-  tinted.modulate(modulate_);
-  renderer_.draw_geometry(tinted, texture, transform_, blend);
+  renderer_.draw_geometry(mesh, texture, transform_, blend, modulate_);
 }
 
 }  // namespace engine

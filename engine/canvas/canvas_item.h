@@ -68,6 +68,7 @@ class CanvasItem : public Node {
   // Material: shared so that several items can show one effect; duplicate it to differ.
   void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
   Material* get_material() const { return material_.get(); }
+  const std::shared_ptr<Material>& get_material_shared() const { return material_; }
 
   // The nearest canvas item above this one, skipping plain nodes; null at a layer's top.
   CanvasItem* get_parent_item() const;

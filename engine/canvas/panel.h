@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/canvas/control.h"
+#include "engine/gfx/mesh.h"
 #include "engine/gfx/style_box.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ class Panel : public Control {
 
  private:
   StyleBox style_;
+  // The panel's triangles, rebuilt only when its size or style changes: most panels stand
+  // still, and building rounded corners and shadows is the costly part of drawing them.
+  Mesh mesh_;
+  Vec2 mesh_size_;
+  StyleBox mesh_style_;
+  bool mesh_built_ = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,24 @@ void ParticleEmitter::restart() {
   burst_running_ = system_.settings.one_shot;
 }
 
+std::unique_ptr<ParticleEmitter> ParticleEmitter::duplicate() const {
+  auto copy = std::make_unique<ParticleEmitter>(get_name());
+  copy->system_.settings = system_.settings;
+  copy->rng_ = rng_;
+  copy->texture_ = texture_;
+  copy->particle_size_ = particle_size_;
+  copy->blend_ = blend_;
+  copy->set_position(get_position());
+  copy->set_rotation(get_rotation());
+  copy->set_scale(get_scale());
+  copy->set_modulate(get_modulate());
+  copy->set_self_modulate(get_self_modulate());
+  copy->set_z_index(get_z_index());
+  copy->set_material(get_material_shared());
+  copy->set_visible(is_visible());
+  return copy;
+}
+
 void ParticleEmitter::process(double delta) {
   if (system_.settings.one_shot && system_.is_emitting()) burst_running_ = true;
   system_.update(delta, *rng_);

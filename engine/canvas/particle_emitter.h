@@ -11,6 +11,8 @@
 // from the global generator unless a test hands it a seeded one.
 #pragma once
 
+#include <memory>
+
 #include "engine/canvas/node_2d.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/renderer.h"
@@ -30,6 +32,9 @@ class ParticleEmitter : public Node2D {
   void set_emitting(bool emitting) { system_.set_emitting(emitting); }
   bool is_emitting() const { return system_.is_emitting(); }
   void restart();
+  // A new emitter with the same settings, look, placement and colour, not yet emitting: the
+  // rooms keep one emitter as a template and burst copies of it where something happens.
+  std::unique_ptr<ParticleEmitter> duplicate() const;
   void set_random(RandomNumberGenerator* rng) { rng_ = rng; }
   // A one-shot burst is over (every particle has died).
   Signal<> finished;

@@ -4,22 +4,29 @@
 #include <cmath>
 
 #include "engine/canvas/canvas_draw.h"
+#include "engine/canvas/viewport.h"
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/shapes.h"
 
 namespace engine {
 
+const Texture& TextureRect::get_texture() const {
+  if (Viewport* viewport = source_.get()) return viewport->get_texture();
+  return texture_;
+}
+
 void TextureRect::draw(CanvasDraw& canvas) {
-  if (texture_.empty()) return;
+  const Texture& texture = get_texture();
+  if (texture.empty()) return;
   const Vec2 size = get_size();
-  const Vec2 picture = texture_.size();
+  const Vec2 picture = texture.size();
   Rect2 rect({}, size);
   Rect2 source;
   switch (stretch_) {
     case Stretch::SCALE:
       break;
     case Stretch::TILE:
-      draw_tiles(canvas);
+      draw_tiles(canvas, texture);
       return;
     case Stretch::KEEP:
       rect = Rect2({}, picture);
@@ -39,12 +46,12 @@ void TextureRect::draw(CanvasDraw& canvas) {
       break;
     }
   }
-  canvas.texture(texture_, rect, WHITE, source, flip_h_, flip_v_);
+  canvas.texture(texture, rect, WHITE, source, flip_h_, flip_v_);
 }
 
-void TextureRect::draw_tiles(CanvasDraw& canvas) const {
+void TextureRect::draw_tiles(CanvasDraw& canvas, const Texture& texture) const {
   const Vec2 size = get_size();
-  const Vec2 tile = texture_.size();
+  const Vec2 tile = texture.size();
   Mesh mesh;
   for (float y = 0.0f; y < size.y; y += tile.y) {
     for (float x = 0.0f; x < size.x; x += tile.x) {
@@ -54,7 +61,7 @@ void TextureRect::draw_tiles(CanvasDraw& canvas) const {
                   Rect2(0, 0, part.x / tile.x, part.y / tile.y));
     }
   }
-  canvas.geometry(mesh, texture_);
+  canvas.geometry(mesh, texture);
 }
 
 }  // namespace engine

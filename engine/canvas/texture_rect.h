@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Viewport;
+
 class TextureRect : public Control {
  public:
   enum class Stretch {
@@ -27,20 +29,24 @@ class TextureRect : public Control {
 
   // Picture
   void set_texture(Texture texture) { texture_ = std::move(texture); }
-  const Texture& get_texture() const { return texture_; }
+  // Shows a nested viewport's picture, whatever texture it draws into at the time.
+  void set_viewport_source(Viewport* viewport) { source_ = viewport; }
+  // The picture shown now (the viewport's when one is the source).
+  const Texture& get_texture() const;
   void set_stretch(Stretch stretch) { stretch_ = stretch; }
   Stretch get_stretch() const { return stretch_; }
   void set_expand(bool expand) { expand_ = expand; }
   void set_flip_h(bool flip) { flip_h_ = flip; }
   void set_flip_v(bool flip) { flip_v_ = flip; }
 
-  Vec2 get_minimum_size() const override { return expand_ ? Vec2() : texture_.size(); }
+  Vec2 get_minimum_size() const override { return expand_ ? Vec2() : get_texture().size(); }
   void draw(CanvasDraw& canvas) override;
 
  private:
-  void draw_tiles(CanvasDraw& canvas) const;
+  void draw_tiles(CanvasDraw& canvas, const Texture& texture) const;
 
   Texture texture_;
+  ObjectRef<Viewport> source_;
   Stretch stretch_ = Stretch::SCALE;
   bool expand_ = false;
   bool flip_h_ = false;

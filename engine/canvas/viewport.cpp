@@ -119,21 +119,15 @@ void Viewport::draw(Renderer& renderer) {
 }
 
 void Viewport::draw_own_target(Renderer& renderer) {
-  const int width = static_cast<int>(size_.x), height = static_cast<int>(size_.y);
+  // Sizes beyond any texture a renderer can make are not asked for.
+  const int width = static_cast<int>(std::clamp(size_.x, 0.0f, 16384.0f));
+  const int height = static_cast<int>(std::clamp(size_.y, 0.0f, 16384.0f));
   if (texture_.width() != width || texture_.height() != height)
     texture_ = renderer.create_render_target(width, height);
   if (texture_.empty()) return;
-  const Texture previous_target = renderer.get_target();
-  const Transform2D previous_transform = renderer.get_canvas_transform();
-  const std::optional<Rect2> previous_clip = renderer.get_clip_rect();
-  renderer.set_target(texture_);
-  renderer.set_canvas_transform({});
-  renderer.set_clip_rect(std::nullopt);
+  const RenderTargetScope scope(renderer, texture_, Transform2D());
   renderer.clear(clear_color_);
   draw(renderer);
-  renderer.set_target(previous_target);
-  renderer.set_canvas_transform(previous_transform);
-  renderer.set_clip_rect(previous_clip);
 }
 
 // --- Hit testing ---

@@ -32,11 +32,14 @@ void Renderer::set_clip_rect(std::optional<Rect2> rect) {
 }
 
 void Renderer::draw_geometry(const Mesh& mesh, const Texture& texture, const Transform2D& transform,
-                             BlendMode blend) {
+                             BlendMode blend, const Color& modulate) {
   if (mesh.empty()) return;
   const Transform2D full = canvas_transform_ * transform;
   scratch_.assign(mesh.vertices.begin(), mesh.vertices.end());
   for (Vertex& vertex : scratch_) vertex.position = full.xform(vertex.position);
+  if (!(modulate == WHITE)) {
+    for (Vertex& vertex : scratch_) vertex.color = vertex.color * modulate;
+  }
   ++stats_.draw_calls;
   stats_.triangles += mesh.triangle_count();
   stats_.vertices += static_cast<int>(scratch_.size());
@@ -63,8 +66,7 @@ void Renderer::draw_panel(const Rect2& rect, const StyleBox& style, const Transf
                           const Color& modulate) {
   scratch_mesh_.clear();
   append_panel(scratch_mesh_, rect, style);
-  scratch_mesh_.modulate(modulate);
-  draw_geometry(scratch_mesh_, {}, transform);
+  draw_geometry(scratch_mesh_, {}, transform, BlendMode::MIX, modulate);
 }
 
 void Renderer::draw_polygon(std::span<const Vec2> points, const Color& color,
@@ -79,6 +81,23 @@ void Renderer::draw_polyline(std::span<const Vec2> points, float width, const Co
   scratch_mesh_.clear();
   append_polyline(scratch_mesh_, points, width, color, closed);
   draw_geometry(scratch_mesh_, {}, transform);
+}
+
+RenderTargetScope::RenderTargetScope(Renderer& renderer, const Texture& target,
+                                     const Transform2D& canvas)
+    : renderer_(renderer),
+      previous_target_(renderer.get_target()),
+      previous_canvas_(renderer.get_canvas_transform()),
+      previous_clip_(renderer.get_clip_rect()) {
+  renderer_.set_target(target);
+  renderer_.set_canvas_transform(canvas);
+  renderer_.set_clip_rect(std::nullopt);
+}
+
+RenderTargetScope::~RenderTargetScope() {
+  renderer_.set_target(previous_target_);
+  renderer_.set_canvas_transform(previous_canvas_);
+  renderer_.set_clip_rect(previous_clip_);
 }
 
 }  // namespace engine

@@ -41,21 +41,18 @@ std::optional<PointerPosition> InputEvent::position() const {
   return std::nullopt;
 }
 
-InputEvent InputEvent::pointer_moved_into(float dx, float dy, float scale_x, float scale_y) const {
+InputEvent InputEvent::with_pointer(PointerPosition position, PointerPosition relative) const {
   InputEvent moved = *this;
   moved.handled_ = false;
-  auto move = [&](PointerPosition& p) {
-    p.x = (p.x - dx) / scale_x;
-    p.y = (p.y - dy) / scale_y;
-  };
-  auto rescale = [&](PointerPosition& p) {
-    p.x /= scale_x;
-    p.y /= scale_y;
-  };
-  if (auto* e = std::get_if<MouseButtonEvent>(&moved.data_)) move(e->position);
-  if (auto* e = std::get_if<MouseMotionEvent>(&moved.data_))
-    move(e->position), rescale(e->relative);
-  if (auto* e = std::get_if<TouchEvent>(&moved.data_)) move(e->position), rescale(e->relative);
+  if (auto* e = std::get_if<MouseButtonEvent>(&moved.data_)) e->position = position;
+  if (auto* e = std::get_if<MouseMotionEvent>(&moved.data_)) {
+    e->position = position;
+    e->relative = relative;
+  }
+  if (auto* e = std::get_if<TouchEvent>(&moved.data_)) {
+    e->position = position;
+    if (e->drag) e->relative = relative;
+  }
   return moved;
 }
 

@@ -104,9 +104,9 @@ class InputEvent {
   // Mouse buttons and motion, touches and drags.
   bool is_pointer() const;
   std::optional<PointerPosition> position() const;
-  // A copy with the pointer moved by (-dx, -dy) and divided by `scale`: into a control's frame.
-  InputEvent pointer_moved_into(float dx, float dy, float scale_x = 1.0f,
-                                float scale_y = 1.0f) const;
+  // A copy with the pointer at `position` and its motion `relative` (where the kind has one):
+  // the event as a control sees it in its own coordinates. Not handled yet.
+  InputEvent with_pointer(PointerPosition position, PointerPosition relative) const;
 
   // Whether the event has been taken by a control or node; delivery stops there.
   bool is_handled() const { return handled_; }

@@ -11,12 +11,14 @@
 #include "engine/canvas/particle_emitter.h"
 #include "engine/canvas/polygon_2d.h"
 #include "engine/canvas/sprite.h"
+#include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
 #include "engine/core/random.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/renderer.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/window/window.h"
+#include "offscreen_window.h"
 
 namespace {
 
@@ -58,12 +60,7 @@ Image sprite_picture() {
 class CanvasRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = engine::Window::create({.title = "render test",
-                                     .width = 960,
-                                     .height = 540,
-                                     .hidden = true,
-                                     .software_renderer = true,
-                                     .vsync = false});
+    window = render_test::offscreen_window(960, 540);
     ASSERT_NE(window, nullptr);
     viewport = tree.get_root()->add_child(std::make_unique<engine::Viewport>());
     viewport->set_size(window->get_canvas_size());
@@ -189,16 +186,15 @@ TEST_F(CanvasRender, NestedViewportDrawsIntoATextureShownElsewhere) {
   red->set_color(Color(1, 0, 0));
   red->set_size({100, 100});
 
-  renderer.clear(engine::BLACK);
-  viewport->render(renderer);  // draws the inner canvas into its texture
-  auto* shown = viewport->add_child(std::make_unique<engine::Sprite>());
-  shown->set_centered(false);
+  // Shown through a TextureRect twice its size; one frame draws the inner canvas first.
+  auto* shown = viewport->add_child(std::make_unique<engine::TextureRect>());
+  shown->set_viewport_source(inner);
+  shown->set_expand(true);
   shown->set_position({400, 400});
-  shown->set_scale({2, 2});
-  shown->set_texture(inner->get_texture());
-  ASSERT_FALSE(inner->get_texture().empty());
+  shown->set_size({400, 200});
   renderer.clear(engine::BLACK);
   viewport->render(renderer);
+  ASSERT_FALSE(shown->get_texture().empty());
   const Image picture = renderer.read_pixels();
   picture.save_png(std::string(TEST_OUTPUT_DIR) + "/canvas_nested_viewport.png");
   EXPECT_TRUE(close_to(at(picture, {450, 450}), Color(1, 0, 0)));

@@ -1,4 +1,5 @@
 #include "engine/window/window.h"
+#include "offscreen_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,8 @@ namespace {
 
 using engine::Vec2i;
 
-std::unique_ptr<engine::Window> offscreen_window(int width = 1280, int height = 720) {
-  return engine::Window::create({.title = "window test",
-                                 .width = width,
-                                 .height = height,
-                                 .hidden = true,
-                                 .software_renderer = true,
-                                 .vsync = false});
-}
-
 TEST(Window, SizePositionMinimumAndScreensAnswerBack) {
-  auto window = offscreen_window();
+  auto window = render_test::offscreen_window(1280, 720);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->get_size(), (Vec2i{1280, 720}));
   EXPECT_FALSE(window->is_fullscreen());
@@ -40,6 +32,7 @@ TEST(Window, SizePositionMinimumAndScreensAnswerBack) {
   EXPECT_LT(screen, window->get_screen_count());
   EXPECT_EQ(window->get_screen_size(window->get_screen_count()), (Vec2i{0, 0}));  // no such screen
   EXPECT_EQ(window->get_screen_size(-1), (Vec2i{0, 0}));
+  EXPECT_EQ(window->get_screen_position(-1), (Vec2i{0, 0}));
 
   window->set_max_fps(30);
   EXPECT_EQ(window->get_max_fps(), 30);
@@ -47,8 +40,26 @@ TEST(Window, SizePositionMinimumAndScreensAnswerBack) {
   EXPECT_EQ(window->get_max_fps(), 0);
 }
 
+TEST(Window, CentresOnItsScreenAndGoesFullscreenAndBack) {
+  auto window = render_test::offscreen_window(800, 600);
+  ASSERT_NE(window, nullptr);
+  const engine::Vec2i screen = window->get_screen_size(window->get_current_screen());
+  ASSERT_GT(screen.x, 0);
+  window->set_position({0, 0});
+  const engine::Vec2i corner = window->get_screen_position(window->get_current_screen());
+  window->center();
+  EXPECT_EQ(window->get_position(),
+            (Vec2i{corner.x + (screen.x - 800) / 2, corner.y + (screen.y - 600) / 2}));
+
+  window->set_fullscreen(true);
+  EXPECT_TRUE(window->is_fullscreen());
+  window->set_fullscreen(false);
+  EXPECT_FALSE(window->is_fullscreen());
+  EXPECT_EQ(window->get_size(), (Vec2i{800, 600}));
+}
+
 TEST(Window, CanvasIs1080HighAndPointerPositionsMapOntoIt) {
-  auto window = offscreen_window(1280, 720);
+  auto window = render_test::offscreen_window(1280, 720);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->get_canvas_size(), engine::Vec2(1920, 1080));
   const engine::Vec2 middle = window->window_to_canvas({640, 360});

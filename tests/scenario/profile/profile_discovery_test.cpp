@@ -21,7 +21,7 @@ TEST_F(ProfileGame, DiscoveryKeepsAKnownCountAndWonRunsCountUp) {
   EXPECT_EQ(profile().discovery.value_or("c001", -1), 3);
   profile().discovery_set("p003");
   EXPECT_EQ(profile().discovery.value_or("p003", -1), 0);
-  EXPECT_TRUE(profile_services().discovered("p003"));
+  EXPECT_TRUE(content_profile().discovered("p003"));
   EXPECT_TRUE(profile().saving());
   frame();
   profile().discovery_win("h034");
@@ -37,7 +37,7 @@ class TwoCardWizard : public CatData {
  public:
   TwoCardWizard() { key = "wizard"; }
   bool unlock_check() const override {
-    return profile_services().discovered("c124") && profile_services().discovered("c017");
+    return content_profile().discovered("c124") && content_profile().discovered("c017");
   }
 };
 

@@ -46,8 +46,8 @@ TEST_F(ProfileGame, StatGetGivesTheDefaultForAnAbsentBucketOrStatistic) {
   EXPECT_EQ(profile().stat_get("runs"), Json());
   EXPECT_EQ(profile().stat_get_int("runs"), 0);
   // The content sees the same numbers through its interface.
-  EXPECT_EQ(profile_services().stat_get("orange", "wins"), 4);
-  EXPECT_EQ(profile_services().stat_get("grumpy", "wins"), 0);
+  EXPECT_EQ(content_profile().stat_get("orange", "wins"), 4);
+  EXPECT_EQ(content_profile().stat_get("grumpy", "wins"), 0);
 }
 
 TEST_F(ProfileGame, ACountReadBackAsARealFromTheFileIsTruncatedWhenAddedTo) {

@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "canvas_fixture.h"
-#include "expect_vec.h"
 #include "engine/canvas/canvas_layer.h"
+#include "expect_vec.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
-
 #include <optional>
 #include <string>
+
 #include "engine/gfx/color.h"
 #include "engine/gfx/gradient.h"
 #include "engine/gfx/math2d.h"

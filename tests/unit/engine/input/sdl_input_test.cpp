@@ -141,13 +141,15 @@ TEST(SdlInput, KeysAndGamepads) {
   EXPECT_TRUE(input_events_from_sdl(quit, letterboxed()).empty());
 }
 
-TEST(InputEventMove, PointerEventsMoveIntoAControlsFrame) {
+TEST(InputEventMove, PointerEventsTakeAControlsCoordinates) {
   InputEvent motion(MouseMotionEvent{{100, 50}, {4, 2}, 0, false});
-  InputEvent local = motion.pointer_moved_into(60, 10, 2, 2);
+  motion.set_handled();
+  InputEvent local = motion.with_pointer({20, 20}, {2, 1});
   EXPECT_EQ(local.position(), (PointerPosition{20, 20}));
   EXPECT_EQ(local.get_if<MouseMotionEvent>()->relative, (PointerPosition{2, 1}));
+  EXPECT_FALSE(local.is_handled());
   InputEvent key(KeyEvent{KEY_R, true, false, 0});
-  EXPECT_FALSE(key.pointer_moved_into(5, 5).position().has_value());
+  EXPECT_FALSE(key.with_pointer({5, 5}, {}).position().has_value());
 }
 
 }  // namespace

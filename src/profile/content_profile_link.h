@@ -1,4 +1,4 @@
-// ProfileContentServices: the profile as the card, hat and cat definitions see it.
+// ContentProfileLink: the profile as the card, hat and cat definitions see it.
 //
 // The content model asks the profile only whether a key was discovered and for a statistic;
 // this adapter answers from the real profile while the profile lives (it installs itself
@@ -12,9 +12,9 @@
 
 class PlayerProfile;
 
-class ProfileContentServices : public ProfileServices {
+class ContentProfileLink : public ContentProfile {
  public:
-  explicit ProfileContentServices(const PlayerProfile& profile) : profile_(profile) {}
+  explicit ContentProfileLink(const PlayerProfile& profile) : profile_(profile) {}
 
   bool discovered(const std::string& key) const override;
   std::int64_t stat_get(const std::string& bucket, const std::string& key) const override;
