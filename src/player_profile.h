@@ -25,14 +25,14 @@
 #include "profile/profile_statistics.h"
 
 class CardData;
+class ContentProfile;
+class ContentProfileLink;
 class HatData;
 class MatchGame;
-class ContentProfileLink;
 class Shop;
 enum class UnlockEvent;
 template <class Services>
 class ContentServiceInstall;
-class ContentProfile;
 
 // The codex's counts over a group of definitions.
 struct CodexCount {
@@ -56,7 +56,8 @@ class PlayerProfile : public engine::Object {
 
   // --- File (profile_file.cpp, profile_backups.cpp) ---
   // Loads the profile, keeps today's backup, derives the locked lists, re-sends the
-  // achievements on Steam and queues a save. Runs once, at start-up.
+  // achievements on Steam and queues a save. Runs once, at start-up. An unreadable file is
+  // first set aside ("profile.json.damaged-<date>"), and the profile starts as a new one.
   void profile_load();
   // Schedules one `save` at the end of the current frame unless one is pending.
   void queue_save();
