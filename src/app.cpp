@@ -19,6 +19,7 @@
 #include "game_data.h"
 #include "mods/mods.h"
 #include "platform.h"
+#include "player_profile.h"
 #include "player_settings.h"
 #include "settings/sdl_settings_window.h"
 #include "settings/system_locale.h"
@@ -75,7 +76,8 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   if (options.window) settings_window_ = std::make_unique<SdlSettingsWindow>(*options.window);
   // The game's catalogues come first: the settings look for the English name catalogues.
   game_translations_load(engine::translation_server(), assets_path("translations"));
-  platform_ = std::make_unique<Platform>();
+  platform_ = std::make_unique<Platform>(options.platform_setup ? options.platform_setup()
+                                                                : platform_setup_default());
   PlayerSettingsServices settings_services;
   settings_services.tree = scene_tree_.get();
   settings_services.platform = platform_.get();
@@ -86,6 +88,8 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   player_settings_ = std::make_unique<PlayerSettings>(settings_services);
   game_data_ = std::make_unique<GameData>();
   game_data_->load_defs();
+  player_profile_ = std::make_unique<PlayerProfile>(options.date_today);
+  player_profile_->profile_load();
   if (options.http) {
     http_ = options.http;
   } else {
@@ -104,6 +108,7 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
 AppContext::~AppContext() {
   // Services go in the reverse order of their start; the screens in the tree go last.
   music_manager_.reset();
+  player_profile_.reset();
   mods_.reset();
   analytics_.reset();
   own_http_.reset();

@@ -12,6 +12,7 @@
 //   TooltipsLayer, the music player).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,14 +27,21 @@ class GameData;
 class Mods;
 class MusicManager;
 class Platform;
+class PlayerProfile;
 class PlayerSettings;
 class SettingsWindow;
+struct PlatformSetup;
 
 struct AppOptions {
   std::string user_data_dir;  // empty: the platform's user data folder
   // The game's window, made before the context and outliving it. None: a headless run, with
   // no window to apply settings to and the silent sound backend.
   engine::Window* window = nullptr;
+  // What the platform reaches outside the game (a fake Steam client in tests); empty: this
+  // build's own.
+  std::function<PlatformSetup()> platform_setup = nullptr;
+  // Today's local date as "YYYY-MM-DD" for the profile's dated files; empty: the system clock.
+  std::function<std::string()> date_today = nullptr;
   // The HTTP client the services send through, outliving the context (tests hand in a fake).
   // None: the context makes the real one.
   engine::HttpClient* http = nullptr;
@@ -58,6 +66,8 @@ class AppContext {
   PlayerSettings& player_settings() { return *player_settings_; }
   // The content registry: every card, paint, hat and cat definition.
   GameData& game_data() { return *game_data_; }
+  // What lasts between runs: unlocks, discovery, statistics.
+  PlayerProfile& player_profile() { return *player_profile_; }
   engine::HttpClient& http() { return *http_; }
   Analytics& analytics() { return *analytics_; }
   Mods& mods() { return *mods_; }
@@ -71,6 +81,7 @@ class AppContext {
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<PlayerSettings> player_settings_;
   std::unique_ptr<GameData> game_data_;
+  std::unique_ptr<PlayerProfile> player_profile_;
   std::unique_ptr<engine::HttpClient> own_http_;  // when the options gave none
   engine::HttpClient* http_ = nullptr;
   std::unique_ptr<Analytics> analytics_;
@@ -92,6 +103,9 @@ inline PlayerSettings& player_settings() {
 }
 inline GameData& game_data() {
   return AppContext::current().game_data();
+}
+inline PlayerProfile& player_profile() {
+  return AppContext::current().player_profile();
 }
 inline Analytics& analytics() {
   return AppContext::current().analytics();
