@@ -57,7 +57,6 @@ class ServicesFrameNode : public engine::Node {
   AppContext& app_;
 };
 
-
 }  // namespace
 
 AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
@@ -106,12 +105,16 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
 }
 
 AppContext::~AppContext() {
-  // Services go in the reverse order of their start; the screens in the tree go last.
+  // The screens leave first, while the services they may call on their way out still stand;
+  // then the services go in the reverse order of their start.
+  engine::Node* root = scene_tree_->get_root();
+  while (root->get_child_count() > 0)
+    root->remove_child(root->get_child(root->get_child_count() - 1));
   music_manager_.reset();
-  player_profile_.reset();
   mods_.reset();
   analytics_.reset();
   own_http_.reset();
+  player_profile_.reset();
   game_data_.reset();
   player_settings_.reset();
   platform_.reset();
