@@ -43,4 +43,21 @@ TEST(SoftwareRenderer, DrawsMapsClipsAndBlendsWithoutAWindow) {
   EXPECT_NEAR(picture.get_pixel(190, 10).r, 0.5f, 0.02f);
 }
 
+TEST(SoftwareRenderer, TexturesOutlivingTheirRendererKeepTheirSizeAndDrawNothing) {
+  engine::Texture orphan;
+  {
+    auto first = engine::SdlRenderer::create_software(16, 16);
+    ASSERT_NE(first, nullptr);
+    orphan = first->create_texture(engine::Image(8, 4, engine::WHITE));
+    ASSERT_NE(orphan.native(), nullptr);
+  }
+  EXPECT_EQ(orphan.native(), nullptr);
+  EXPECT_EQ(orphan.width(), 8);
+  auto second = engine::SdlRenderer::create_software(16, 16);
+  ASSERT_NE(second, nullptr);
+  second->clear(engine::BLACK);
+  second->draw_texture_rect(orphan, Rect2(0, 0, 16, 16), {});
+  EXPECT_EQ(second->read_pixels().get_pixel(8, 8), engine::BLACK);  // not a white blank
+}
+
 }  // namespace
