@@ -123,13 +123,18 @@ void RichTextLabel::draw(CanvasDraw& canvas) {
                      Rect2(image.x, image.y, image.width, image.height));
     }
   }
-  if (outline_size_ > 0) draw_glyphs(canvas, outline_size_);
-  draw_glyphs(canvas, 0);
+  // Effects run once a frame per glyph; the outline and the glyph share the result.
+  std::vector<GlyphTransform> looks(layout_.glyphs.size());
+  for (std::size_t k = 0; k < looks.size(); ++k)
+    looks[k] = get_glyph_transform(static_cast<int>(k));
+  if (outline_size_ > 0) draw_glyphs(canvas, looks, outline_size_);
+  draw_glyphs(canvas, looks, 0);
 }
 
 // One mesh per atlas page: every glyph of that page is a quad, moved, turned and scaled about
 // its own centre by its effects and tinted by its colour (the outline colour for outlines).
-void RichTextLabel::draw_glyphs(CanvasDraw& canvas, int outline) const {
+void RichTextLabel::draw_glyphs(CanvasDraw& canvas, const std::vector<GlyphTransform>& looks,
+                                int outline) const {
   struct Batch {
     GlyphAtlas* atlas;
     int page;
@@ -141,7 +146,7 @@ void RichTextLabel::draw_glyphs(CanvasDraw& canvas, int outline) const {
     GlyphAtlas& atlas = services_.atlases.atlas(glyph.font, outline);
     const AtlasGlyph& picture = atlas.glyph(glyph.code_point);
     if (picture.page < 0) continue;
-    GlyphTransform fx = get_glyph_transform(static_cast<int>(k));
+    const GlyphTransform& fx = looks[k];
     Color color = outline > 0 ? outline_color_.with_alpha(outline_color_.a * fx.color.a) : fx.color;
 
     Vec2 top_left(glyph.x + picture.offset.x + fx.offset_x,

@@ -73,7 +73,7 @@ class RichTextLabel : public Control {
  private:
   void invalidate() { layout_valid_ = false; }
   void ensure_layout() const;
-  void draw_glyphs(CanvasDraw& canvas, int outline) const;
+  void draw_glyphs(CanvasDraw& canvas, const std::vector<GlyphTransform>& looks, int outline) const;
 
   TextServices& services_;
   std::string text_;
