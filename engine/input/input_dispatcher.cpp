@@ -7,6 +7,7 @@
 #include "engine/canvas/control.h"
 #include "engine/canvas/viewport.h"
 #include "engine/input/focus_navigation.h"
+#include "engine/input/gamepads.h"
 #include "engine/input/input.h"
 #include "engine/input/input_listener.h"
 #include "engine/input/sdl_input.h"
@@ -74,6 +75,7 @@ void InputDispatcher::pump_sdl(const CanvasMapping& mapping) {
       window_event.emit(event);
       continue;
     }
+    if (gamepads_ && gamepads_->handle(event)) continue;
     for (const InputEvent& translated : input_events_from_sdl(event, mapping)) deliver(translated);
   }
 }

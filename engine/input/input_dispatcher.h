@@ -28,6 +28,7 @@ union SDL_Event;
 namespace engine {
 
 class Control;
+class Gamepads;
 class Input;
 class Node;
 class Viewport;
@@ -48,6 +49,9 @@ class InputDispatcher {
   // Every event queued by Input::parse_input_event, oldest first.
   void deliver_queued();
 
+  // Controllers: pump_sdl() passes their connection notices to `gamepads` (may be null).
+  void set_gamepads(Gamepads* gamepads) { gamepads_ = gamepads; }
+
   // The control under the pointer after the last motion, or null.
   Control* get_hovered() const { return hovered_.get(); }
 
@@ -64,6 +68,7 @@ class InputDispatcher {
   Viewport& viewport_;
   ObjectRef<Control> hovered_;   // gets mouse_entered / mouse_exited
   ObjectRef<Control> captured_;  // got the press of the buttons held now
+  Gamepads* gamepads_ = nullptr;
 };
 
 }  // namespace engine

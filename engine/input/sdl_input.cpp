@@ -44,6 +44,11 @@ PointerPosition CanvasMapping::to_canvas(float window_x, float window_y) const {
   return {(window_x - offset_x) / s, (window_y - offset_y) / s};
 }
 
+CanvasMapping canvas_mapping_from(const Transform2D& canvas_to_window, Vec2 window_size) {
+  return {canvas_to_window.x_axis.x, canvas_to_window.origin.x, canvas_to_window.origin.y,
+          window_size.x, window_size.y};
+}
+
 std::vector<InputEvent> input_events_from_sdl(const SDL_Event& event,
                                               const CanvasMapping& mapping) {
   std::vector<InputEvent> out;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/gfx/math2d.h"
 #include "engine/input/input_event.h"
 
 union SDL_Event;
@@ -23,6 +24,10 @@ struct CanvasMapping {
 
   PointerPosition to_canvas(float window_x, float window_y) const;
 };
+
+// The mapping of a canvas drawn with `canvas_to_window` (canvas positions to window
+// positions: a uniform scale and an offset) into a window of `window_size`.
+CanvasMapping canvas_mapping_from(const Transform2D& canvas_to_window, Vec2 window_size);
 
 // The engine events of one SDL event: none for the events that are not input (window, quit,
 // device notices), two for a wheel turn (a press and a release, as a button would give).

@@ -69,6 +69,13 @@ TEST(SdlInput, MouseButtonsAndMotionLandInCanvasCoordinates) {
   EXPECT_FALSE(moved[0].is_pressed());
 }
 
+TEST(SdlInput, TheMappingComesFromTheCanvasTransform) {
+  Transform2D canvas_to_window({2.0f / 3.0f, 0}, {0, 2.0f / 3.0f}, {10, 0});
+  CanvasMapping mapping = canvas_mapping_from(canvas_to_window, {1280, 720});
+  EXPECT_EQ(mapping.to_canvas(650, 360), (PointerPosition{960, 540}));
+  EXPECT_FLOAT_EQ(mapping.window_height, 720);
+}
+
 TEST(SdlInput, AWheelTurnIsAPressAndARelease) {
   SDL_Event wheel{};
   wheel.type = SDL_MOUSEWHEEL;
