@@ -1,0 +1,19 @@
+// Pea: a vegetable that another card creates.
+#include "cards/card_data.h"
+#include "definition_registry.h"
+
+namespace {
+
+class C053 : public CardData {
+ public:
+  C053() {
+    key = "c053";
+    money_payout = 1;
+    spawn = Spawn::DISABLED;
+    types = {"t_produce"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<C053>("c053");
+
+}  // namespace

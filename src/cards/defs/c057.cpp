@@ -1,0 +1,18 @@
+// Rice ball: plain food of pools, packs and a starting deck.
+#include "cards/card_data.h"
+#include "definition_registry.h"
+
+namespace {
+
+class C057 : public CardData {
+ public:
+  C057() {
+    key = "c057";
+    money_payout = 3;
+    types = {"t_food"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<C057>("c057");
+
+}  // namespace

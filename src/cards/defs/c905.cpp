@@ -1,0 +1,19 @@
+// Bottle cap: throwaway card that a hat creates.
+#include "cards/card_data.h"
+#include "definition_registry.h"
+
+namespace {
+
+class C905 : public CardData {
+ public:
+  C905() {
+    key = "c905";
+    rarity = Rarity::TRASH;
+    spawn = Spawn::DISABLED;
+    types = {"t_trash"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<C905>("c905");
+
+}  // namespace

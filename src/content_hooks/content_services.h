@@ -1,0 +1,95 @@
+// What card, hat, paint and cat definitions ask of the run, the profile and the settings.
+//
+// The content model needs a few answers from services that own the game's state: the run's
+// set size, level and unlocked cards, the way a card joins the deck, the profile's discovery
+// and statistics, and the English names of the cards. Each service implements one interface
+// below and installs itself for as long as it lives (`ServicesInstall`); while none is
+// installed, the null answers of the base class hold (no run loaded, nothing discovered).
+//
+//   class PlayerRun : public RunServices { ... ServicesInstall<RunServices> install_{this}; };
+//   run_services().cards_per_match();
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CardData;
+class CatData;
+
+// The run in progress, as the content sees it.
+class RunServices {
+ public:
+  virtual ~RunServices() = default;
+
+  // Whether a run is in memory; while not, the answers below are those of no run.
+  virtual bool loaded() const { return false; }
+  // The run's cat; nullptr when no run is loaded.
+  virtual const CatData* cat() const { return nullptr; }
+  virtual int difficulty() const { return 0; }
+  virtual int level() const { return 0; }
+  // The number of equal cards that make a set.
+  virtual int cards_per_match() const { return 2; }
+  // Whether the key is among the cards unlocked when the run began.
+  virtual bool card_unlocked(const std::string& /*key*/) const { return false; }
+
+  // The one way a card joins the run's deck (its on_add, the hats' on_card_add, discovery).
+  virtual void card_add(std::shared_ptr<CardData> /*card*/) {}
+};
+
+// What lasts between runs, as the content sees it.
+class ProfileServices {
+ public:
+  virtual ~ProfileServices() = default;
+
+  // Whether a card, hat or paint key has been discovered.
+  virtual bool discovered(const std::string& /*key*/) const { return false; }
+  // A statistic of a bucket ("TOTAL" or a cat's key); 0 when absent.
+  virtual std::int64_t stat_get(const std::string& /*bucket*/,
+                                const std::string& /*key*/) const {
+    return 0;
+  }
+};
+
+// The settings, as the content sees them.
+class SettingsServices {
+ public:
+  virtual ~SettingsServices() = default;
+
+  // The English name of a card key, for usage events; "" when unknown.
+  virtual std::string english_card_name(const std::string& /*key*/) const { return ""; }
+};
+
+// The installed implementation of an interface, or its null one.
+template <class Services>
+Services*& installed_services() {
+  static Services* installed = nullptr;
+  return installed;
+}
+
+template <class Services>
+Services& current_services() {
+  static Services null_services;
+  Services* installed = installed_services<Services>();
+  return installed ? *installed : null_services;
+}
+
+// Installs an implementation for as long as this object lives; the previous one comes back
+// when it ends.
+template <class Services>
+class ServicesInstall {
+ public:
+  explicit ServicesInstall(Services* services) : previous_(installed_services<Services>()) {
+    installed_services<Services>() = services;
+  }
+  ~ServicesInstall() { installed_services<Services>() = previous_; }
+  ServicesInstall(const ServicesInstall&) = delete;
+  ServicesInstall& operator=(const ServicesInstall&) = delete;
+
+ private:
+  Services* previous_;
+};
+
+inline RunServices& run_services() { return current_services<RunServices>(); }
+inline ProfileServices& profile_services() { return current_services<ProfileServices>(); }
+inline SettingsServices& settings_services() { return current_services<SettingsServices>(); }

@@ -1,0 +1,55 @@
+// DefinitionRegistry<Base>: the process-wide table of definition classes of one kind.
+//
+// Content is code: each card, hat, paint, paint look and cat definition is a small class in
+// a file of its own, and that file ends with one line that puts the class into this table:
+//
+//   namespace {
+//   class C001 : public CardData { ... };
+//   [[maybe_unused]] const bool registered = CardRegistry::add<C001>("c001");
+//   }  // namespace
+//
+// The table holds only factories, never instances or per-run state, so it is the same for
+// every run and every test. GameData::load_defs() makes the prototypes from it; the key is
+// the definition file's name, and the table walks in key order.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+template <class Base>
+class DefinitionRegistry {
+ public:
+  using Factory = std::function<std::shared_ptr<Base>()>;
+  using Table = std::map<std::string, Factory>;  // sorted by key, plain string order
+
+  // Registers `Definition` under `key`; returns true so that a file can keep the result.
+  template <class Definition>
+  static bool add(const std::string& key) {
+    table()[key] = [] { return std::make_shared<Definition>(); };
+    return true;
+  }
+
+  // Every registered definition of this kind, in key order.
+  static const Table& factories() { return table(); }
+
+ private:
+  // Built on first use, so registrations from any file's static start-up find it ready.
+  static Table& table() {
+    static Table definitions;
+    return definitions;
+  }
+};
+
+class CardData;
+class HatData;
+class PaintData;
+struct PaintVisual;
+class CatData;
+
+using CardRegistry = DefinitionRegistry<CardData>;
+using HatRegistry = DefinitionRegistry<HatData>;
+using PaintRegistry = DefinitionRegistry<PaintData>;
+using PaintVisualRegistry = DefinitionRegistry<PaintVisual>;
+using CatRegistry = DefinitionRegistry<CatData>;
