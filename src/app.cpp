@@ -8,6 +8,7 @@
 #include "engine/io/files.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
+#include "game_data.h"
 #include "platform.h"
 #include "timings.h"
 
@@ -45,11 +46,15 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   Timings::animation_speed_update();
   scene_tree_ = std::make_unique<engine::SceneTree>();
   platform_ = std::make_unique<Platform>();
+  // The settings come between the platform and the registry, the profile after it.
+  game_data_ = std::make_unique<GameData>();
+  game_data_->load_defs();
   scene_tree_->get_root()->add_child(std::make_unique<ServicesFrameNode>(*this));
 }
 
 AppContext::~AppContext() {
   // Services go in the reverse order of their start; the screens in the tree go last.
+  game_data_.reset();
   platform_.reset();
   scene_tree_.reset();
   engine::user_data_dir_set(user_data_dirs_before().back());

@@ -17,6 +17,7 @@
 namespace engine {
 class SceneTree;
 }
+class GameData;
 class Platform;
 
 struct AppOptions {
@@ -37,12 +38,22 @@ class AppContext {
   // end-of-frame calls). It comes up first and goes last.
   engine::SceneTree& scene_tree() { return *scene_tree_; }
   Platform& platform() { return *platform_; }
+  // The content registry: every card, paint, hat and cat definition.
+  GameData& game_data() { return *game_data_; }
 
  private:
   AppContext* previous_ = nullptr;
   std::unique_ptr<engine::SceneTree> scene_tree_;
   std::unique_ptr<Platform> platform_;
+  std::unique_ptr<GameData> game_data_;
 };
 
-inline engine::SceneTree& scene_tree() { return AppContext::current().scene_tree(); }
-inline Platform& platform() { return AppContext::current().platform(); }
+inline engine::SceneTree& scene_tree() {
+  return AppContext::current().scene_tree();
+}
+inline Platform& platform() {
+  return AppContext::current().platform();
+}
+inline GameData& game_data() {
+  return AppContext::current().game_data();
+}

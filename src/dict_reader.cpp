@@ -4,7 +4,9 @@
 #include <limits>
 #include <utility>
 
+#include "cards/card_data.h"
 #include "engine/io/json.h"
+#include "hats/hat_data.h"
 
 namespace {
 
@@ -167,4 +169,20 @@ DictReader DictReader::get_dict_reader(const std::string& key) {
   DictReader empty;
   empty.type_error_ = type_error_;
   return empty;
+}
+
+CardList DictReader::get_card_data_list(const std::string& key) {
+  CardList cards;
+  for (const Json& dict : get_array(key, JsonType::OBJECT)) {
+    if (CardDataPtr card = CardData::from_dict(dict)) cards.push_back(std::move(card));
+  }
+  return cards;
+}
+
+std::vector<std::shared_ptr<HatData>> DictReader::get_hat_data_list(const std::string& key) {
+  std::vector<std::shared_ptr<HatData>> hats;
+  for (const Json& dict : get_array(key, JsonType::OBJECT)) {
+    if (auto hat = HatData::from_dict(dict)) hats.push_back(std::move(hat));
+  }
+  return hats;
 }

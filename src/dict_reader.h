@@ -19,8 +19,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "cards/card_list.h"
 #include "engine/io/json_fwd.h"
+
+class HatData;
 
 // The kind of value that get_dict and get_array accept for every element.
 enum class JsonType {
@@ -65,6 +69,12 @@ class DictReader {
   // A reader over the object at `key` (sharing this reader's map), or over an empty map
   // when the entry is missing or not an object.
   DictReader get_dict_reader(const std::string& key);
+
+  // The array at `key` read as saved cards or hats (CardData::from_dict, HatData::from_dict),
+  // in its order, leaving out those whose key is no longer a definition. An array that holds
+  // anything but objects reads as empty.
+  CardList get_card_data_list(const std::string& key);
+  std::vector<std::shared_ptr<HatData>> get_hat_data_list(const std::string& key);
 
   // Whether the key is present, whatever its value.
   bool has(const std::string& key) const;

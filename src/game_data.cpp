@@ -30,7 +30,9 @@ void prototypes_load(DefinitionMap<T>& map, const typename DefinitionRegistry<T>
 GameData::GameData() = default;
 GameData::~GameData() = default;
 
-void GameData::load_defs() { load_defs(Sources{}); }
+void GameData::load_defs() {
+  load_defs(Sources{});
+}
 
 void GameData::load_defs(const Sources& sources) {
   card_defs.clear();

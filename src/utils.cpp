@@ -8,7 +8,16 @@
 
 namespace {
 
-int set_size() { return std::max(1, run_services().cards_per_match()); }
+// A colour written as 0xrrggbbaa.
+engine::Color rgba(std::uint32_t value) {
+  return engine::Color::from_rgba8(
+      static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+      static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value));
+}
+
+int set_size() {
+  return std::max(1, run_services().cards_per_match());
+}
 
 }  // namespace
 
@@ -151,18 +160,18 @@ std::pair<Money, Money> Utils::hat_price_calc(int level, Money base) {
   return {money_round(price * 0.9), money_round(price * 1.1)};
 }
 
-ContentColor Utils::rarity_to_color(Rarity rarity) {
+engine::Color Utils::rarity_to_color(Rarity rarity) {
   switch (rarity) {
     case Rarity::COMMON:
-      return ContentColor::from_rgba(0x6b7eb3ff);
+      return rgba(0x6b7eb3ff);
     case Rarity::UNCOMMON:
-      return ContentColor::from_rgba(0x3eb358ff);
+      return rgba(0x3eb358ff);
     case Rarity::RARE:
-      return ContentColor::from_rgba(0xac50e6ff);
+      return rgba(0xac50e6ff);
     case Rarity::TRASH:
-      return ContentColor::from_rgba(0x461f00ff);
+      return rgba(0x461f00ff);
     default:
-      return ContentColor::from_rgba(0xcc1f70ff);
+      return rgba(0xcc1f70ff);
   }
 }
 

@@ -14,8 +14,8 @@
 
 #include "cards/card_list.h"
 #include "content_enums.h"
-#include "content_look.h"
 #include "engine/core/random.h"
+#include "engine/gfx/color.h"
 #include "money.h"
 
 struct Utils {
@@ -60,7 +60,7 @@ struct Utils {
   // The lowest and highest price of a hat offer at a level, from a base price of the run's
   // cat (the default cat's tables when no run is loaded).
   static std::pair<Money, Money> hat_price_calc(int level, Money base);
-  static ContentColor rarity_to_color(Rarity rarity);
+  static engine::Color rarity_to_color(Rarity rarity);
   // Orthogonal neighbours among the 16 slots; diagonals and slots off the board are not.
   static bool board_is_adjacent(int i, int j);
 

@@ -6,6 +6,7 @@
 #include "content_hooks/content_services.h"
 #include "dict_reader.h"
 #include "engine/core/log.h"
+#include "engine/io/json.h"
 #include "game/match_data.h"
 #include "game_data.h"
 #include "paints/paint_data.h"

@@ -17,7 +17,7 @@
 #include "content_enums.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
-#include "engine/io/json.h"
+#include "engine/io/json_fwd.h"
 #include "money.h"
 #include "money_book.h"
 
@@ -102,14 +102,11 @@ class CardData : public engine::Object {
     return false;
   }
   // Declared for a skipped pack; no room calls it.
-  virtual bool on_shop_booster_skip(BoosterData& /*booster_data*/, Shop& /*shop*/) {
-    return false;
-  }
+  virtual bool on_shop_booster_skip(BoosterData& /*booster_data*/, Shop& /*shop*/) { return false; }
   virtual bool on_shop_cards_purchase(const CardList& /*new_card_data_list*/, Shop& /*shop*/) {
     return false;
   }
-  virtual bool on_post_shop_cards_purchase(const CardList& /*new_card_data_list*/,
-                                           Shop& /*shop*/) {
+  virtual bool on_post_shop_cards_purchase(const CardList& /*new_card_data_list*/, Shop& /*shop*/) {
     return false;
   }
   virtual bool on_shop_cards_remove(const CardList& /*card_data_list*/, Shop& /*shop*/) {
@@ -117,8 +114,7 @@ class CardData : public engine::Object {
   }
   // Asked on the prototype at each unlock event while the condition is not yet met; `game`
   // comes with match events, `shop` with shop events.
-  virtual bool condition_unlock_event(UnlockEvent /*event*/, MatchGame* /*game*/,
-                                      Shop* /*shop*/) {
+  virtual bool condition_unlock_event(UnlockEvent /*event*/, MatchGame* /*game*/, Shop* /*shop*/) {
     return false;
   }
   // The progress text put into the locked card's "_unlock" text; "" shows none.
@@ -136,10 +132,10 @@ class CardData : public engine::Object {
 
   // --- Fields ---
   std::string key;
-  Money price = 0;          // cat snacks paid for the card (a record only)
-  Money money_payout = 0;   // lasting coins, never below 0
-  Money money_bonus = 0;    // coins for this round only, may be negative
-  Money money = 0;          // always money_payout + money_bonus
+  Money price = 0;           // cat snacks paid for the card (a record only)
+  Money money_payout = 0;    // lasting coins, never below 0
+  Money money_bonus = 0;     // coins for this round only, may be negative
+  Money money = 0;           // always money_payout + money_bonus
   std::int64_t counter = 0;  // a definition's own lasting state
   int placement = Placement::NONE;
   bool identified = false;

@@ -16,10 +16,9 @@ CatData::CatData()
       hat_price_level_growth_harder{1.0,   1.0,   2.0,   3.0,   4.0,   6.0,   9.0,   13.0,  20.0,
                                     30.0,  45.0,  60.0,  75.0,  90.0,  105.0, 120.0, 150.0, 200.0,
                                     250.0, 300.0, 400.0, 500.0, 600.0, 700.0, 850.0, 1000.0},
-      hat_price_level_growth_hardest{1.0,   1.0,   2.0,   3.0,   5.0,   7.0,   14.0,
-                                     22.0,  32.0,  45.0,  60.0,  80.0,  100.0, 125.0,
-                                     160.0, 200.0, 250.0, 300.0, 350.0, 400.0, 500.0,
-                                     600.0, 700.0, 800.0, 900.0, 1000.0} {}
+      hat_price_level_growth_hardest{1.0,   1.0,   2.0,   3.0,   5.0,   7.0,   14.0,  22.0,  32.0,
+                                     45.0,  60.0,  80.0,  100.0, 125.0, 160.0, 200.0, 250.0, 300.0,
+                                     350.0, 400.0, 500.0, 600.0, 700.0, 800.0, 900.0, 1000.0} {}
 
 CatData::~CatData() = default;
 
@@ -52,7 +51,9 @@ void CatData::deck_set(const std::vector<std::string>& card_keys) {
   }
 }
 
-void CatData::hat_set(const std::string& hat_key) { hat = HatData::from_key(hat_key); }
+void CatData::hat_set(const std::string& hat_key) {
+  hat = HatData::from_key(hat_key);
+}
 
 void CatData::textures_set(bool has_third_mouth) {
   const std::string folder = "cats/images/" + key + "/" + key;

@@ -17,7 +17,7 @@
 
 #include "cards/card_list.h"
 #include "content_enums.h"
-#include "content_look.h"
+#include "engine/gfx/math2d.h"
 #include "money.h"
 
 class HatData;
@@ -91,18 +91,18 @@ class CatData {
   std::string cat_texture_mouth_3;
   std::string cat_texture_tail;
   std::string cat_texture_accessory;  // empty: none
-  ContentPoint cat_accessory_point{0, -130};
+  engine::Vec2 cat_accessory_point{0, -130};
   std::string cat_texture_pupil = "cats/images/pupil.png";
-  ContentPoint cat_animation_face_center{0.5f, 0.3f};
+  engine::Vec2 cat_animation_face_center{0.5f, 0.3f};
   float cat_animation_face_radius = 0.3f;
-  ContentPoint cat_tail_position{-120, 100};
-  ContentPoint cat_eye_background_point{70, -280};
-  ContentPoint cat_left_eye_point{-70, -130};
-  ContentPoint cat_right_eye_point{70, -130};
+  engine::Vec2 cat_tail_position{-120, 100};
+  engine::Vec2 cat_eye_background_point{70, -280};
+  engine::Vec2 cat_left_eye_point{-70, -130};
+  engine::Vec2 cat_right_eye_point{70, -130};
   float cat_eye_move = 5.0f;
-  ContentPoint cat_mouth_point{-3, -230};
-  ContentPoint cat_position_bottom{0, -155};
-  ContentPoint cat_position_top{0, -290};
+  engine::Vec2 cat_mouth_point{-3, -230};
+  engine::Vec2 cat_position_bottom{0, -155};
+  engine::Vec2 cat_position_top{0, -290};
   float cat_height = 540.0f;
 
  protected:

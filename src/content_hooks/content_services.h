@@ -45,8 +45,7 @@ class ProfileServices {
   // Whether a card, hat or paint key has been discovered.
   virtual bool discovered(const std::string& /*key*/) const { return false; }
   // A statistic of a bucket ("TOTAL" or a cat's key); 0 when absent.
-  virtual std::int64_t stat_get(const std::string& /*bucket*/,
-                                const std::string& /*key*/) const {
+  virtual std::int64_t stat_get(const std::string& /*bucket*/, const std::string& /*key*/) const {
     return 0;
   }
 };
@@ -90,6 +89,12 @@ class ServicesInstall {
   Services* previous_;
 };
 
-inline RunServices& run_services() { return current_services<RunServices>(); }
-inline ProfileServices& profile_services() { return current_services<ProfileServices>(); }
-inline SettingsServices& settings_services() { return current_services<SettingsServices>(); }
+inline RunServices& run_services() {
+  return current_services<RunServices>();
+}
+inline ProfileServices& profile_services() {
+  return current_services<ProfileServices>();
+}
+inline SettingsServices& settings_services() {
+  return current_services<SettingsServices>();
+}

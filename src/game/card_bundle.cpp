@@ -34,7 +34,9 @@ CardBundle CardBundle::from_keys(std::vector<std::string> keys) {
   return bundle;
 }
 
-CardBundle CardBundle::from_key(const std::string& key) { return from_keys({key}); }
+CardBundle CardBundle::from_key(const std::string& key) {
+  return from_keys({key});
+}
 
 int CardBundle::rarity_weight(int rarity, int level) {
   // COMMON, UNCOMMON, RARE, EXOTIC, TRASH: rarer cards come in as the levels rise.
@@ -62,8 +64,9 @@ std::string CardBundle::card_random(engine::RandomNumberGenerator& rng) const {
           card.spawn == Spawn::DISABLED || weight <= 0) {
         continue;
       }
-      const bool typed = std::any_of(card.types.begin(), card.types.end(),
-                                     [&](const std::string& type) { return contains(type_keys, type); });
+      const bool typed =
+          std::any_of(card.types.begin(), card.types.end(),
+                      [&](const std::string& type) { return contains(type_keys, type); });
       if (!typed) continue;
       keys.push_back(entry.key);
       weights.push_back(weight);

@@ -4,6 +4,7 @@
 
 #include "cards/card_data.h"
 #include "content_hooks/content_services.h"
+#include "engine/io/json.h"
 
 MatchData::~MatchData() = default;
 

@@ -12,7 +12,7 @@
 #include "cards/card_list.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
-#include "engine/io/json.h"
+#include "engine/io/json_fwd.h"
 #include "money.h"
 #include "money_book.h"
 

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "dict_reader.h"
 #include "engine/core/log.h"
+#include "engine/io/json.h"
 #include "game_data.h"
 
 namespace {

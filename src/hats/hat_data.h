@@ -14,10 +14,10 @@
 
 #include "cards/card_list.h"
 #include "content_enums.h"
-#include "content_look.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
-#include "engine/io/json.h"
+#include "engine/gfx/math2d.h"
+#include "engine/io/json_fwd.h"
 #include "game/card_bundle.h"
 #include "money.h"
 
@@ -55,13 +55,9 @@ class HatData : public engine::Object {
   virtual bool on_card_dealt_to_board(CardData& /*card_data*/, MatchGame& /*game*/) {
     return false;
   }
-  virtual bool on_card_add_to_board(CardData& /*card_data*/, MatchGame& /*game*/) {
-    return false;
-  }
+  virtual bool on_card_add_to_board(CardData& /*card_data*/, MatchGame& /*game*/) { return false; }
   // `old_streak` is the step before, `add` the step after (not their difference).
-  virtual bool on_streak_add(int /*old_streak*/, int /*add*/, MatchGame& /*game*/) {
-    return false;
-  }
+  virtual bool on_streak_add(int /*old_streak*/, int /*add*/, MatchGame& /*game*/) { return false; }
   virtual bool on_turn_end_no_matches(MatchGame& /*game*/) { return false; }
   virtual bool on_match_game_start(MatchGame& /*game*/) { return false; }
   // Result ignored: a definition that acts here emits `triggered` itself.
@@ -79,22 +75,18 @@ class HatData : public engine::Object {
     return false;
   }
   // Declared for a skipped pack; no room calls it.
-  virtual bool on_shop_booster_skip(BoosterData& /*booster_data*/, Shop& /*shop*/) {
-    return false;
-  }
+  virtual bool on_shop_booster_skip(BoosterData& /*booster_data*/, Shop& /*shop*/) { return false; }
   virtual bool on_shop_cards_purchase(const CardList& /*new_card_data_list*/, Shop& /*shop*/) {
     return false;
   }
-  virtual bool on_post_shop_cards_purchase(const CardList& /*new_card_data_list*/,
-                                           Shop& /*shop*/) {
+  virtual bool on_post_shop_cards_purchase(const CardList& /*new_card_data_list*/, Shop& /*shop*/) {
     return false;
   }
   virtual bool on_shop_cards_remove(const CardList& /*card_data_list*/, Shop& /*shop*/) {
     return false;
   }
   // Asked on the prototype at each unlock event while the condition is not yet met.
-  virtual bool condition_unlock_event(UnlockEvent /*event*/, MatchGame* /*game*/,
-                                      Shop* /*shop*/) {
+  virtual bool condition_unlock_event(UnlockEvent /*event*/, MatchGame* /*game*/, Shop* /*shop*/) {
     return false;
   }
   // The progress text put into the locked hat's "_unlock" text; "" shows none.
@@ -121,6 +113,6 @@ class HatData : public engine::Object {
   std::vector<std::string> card_bundle_keys;  // one key drawn from each bundle for the offer
   Money money_stored = 0;
   std::vector<std::string> card_keys_stored;
-  ContentPoint lower_pos;  // where this hat rests on what lies below it
-  ContentPoint upper_pos;  // where the next hat rests on this one
+  engine::Vec2 lower_pos;  // where this hat rests on what lies below it
+  engine::Vec2 upper_pos;  // where the next hat rests on this one
 };

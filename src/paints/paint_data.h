@@ -40,13 +40,9 @@ class PaintData : public engine::Object {
   }
   virtual bool on_card_mismatch(CardData& /*card_data*/, MatchGame& /*game*/) { return false; }
   virtual bool on_card_reveal(CardData& /*card_data*/, MatchGame& /*game*/) { return false; }
-  virtual bool on_match_game_start(CardData& /*card_data*/, MatchGame& /*game*/) {
-    return false;
-  }
+  virtual bool on_match_game_start(CardData& /*card_data*/, MatchGame& /*game*/) { return false; }
   virtual bool on_match_game_end(CardData& /*card_data*/, MatchGame& /*game*/) { return false; }
-  virtual bool on_match_game_cleanup(CardData& /*card_data*/, MatchGame& /*game*/) {
-    return false;
-  }
+  virtual bool on_match_game_cleanup(CardData& /*card_data*/, MatchGame& /*game*/) { return false; }
 
   // --- Fields ---
   std::string key;

@@ -1,27 +1,22 @@
 // PaintVisual: the look of a paint, kept apart from its definition and found by its key.
 //
 // A look is a background colour for the paint's panel and two materials: the animated main
-// surface, with a swirl angle and three colours, and the shine drawn over it. This holds the
-// values only; the views draw them. Each look is a small class in paints/visuals/ that sets
-// its values in its constructor and registers itself like a definition.
+// surface (a swirl with the parameters "spin_rotation", "colour_1", "colour_2" and
+// "colour_3") and the shine drawn over it. Each look is a small class in paints/visuals/ that
+// sets its values in its constructor and registers itself like a definition; the views take
+// copies of the materials to draw and animate.
 #pragma once
 
-#include <string>
+#include <memory>
 
-#include "content_look.h"
-
-struct PaintMaterial {
-  std::string shader;          // the name of the surface effect
-  float spin_rotation = 0.0f;  // "spin_rotation"; set anew at random each time it is shown
-  ContentColor colour_1;       // "colour_1"
-  ContentColor colour_2;       // "colour_2"
-  ContentColor colour_3;       // "colour_3"
-};
+#include "engine/gfx/color.h"
+#include "engine/gfx/material.h"
 
 struct PaintVisual {
   virtual ~PaintVisual() = default;
 
-  ContentColor bg_color;  // white unless a look sets it
-  PaintMaterial main_material;
-  PaintMaterial shine_material;
+  engine::Color bg_color = engine::WHITE;
+  std::shared_ptr<engine::Material> main_material =
+      std::make_shared<engine::Material>(engine::Material::Effect::SWIRL);
+  std::shared_ptr<engine::Material> shine_material = std::make_shared<engine::Material>();
 };

@@ -4,12 +4,16 @@
 #include "cats/cat_data.h"
 #include "content_hooks/content_services.h"
 #include "definition_registry.h"
+#include "engine/i18n/translation_server.h"
+#include "utils.h"
 
 namespace {
 
 constexpr std::int64_t kRoundsToUnlock = 30;
 
-std::int64_t rounds_won() { return profile_services().stat_get("TOTAL", "rounds_won"); }
+std::int64_t rounds_won() {
+  return profile_services().stat_get("TOTAL", "rounds_won");
+}
 
 class Grumpy : public CatData {
  public:
@@ -31,6 +35,11 @@ class Grumpy : public CatData {
   }
 
   bool unlock_check() const override { return rounds_won() >= kRoundsToUnlock; }
+  // The rounds won so far, in the text of the locked cat (markup left for the text layer).
+  std::string unlock_str() const override {
+    return Utils::placeholder_fill(engine::translation_server().tr("cat_grumpy_locked"),
+                                   std::to_string(rounds_won()));
+  }
 };
 
 [[maybe_unused]] const bool registered = CatRegistry::add<Grumpy>("grumpy");

@@ -1,11 +1,14 @@
 // Wizard: the third cat, five turns per round, unlocked once every card of its starting deck
 // has been discovered.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "cats/cat_data.h"
 #include "content_hooks/content_services.h"
 #include "definition_registry.h"
+#include "engine/i18n/translation_server.h"
+#include "utils.h"
 
 namespace {
 
@@ -42,6 +45,20 @@ class Wizard : public CatData {
       if (!profile.discovered(card_key)) return false;
     }
     return true;
+  }
+  // The deck's cards discovered so far, each once as a card icon, in the locked cat's text.
+  std::string unlock_str() const override {
+    const ProfileServices& profile = profile_services();
+    std::vector<std::string> shown;
+    std::string icons;
+    for (const auto& card_key : kDeck) {
+      if (!profile.discovered(card_key)) continue;
+      if (std::find(shown.begin(), shown.end(), card_key) != shown.end()) continue;
+      shown.push_back(card_key);
+      icons += ":" + card_key + ":";
+    }
+    return Utils::placeholder_fill(engine::translation_server().tr("cat_wizard_locked"),
+                                   icons.empty() ? "-" : icons);
   }
 };
 
