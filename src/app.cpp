@@ -10,6 +10,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game_data.h"
 #include "platform.h"
+#include "player_run.h"
 #include "timings.h"
 
 namespace {
@@ -49,11 +50,14 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   // The settings come between the platform and the registry, the profile after it.
   game_data_ = std::make_unique<GameData>();
   game_data_->load_defs();
+  // The profile comes before the run; the run only sets its file path here.
+  player_run_ = std::make_unique<PlayerRun>();
   scene_tree_->get_root()->add_child(std::make_unique<ServicesFrameNode>(*this));
 }
 
 AppContext::~AppContext() {
   // Services go in the reverse order of their start; the screens in the tree go last.
+  player_run_.reset();
   game_data_.reset();
   platform_.reset();
   scene_tree_.reset();

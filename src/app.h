@@ -19,6 +19,7 @@ class SceneTree;
 }
 class GameData;
 class Platform;
+class PlayerRun;
 
 struct AppOptions {
   std::string user_data_dir;  // empty: the platform's user data folder
@@ -40,12 +41,15 @@ class AppContext {
   Platform& platform() { return *platform_; }
   // The content registry: every card, paint, hat and cat definition.
   GameData& game_data() { return *game_data_; }
+  // The run in progress, and its file.
+  PlayerRun& player_run() { return *player_run_; }
 
  private:
   AppContext* previous_ = nullptr;
   std::unique_ptr<engine::SceneTree> scene_tree_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<GameData> game_data_;
+  std::unique_ptr<PlayerRun> player_run_;
 };
 
 inline engine::SceneTree& scene_tree() {
@@ -56,4 +60,7 @@ inline Platform& platform() {
 }
 inline GameData& game_data() {
   return AppContext::current().game_data();
+}
+inline PlayerRun& player_run() {
+  return AppContext::current().player_run();
 }
