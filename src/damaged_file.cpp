@@ -9,10 +9,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Today's local date as "YYYY-MM-DD".
-std::string date_today() {
+std::string damaged_file_date_today() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -22,10 +19,8 @@ std::string date_today() {
   return text;
 }
 
-}  // namespace
-
 bool damaged_file_set_aside(const std::string& path) {
-  const std::string base = path + ".damaged-" + date_today();
+  const std::string base = path + ".damaged-" + damaged_file_date_today();
   std::string target = base;
   std::error_code code;
   // A name that exists in any form (file, folder, link) is taken.

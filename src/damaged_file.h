@@ -10,3 +10,6 @@
 
 // Moves the file at `path` aside; false when it could not be moved.
 bool damaged_file_set_aside(const std::string& path);
+
+// Today's local date as "YYYY-MM-DD", as the names of files set aside carry it.
+std::string damaged_file_date_today();
