@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "build_config.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/net/http_client.h"
+#include "game_info.h"
+#include "platform.h"
+#include "player_settings.h"
 
 namespace {
 
@@ -22,6 +26,20 @@ bool is_id_char(char c) {
 }
 
 }  // namespace
+
+AnalyticsSettings analytics_settings_of(const PlayerSettings& settings) {
+  return AnalyticsSettings{settings.send_analytics};
+}
+
+AnalyticsEnvironment analytics_environment_of(const Platform& platform) {
+  AnalyticsEnvironment environment;
+  environment.host = build_config::service_url;
+  environment.version_text = game_info::version_text();
+  environment.version_int = platform.version_int();
+  environment.platform = platform.platform();
+  environment.client_id_path = platform.profile_dir() + "analytics_uuid.txt";
+  return environment;
+}
 
 std::optional<std::string> analytics_client_id_from(std::string_view text) {
   while (!text.empty() && is_space(text.front())) text.remove_prefix(1);

@@ -18,6 +18,9 @@
 #include "engine/core/object.h"
 #include "engine/io/json.h"
 
+class Platform;
+class PlayerSettings;
+
 namespace engine {
 class HttpClient;
 struct HttpResponse;
@@ -28,6 +31,8 @@ struct AnalyticsSettings {
   bool send_analytics = false;  // the settings' "send_analytics"
 };
 
+AnalyticsSettings analytics_settings_of(const PlayerSettings& settings);
+
 // What analytics reads of the build and the platform.
 struct AnalyticsEnvironment {
   std::string host;              // service base address (scheme and host); empty: never send
@@ -37,6 +42,10 @@ struct AnalyticsEnvironment {
   bool demo = false;             // a demo build
   std::string client_id_path;    // "profiles/<profile>/analytics_uuid.txt" in the user data folder
 };
+
+// The environment of this build on `platform`: the build's service address and version text,
+// the platform's name and version number, and the id file in the platform's profile folder.
+AnalyticsEnvironment analytics_environment_of(const Platform& platform);
 
 // The client id in `text` with surrounding white space removed, when it is fit to go into a
 // header line and a file: 1 to 64 letters, digits, '-' or '_'. Otherwise nullopt.

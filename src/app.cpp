@@ -4,14 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "analytics.h"
+#include "assets_folder.h"
+#include "audio/music/music_manager.h"
+#include "build_config.h"
+#include "engine/audio/audio_server.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/core/log.h"
+#include "engine/i18n/translation_server.h"
 #include "engine/io/files.h"
+#include "engine/net/curl_http_client.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
 #include "game_data.h"
+#include "mods/mods.h"
 #include "platform.h"
+#include "player_profile.h"
 #include "player_run.h"
+#include "player_settings.h"
+#include "settings/sdl_settings_window.h"
+#include "settings/system_locale.h"
 #include "timings.h"
+#include "translations_load.h"
 
 namespace {
 
@@ -31,7 +45,14 @@ class ServicesFrameNode : public engine::Node {
   explicit ServicesFrameNode(AppContext& app) : engine::Node("Services"), app_(app) {
     set_pause_mode(engine::PauseMode::ALWAYS);
   }
-  void process(double) override { app_.platform().process_frame(); }
+  void process(double delta) override {
+    engine::AudioServer& audio = app_.audio_server();
+    audio.set_paused(app_.scene_tree().is_paused());
+    audio.update(delta);
+    app_.platform().process_frame();
+    app_.http().poll();
+    app_.player_settings().process_frame(delta);
+  }
 
  private:
   AppContext& app_;
@@ -46,21 +67,64 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   // Class-wide durations start from their base values in every context.
   Timings::animation_speed_update();
   scene_tree_ = std::make_unique<engine::SceneTree>();
-  platform_ = std::make_unique<Platform>();
-  // The settings come between the platform and the registry, the profile after it.
+  // The desktop's frame cap; power saving lowers it when the settings are read.
+  scene_tree_->set_max_fps(60);
+  audio_server_ = std::make_unique<engine::AudioServer>(
+      options.window ? engine::AudioServer::open_backend()
+                     : std::make_unique<engine::NullAudioBackend>(),
+      assets_folder());
+  if (options.window) settings_window_ = std::make_unique<SdlSettingsWindow>(*options.window);
+  // The game's catalogues come first: the settings look for the English name catalogues.
+  game_translations_load(engine::translation_server(), assets_path("translations"));
+  platform_ = std::make_unique<Platform>(options.platform_setup ? options.platform_setup()
+                                                                : platform_setup_default());
+  PlayerSettingsServices settings_services;
+  settings_services.tree = scene_tree_.get();
+  settings_services.platform = platform_.get();
+  settings_services.audio = audio_server_.get();
+  settings_services.translations = &engine::translation_server();
+  settings_services.window = settings_window_.get();
+  settings_services.system_locale = system_locale();
+  player_settings_ = std::make_unique<PlayerSettings>(settings_services);
   game_data_ = std::make_unique<GameData>();
   game_data_->load_defs();
-  // The profile comes before the run; the run only sets its file path here.
+  player_profile_ = std::make_unique<PlayerProfile>(options.date_today);
+  player_profile_->profile_load();
+  // The run only sets its file path here; a run is loaded on demand.
   player_run_ = std::make_unique<PlayerRun>();
+  if (options.http) {
+    http_ = options.http;
+  } else {
+    own_http_ = std::make_unique<engine::CurlHttpClient>();
+    http_ = own_http_.get();
+  }
+  analytics_ = std::make_unique<Analytics>(*http_, analytics_environment_of(*platform_),
+                                           analytics_settings_of(*player_settings_));
+  mods_ = std::make_unique<Mods>(engine::translation_server(), engine::user_data_dir());
+  mods_->start(mods_settings_of(*player_settings_));
+  // Services that depend on nothing come last.
+  music_manager_ = std::make_unique<MusicManager>(*audio_server_);
   scene_tree_->get_root()->add_child(std::make_unique<ServicesFrameNode>(*this));
 }
 
 AppContext::~AppContext() {
-  // Services go in the reverse order of their start; the screens in the tree go last.
+  // The screens leave first, while the services they may call on their way out still stand;
+  // then the services go in the reverse order of their start.
+  engine::Node* root = scene_tree_->get_root();
+  while (root->get_child_count() > 0)
+    root->remove_child(root->get_child(root->get_child_count() - 1));
+  music_manager_.reset();
+  mods_.reset();
+  analytics_.reset();
+  own_http_.reset();
   player_run_.reset();
+  player_profile_.reset();
   game_data_.reset();
+  player_settings_.reset();
   platform_.reset();
+  settings_window_.reset();
   scene_tree_.reset();
+  audio_server_.reset();
   engine::user_data_dir_set(user_data_dirs_before().back());
   user_data_dirs_before().pop_back();
   if (current_context == this) {

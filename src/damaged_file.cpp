@@ -1,11 +1,8 @@
 #include "damaged_file.h"
 
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
-
-#include "engine/core/log.h"
 
 namespace fs = std::filesystem;
 
@@ -13,14 +10,18 @@ std::string damaged_file_date_today() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char text[48];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
-                local.tm_mday);
+  char text[16];
+  if (std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 0) return "unknown-date";
   return text;
 }
 
-bool damaged_file_set_aside(const std::string& path) {
-  const std::string base = path + ".damaged-" + damaged_file_date_today();
+std::optional<std::string> damaged_file_set_aside(const std::string& path, std::string* error) {
+  return damaged_file_set_aside(path, damaged_file_date_today(), error);
+}
+
+std::optional<std::string> damaged_file_set_aside(const std::string& path, const std::string& date,
+                                                  std::string* error) {
+  const std::string base = path + ".damaged-" + date;
   std::string target = base;
   std::error_code code;
   // A name that exists in any form (file, folder, link) is taken.
@@ -29,9 +30,8 @@ bool damaged_file_set_aside(const std::string& path) {
   }
   fs::rename(path, target, code);
   if (code) {
-    engine::log_error("[files] cannot set aside damaged file " + path + ": " + code.message());
-    return false;
+    if (error) *error = code.message();
+    return std::nullopt;
   }
-  engine::log_warning("[files] damaged file " + path + " set aside as " + target);
-  return true;
+  return target;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "cats/cat_data.h"
+#include "content_enums.h"
 #include "definition_map.h"
 #include "definition_registry.h"
 

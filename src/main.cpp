@@ -76,7 +76,6 @@ int main(int argc, char** argv) {
   AppContext app;
   engine::SceneTree& tree = app.scene_tree();
   tree.get_root()->add_child(std::make_unique<QuitWatcher>(arguments.frames));
-  tree.set_max_fps(60);
 
   engine::SteadyClock clock;
   tree.run(clock);

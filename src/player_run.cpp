@@ -13,9 +13,9 @@
 #include "engine/scene/scene_tree.h"
 #include "hats/hat_data.h"
 #include "platform.h"
+#include "run/content_run_link.h"
 #include "run/run_file.h"
 #include "run/run_profile.h"
-#include "run/run_services_link.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::optional<engine::Json> run_file_parse(const std::string& path, std::string&
 
 PlayerRun::PlayerRun()
     : run_path(engine::user_data_path("profiles/" + platform().profile() + "/run.json")),
-      services_(std::make_unique<RunServicesLink>(*this)) {}
+      services_(std::make_unique<ContentRunLink>(*this)) {}
 
 PlayerRun::~PlayerRun() = default;
 
@@ -109,11 +109,15 @@ bool PlayerRun::run_file_clear_for_writing() {
     damaged = !run_file_parse(run_path, error);
   }
   if (damaged) {
-    if (!damaged_file_set_aside(run_path)) {
-      engine::log_error("[run] fail to save run file: an unreadable run file is in the way");
+    std::string error;
+    const std::optional<std::string> set_aside = damaged_file_set_aside(run_path, &error);
+    if (!set_aside) {
+      // Better no save than the only copy of the player's run written over.
+      engine::log_error("[run] fail to save run file: the damaged run file cannot be set aside: " +
+                        error);
       return false;
     }
-    engine::log_error("[run] the unreadable run file was set aside before saving");
+    engine::log_error("[run] damaged run file set aside as " + *set_aside);
   }
   run_file_set_aside_pending_ = false;
   run_file_checked_ = true;

@@ -29,7 +29,7 @@ class Analytics;
 class CatData;
 class HatData;
 class RunProfile;
-class RunServicesLink;
+class ContentRunLink;
 
 using HatDataPtr = std::shared_ptr<HatData>;
 using HatList = std::vector<HatDataPtr>;
@@ -80,7 +80,7 @@ class PlayerRun : public engine::Object {
   // The profile the run books into; tests hand in a stand-in (nullptr: the game's profile).
   void profile_set(RunProfile* profile);
   RunProfile& profile() const;
-  // The analytics client, which starts after the run; none: events go nowhere.
+  // The analytics client the events go to; tests hand in their own (nullptr: the game's).
   void analytics_set(Analytics* analytics) { analytics_ = analytics; }
 
   // --- Fields (the rooms and definitions write them) ---
@@ -121,5 +121,5 @@ class PlayerRun : public engine::Object {
   bool run_file_set_aside_pending_ = false;  // the loaded file had damaged entries
   RunProfile* profile_ = nullptr;
   Analytics* analytics_ = nullptr;
-  std::unique_ptr<RunServicesLink> services_;
+  std::unique_ptr<ContentRunLink> services_;
 };

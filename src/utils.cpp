@@ -16,7 +16,7 @@ engine::Color rgba(std::uint32_t value) {
 }
 
 int set_size() {
-  return std::max(1, run_services().cards_per_match());
+  return std::max(1, content_run().cards_per_match());
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void Utils::card_data_find_random_set(CardList& cards, engine::RandomNumberGener
 
 std::pair<Money, Money> Utils::hat_price_calc(int level, Money base) {
   static const CatData default_cat;
-  const RunServices& run = run_services();
+  const ContentRun& run = content_run();
   const CatData* cat = run.loaded() && run.cat() ? run.cat() : &default_cat;
   const int difficulty = run.loaded() ? run.difficulty() : 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "engine/gfx/image.h"
 #include "engine/gfx/renderer.h"
@@ -13,17 +14,6 @@ namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr int GRID_CELLS = 12;
-
-Rect2 uv_rect_for(const Texture& texture, const Rect2& source, bool flip_h, bool flip_v) {
-  const Vec2 size = texture.size();
-  Rect2 uv = source.size == Vec2() || size.x <= 0 || size.y <= 0
-                 ? Rect2(0, 0, 1, 1)
-                 : Rect2(source.position.x / size.x, source.position.y / size.y,
-                         source.size.x / size.x, source.size.y / size.y);
-  if (flip_h) uv = Rect2(uv.position.x + uv.size.x, uv.position.y, -uv.size.x, uv.size.y);
-  if (flip_v) uv = Rect2(uv.position.x, uv.position.y + uv.size.y, uv.size.x, -uv.size.y);
-  return uv;
-}
 
 // The grid's own 0..1 coordinate of a vertex (grid_mesh lays vertices out row by row).
 Vec2 grid_cell_uv(int index, int columns, int rows) {
@@ -46,11 +36,11 @@ void draw_swirl(Renderer& renderer, const Material& material, const Texture& tex
 void draw_blur(Renderer& renderer, const Material& material, const Rect2& rect, const Color& color,
                const Transform2D& transform) {
   const float lod = material.get_float("lod");
-  if (lod <= 0.0f) return;
+  if (!(lod > 0.0f)) return;  // also refuses NaN
   Image behind = renderer.read_pixels();
   if (behind.empty()) return;
   const Vec2 output(static_cast<float>(behind.width()), static_cast<float>(behind.height()));
-  const int halvings = std::clamp(static_cast<int>(std::ceil(lod)), 1, 6);
+  const int halvings = static_cast<int>(std::ceil(std::min(lod, 6.0f)));  // 1..6
   for (int i = 0; i < halvings && behind.width() > 1 && behind.height() > 1; ++i)
     behind = behind.resized(std::max(behind.width() / 2, 1), std::max(behind.height() / 2, 1));
   const Texture blurred = renderer.create_texture(behind);
@@ -117,10 +107,11 @@ float wipe_progress(const Material& material, double time) {
 Color swirl_color(const Material& material, Vec2 uv, double time) {
   const float zoom = std::max(material.get_float("paint_zoom", 1.0f), 0.01f);
   const float spin = material.get_float("spin_rotation");
-  const Vec2 centered = (uv - Vec2(0.5f, 0.5f)) * zoom;
+  // Zoom 3 (the paints' usual value) shows about one turn of a two-armed swirl.
+  const Vec2 centered = (uv - Vec2(0.5f, 0.5f)) * (zoom / 3.0f);
   const float radius = centered.length();
-  const float angle = centered.angle() + spin + static_cast<float>(time) * 0.4f + radius * 3.0f;
-  const float wave = 0.5f + 0.5f * std::sin(angle * 3.0f + radius * 5.0f);  // 0..1
+  const float angle = centered.angle() + spin + static_cast<float>(time) * 0.4f - radius * 6.0f;
+  const float wave = 0.5f + 0.5f * std::sin(angle * 2.0f);  // 0..1, seamless (whole arms)
   const Color a = material.get_color("colour_1", {0.9f, 0.3f, 0.3f});
   const Color b = material.get_color("colour_2", {0.3f, 0.5f, 0.9f});
   const Color c = material.get_color("colour_3", {0.95f, 0.85f, 0.3f});
@@ -149,6 +140,47 @@ Mesh grid_mesh(const Rect2& rect, const Rect2& uv_rect, const Color& color, int 
   return mesh;
 }
 
+Mesh rounded_grid_mesh(const Rect2& rect, const std::array<float, 4>& radii, const Color& color,
+                       int columns, int rows) {
+  Mesh mesh = grid_mesh(rect, Rect2(0, 0, 1, 1), color, columns, rows);
+  // Radii shrink together when they do not fit, as the panel's own outline does.
+  float fit = 1.0f;
+  const float w = rect.size.x, h = rect.size.y;
+  for (auto [side, a, b] : {std::tuple{w, 0, 1}, {w, 3, 2}, {h, 0, 3}, {h, 1, 2}}) {
+    const float sum = radii[a] + radii[b];
+    if (sum > side && sum > 0.0f) fit = std::min(fit, side / sum);
+  }
+  const Vec2 p = rect.position, e = rect.end();
+  for (Vertex& vertex : mesh.vertices) {
+    Vec2& v = vertex.position;
+    for (int corner = 0; corner < 4; ++corner) {
+      const float r = std::max(radii[corner], 0.0f) * fit;
+      if (r <= 0.0f) continue;
+      const bool right = corner == 1 || corner == 2, bottom = corner == 2 || corner == 3;
+      const Vec2 center(right ? e.x - r : p.x + r, bottom ? e.y - r : p.y + r);
+      const bool beyond_x = right ? v.x > center.x : v.x < center.x;
+      const bool beyond_y = bottom ? v.y > center.y : v.y < center.y;
+      if (!beyond_x || !beyond_y) continue;
+      const Vec2 out = v - center;
+      if (out.length() > r) v = center + out.normalized() * r;
+    }
+  }
+  return mesh;
+}
+
+void draw_swirl_panel(Renderer& renderer, const Material& material, const Rect2& rect,
+                      const std::array<float, 4>& radii, const Color& modulate,
+                      const Transform2D& transform) {
+  constexpr int cells = 16;
+  Mesh mesh = rounded_grid_mesh(rect, radii, modulate, cells, cells);
+  const double time = renderer.get_time();
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const Vec2 cell = grid_cell_uv(static_cast<int>(i), cells, cells);
+    mesh.vertices[i].color = swirl_color(material, cell, time) * modulate;
+  }
+  renderer.draw_geometry(mesh, {}, transform);
+}
+
 Vec2 tilt_point(const Material& material, const Rect2& rect, Vec2 point) {
   const Vec2 tilt = material.get_vec2("tilt") * (PI / 180.0f);
   const Vec2 center = material.get_vec2("rect_center", rect.center());
@@ -169,7 +201,7 @@ void draw_texture_with(Renderer& renderer, const Material* material, const Textu
                        const Rect2& source, bool flip_h, bool flip_v) {
   if (texture.empty()) return;
   const Material::Effect effect = material ? material->get_effect() : Material::Effect::NONE;
-  const Rect2 uv = uv_rect_for(texture, source, flip_h, flip_v);
+  const Rect2 uv = texture_uv_rect(texture, source, flip_h, flip_v);
   switch (effect) {
     case Material::Effect::SWIRL:
       draw_swirl(renderer, *material, texture, rect, uv, transform, modulate);

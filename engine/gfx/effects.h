@@ -18,6 +18,8 @@
 // A missing material, or NONE, draws plainly.
 #pragma once
 
+#include <array>
+
 #include "engine/gfx/material.h"
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/texture.h"
@@ -44,6 +46,14 @@ float wipe_progress(const Material& material, double time);
 Color swirl_color(const Material& material, Vec2 uv, double time);
 // A rows x columns grid over `rect` with uv over `uv_rect`, each vertex coloured `color`.
 Mesh grid_mesh(const Rect2& rect, const Rect2& uv_rect, const Color& color, int columns, int rows);
+// The same grid with every vertex pulled inside the rounded corners of `radii` (top-left,
+// top-right, bottom-right, bottom-left), so the grid covers a rounded panel's shape.
+Mesh rounded_grid_mesh(const Rect2& rect, const std::array<float, 4>& radii, const Color& color,
+                       int columns, int rows);
+// A rounded rectangle filled with the swirl (a paint's panel).
+void draw_swirl_panel(Renderer& renderer, const Material& material, const Rect2& rect,
+                      const std::array<float, 4>& radii, const Color& modulate,
+                      const Transform2D& transform);
 // Where a point of `rect` lands under a TILT material.
 Vec2 tilt_point(const Material& material, const Rect2& rect, Vec2 point);
 

@@ -26,6 +26,10 @@ struct StyleBox;
 
 enum class BlendMode { MIX, ADD };
 
+// The uv rectangle of a pixel region of `texture` (an empty size: all of it), mirrored as asked.
+Rect2 texture_uv_rect(const Texture& texture, const Rect2& source, bool flip_h = false,
+                      bool flip_v = false);
+
 class Renderer : public Object {
  public:
   // What went out since the last reset_stats(): the null renderer's record, and the benches'.
@@ -65,9 +69,11 @@ class Renderer : public Object {
   void set_time(double seconds) { time_ = seconds; }
   double get_time() const { return time_; }
 
-  // Drawing. Each call maps the mesh by `transform`, then by the canvas transform.
+  // Drawing. Each call maps the mesh by `transform`, then by the canvas transform; its
+  // colours are multiplied by `modulate` on the way (the mesh itself is left as it is).
   void draw_geometry(const Mesh& mesh, const Texture& texture = {},
-                     const Transform2D& transform = {}, BlendMode blend = BlendMode::MIX);
+                     const Transform2D& transform = {}, BlendMode blend = BlendMode::MIX,
+                     const Color& modulate = WHITE);
   // `source` is a pixel region of the texture (empty size: the whole texture).
   void draw_texture_rect(const Texture& texture, const Rect2& rect, const Transform2D& transform,
                          const Color& modulate = WHITE, const Rect2& source = {},
@@ -101,6 +107,22 @@ class Renderer : public Object {
   double time_ = 0.0;
   std::vector<Vertex> scratch_;  // mapped vertices, reused between calls
   Mesh scratch_mesh_;            // built shapes, reused between calls
+};
+
+// Draws into `target` with the given canvas mapping and no clip for as long as it lives, then
+// puts the renderer's target, mapping and clip back (nested viewports, screenshots).
+class RenderTargetScope {
+ public:
+  RenderTargetScope(Renderer& renderer, const Texture& target, const Transform2D& canvas);
+  ~RenderTargetScope();
+  RenderTargetScope(const RenderTargetScope&) = delete;
+  RenderTargetScope& operator=(const RenderTargetScope&) = delete;
+
+ private:
+  Renderer& renderer_;
+  Texture previous_target_;
+  Transform2D previous_canvas_;
+  std::optional<Rect2> previous_clip_;
 };
 
 }  // namespace engine

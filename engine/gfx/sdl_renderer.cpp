@@ -27,12 +27,18 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* own_surface)
 }
 
 SdlRenderer::~SdlRenderer() {
+  // Our own handles go while their textures still exist (SDL frees the rest with it).
+  white_ = {};
+  target_ = {};
   SDL_DestroyRenderer(renderer_);
   if (own_surface_) SDL_FreeSurface(own_surface_);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create_for_window(SDL_Window* window, bool software,
                                                             bool vsync) {
+  // The software renderer draws straight into the window's own surface; without this SDL may
+  // start a GPU renderer just to show that surface.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
   flags |= software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -151,6 +157,12 @@ void SdlRenderer::submit(std::span<const Vertex> vertices, std::span<const int> 
   }
   SDL_Texture* native = texture.native();
   if (!texture.empty() && !native) return;  // its renderer is gone: draw nothing, not a blank
+  // SDL's software renderer blends untextured triangles only by mixing; a white texel makes
+  // added light work everywhere.
+  if (!native && blend == BlendMode::ADD) {
+    if (white_.empty()) white_ = create_texture(Image(1, 1, WHITE));
+    native = white_.native();
+  }
   if (native) SDL_SetTextureBlendMode(native, sdl_blend(blend));
   SDL_SetRenderDrawBlendMode(renderer_, sdl_blend(blend));
   SDL_RenderGeometry(renderer_, native, vertices_.data(), static_cast<int>(vertices_.size()),

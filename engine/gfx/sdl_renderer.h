@@ -51,6 +51,7 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* own_surface_ = nullptr;  // the software renderer's canvas, when it has one
   std::vector<SDL_Vertex> vertices_;    // converted vertices, reused between calls
+  Texture white_;                       // one white texel for added light without a texture
 };
 
 }  // namespace engine

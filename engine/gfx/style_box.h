@@ -28,6 +28,8 @@ struct StyleBox {
 
   std::array<float, 4> content_margin{0, 0, 0, 0};  // left, top, right, bottom
 
+  bool operator==(const StyleBox&) const = default;
+
   // Setters for the common case of equal sides and corners.
   StyleBox& set_border_width_all(float width) {
     border_width = {width, width, width, width};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/text/color_parse.h"
 #include "engine/text/tag_attributes.h"
 
 namespace engine {
@@ -17,20 +18,31 @@ float hash01(double k) {
 }  // namespace
 
 void EffectRegistry::add(std::string_view tag, GlyphEffect effect) {
-  for (auto& entry : effects_) {
+  add_factory(tag, [effect = std::move(effect)](const TagAttributes&) { return effect; });
+}
+
+void EffectRegistry::add_factory(std::string_view tag, GlyphEffectFactory factory) {
+  for (auto& entry : factories_) {
     if (entry.first == tag) {
-      entry.second = std::move(effect);
+      entry.second = std::move(factory);
       return;
     }
   }
-  effects_.emplace_back(std::string(tag), std::move(effect));
+  factories_.emplace_back(std::string(tag), std::move(factory));
 }
 
-const GlyphEffect* EffectRegistry::find(std::string_view tag) const {
-  for (const auto& entry : effects_) {
-    if (entry.first == tag) return &entry.second;
+bool EffectRegistry::contains(std::string_view tag) const {
+  for (const auto& entry : factories_) {
+    if (entry.first == tag) return true;
   }
-  return nullptr;
+  return false;
+}
+
+GlyphEffect EffectRegistry::make(std::string_view tag, const TagAttributes& attributes) const {
+  for (const auto& entry : factories_) {
+    if (entry.first == tag) return entry.second(attributes);
+  }
+  return {};
 }
 
 void wave_effect(const GlyphContext& glyph, GlyphTransform& out) {
@@ -46,7 +58,7 @@ void rainbow_effect(const GlyphContext& glyph, GlyphTransform& out) {
   float speed = glyph.attributes->get_number("speed", 1.0f);
   double hue = speed * glyph.time + freq * glyph.x / 500.0;
   float alpha = out.color.a;
-  out.color = rgba_from_hsv(static_cast<float>(hue - std::floor(hue)), sat, val);
+  out.color = color_from_hsv(static_cast<float>(hue - std::floor(hue)), sat, val);
   out.color.a = alpha;
 }
 

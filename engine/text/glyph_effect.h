@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/text/rgba.h"
+#include "engine/gfx/color.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ struct GlyphTransform {
   float scale_x = 1.0f;   // about the glyph's centre
   float scale_y = 1.0f;
   float rotation = 0.0f;  // radians, clockwise on screen, about the glyph's centre
-  Rgba color;             // the glyph's colour, opacity in alpha
+  Color color;            // the glyph's colour, opacity in alpha
 };
 
 // What an effect sees of one glyph.
@@ -45,17 +45,24 @@ struct GlyphContext {
 };
 
 using GlyphEffect = std::function<void(const GlyphContext&, GlyphTransform&)>;
+// Makes a span's effect from the span's attributes, once, when the label's text is set: for
+// effects that read their settings once instead of in every frame.
+using GlyphEffectFactory = std::function<GlyphEffect(const TagAttributes& attributes)>;
 
 // The effects a label can run, by tag name.
 class EffectRegistry {
  public:
-  // A tag added again replaces the earlier effect.
-  void add(std::string_view tag, GlyphEffect effect);
-  const GlyphEffect* find(std::string_view tag) const;
-  bool contains(std::string_view tag) const { return find(tag) != nullptr; }
+  // Registering; a tag added again replaces the earlier effect.
+  void add(std::string_view tag, GlyphEffect effect);  // reads glyph.attributes as it goes
+  void add_factory(std::string_view tag, GlyphEffectFactory factory);
+
+  // Lookup
+  bool contains(std::string_view tag) const;
+  // The effect of one span; empty when the tag is unknown.
+  GlyphEffect make(std::string_view tag, const TagAttributes& attributes) const;
 
  private:
-  std::vector<std::pair<std::string, GlyphEffect>> effects_;  // few; a scan is fastest
+  std::vector<std::pair<std::string, GlyphEffectFactory>> factories_;  // few; a scan is fastest
 };
 
 // The label's standard effects, with their attributes and defaults:

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/text/color_parse.h"
 #include "engine/text/utf8.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ struct OpenTag {
   enum class Kind { BOLD, ITALIC, COLOR, FONT_SIZE, CENTER, EFFECT };
   std::string name;
   Kind kind = Kind::BOLD;
-  Rgba color;
+  Color color;
   int font_size = 0;
   int span = -1;
 };
@@ -154,7 +155,7 @@ class Parser {
       open.kind = OpenTag::Kind::CENTER;
     } else if (name == "color") {
       const std::string* value = tag.attributes.find("color");
-      auto color = value ? rgba_parse(*value) : std::nullopt;
+      auto color = value ? color_parse(*value) : std::nullopt;
       if (!color) return false;
       open.kind = OpenTag::Kind::COLOR;
       open.color = *color;
@@ -192,9 +193,9 @@ class Parser {
   }
 
   bool add_rule(const TagAttributes& attributes) {
-    Rgba color = rgba_from_bytes(128, 128, 128);
+    Color color = Color::from_rgba8(128, 128, 128);
     if (const std::string* value = attributes.find("color")) {
-      auto parsed = rgba_parse(*value);
+      auto parsed = color_parse(*value);
       if (!parsed) return false;
       color = *parsed;
     }

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text/rgba.h"
+#include "engine/gfx/color.h"
 #include "engine/text/tag_attributes.h"
 
 namespace engine {
@@ -27,9 +27,9 @@ namespace engine {
 struct TextStyle {
   bool bold = false;
   bool italic = false;
-  std::optional<Rgba> color;  // unset: the label's font colour
-  int font_size = 0;          // pixels; 0: the label's font size
-  bool centered = false;      // the line that starts with this run is centred
+  std::optional<Color> color;  // unset: the label's font colour
+  int font_size = 0;           // pixels; 0: the label's font size
+  bool centered = false;       // the line that starts with this run is centred
 
   bool operator==(const TextStyle&) const = default;
 };
@@ -72,7 +72,7 @@ struct MarkupItem {
   std::string image_path;
   ImageHeight image_height;
   // RULE: a line of its own across the text's width
-  Rgba rule_color;
+  Color rule_color;
   float rule_height = 1.0f;
 };
 

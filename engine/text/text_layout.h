@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/rgba.h"
+#include "engine/gfx/color.h"
 #include "engine/text/text_metrics.h"
 
 namespace engine {
@@ -52,7 +52,7 @@ struct LaidRule {
   float y = 0.0f;
   float width = 0.0f;
   float height = 0.0f;
-  Rgba color;
+  Color color;
 };
 
 struct LaidLine {

@@ -98,6 +98,12 @@ Vec2i Window::get_screen_size(int screen) const {
   return {bounds.w, bounds.h};
 }
 
+Vec2i Window::get_screen_position(int screen) const {
+  SDL_Rect bounds{};
+  if (screen < 0 || SDL_GetDisplayBounds(screen, &bounds) != 0) return {};
+  return {bounds.x, bounds.y};
+}
+
 int Window::get_current_screen() const {
   const int screen = SDL_GetWindowDisplayIndex(window_);
   return screen >= 0 ? screen : 0;

@@ -61,7 +61,8 @@ class Window {
   // Screens. A screen whose size is unknown reports 0 by 0.
   int get_screen_count() const;
   Vec2i get_screen_size(int screen) const;
-  int get_current_screen() const;  // 0 when SDL cannot tell
+  Vec2i get_screen_position(int screen) const;  // its top-left corner on the desktop
+  int get_current_screen() const;               // 0 when SDL cannot tell
 
   // Frame pacing. The cap is only kept here: the frame loop reads it (0: no cap).
   void set_vsync(bool enabled);

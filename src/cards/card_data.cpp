@@ -102,7 +102,7 @@ CardDataPtr CardData::transform(const std::string& new_key) {
   card->money_payout = std::max<Money>(money_add(card->money_payout, sources.sum()), 0);
   card->money_bonus = sources_bonus.sum();
   card->money = money_add(card->money_payout, card->money_bonus);
-  run_services().card_add(card);
+  content_run().card_add(card);
   return card;
 }
 

@@ -64,6 +64,12 @@ class CardData : public engine::Object {
   // `type`. `game_match_number` is the number of the match the room is handling now.
   bool next_match_check_type(const MatchData& match_data, int game_match_number,
                              const std::string& type) const;
+  // The same with the match room itself (any room with a `match_number`).
+  template <class Game>
+  bool next_match_check_type(const MatchData& match_data, const Game& game,
+                             const std::string& type) const {
+    return next_match_check_type(match_data, static_cast<int>(game.match_number), type);
+  }
 
   // --- Coins ---
   // An empty `source_key` books under the card's own key. With `fx_when_face_down` false, the

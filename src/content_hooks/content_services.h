@@ -3,11 +3,11 @@
 // The content model needs a few answers from services that own the game's state: the run's
 // set size, level and unlocked cards, the way a card joins the deck, the profile's discovery
 // and statistics, and the English names of the cards. Each service implements one interface
-// below and installs itself for as long as it lives (`ServicesInstall`); while none is
+// below and installs itself for as long as it lives (`ContentServiceInstall`); while none is
 // installed, the null answers of the base class hold (no run loaded, nothing discovered).
 //
-//   class PlayerRun : public RunServices { ... ServicesInstall<RunServices> install_{this}; };
-//   run_services().cards_per_match();
+//   class PlayerRun : public ContentRun { ... ContentServiceInstall<ContentRun> install_{this}; };
+//   content_run().cards_per_match();
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,9 @@ class CardData;
 class CatData;
 
 // The run in progress, as the content sees it.
-class RunServices {
+class ContentRun {
  public:
-  virtual ~RunServices() = default;
+  virtual ~ContentRun() = default;
 
   // Whether a run is in memory; while not, the answers below are those of no run.
   virtual bool loaded() const { return false; }
@@ -38,9 +38,9 @@ class RunServices {
 };
 
 // What lasts between runs, as the content sees it.
-class ProfileServices {
+class ContentProfile {
  public:
-  virtual ~ProfileServices() = default;
+  virtual ~ContentProfile() = default;
 
   // Whether a card, hat or paint key has been discovered.
   virtual bool discovered(const std::string& /*key*/) const { return false; }
@@ -51,9 +51,9 @@ class ProfileServices {
 };
 
 // The settings, as the content sees them.
-class SettingsServices {
+class ContentSettings {
  public:
-  virtual ~SettingsServices() = default;
+  virtual ~ContentSettings() = default;
 
   // The English name of a card key, for usage events; "" when unknown.
   virtual std::string english_card_name(const std::string& /*key*/) const { return ""; }
@@ -61,40 +61,41 @@ class SettingsServices {
 
 // The installed implementation of an interface, or its null one.
 template <class Services>
-Services*& installed_services() {
+Services*& installed_content_service() {
   static Services* installed = nullptr;
   return installed;
 }
 
 template <class Services>
-Services& current_services() {
+Services& current_content_service() {
   static Services null_services;
-  Services* installed = installed_services<Services>();
+  Services* installed = installed_content_service<Services>();
   return installed ? *installed : null_services;
 }
 
 // Installs an implementation for as long as this object lives; the previous one comes back
 // when it ends.
 template <class Services>
-class ServicesInstall {
+class ContentServiceInstall {
  public:
-  explicit ServicesInstall(Services* services) : previous_(installed_services<Services>()) {
-    installed_services<Services>() = services;
+  explicit ContentServiceInstall(Services* services)
+      : previous_(installed_content_service<Services>()) {
+    installed_content_service<Services>() = services;
   }
-  ~ServicesInstall() { installed_services<Services>() = previous_; }
-  ServicesInstall(const ServicesInstall&) = delete;
-  ServicesInstall& operator=(const ServicesInstall&) = delete;
+  ~ContentServiceInstall() { installed_content_service<Services>() = previous_; }
+  ContentServiceInstall(const ContentServiceInstall&) = delete;
+  ContentServiceInstall& operator=(const ContentServiceInstall&) = delete;
 
  private:
   Services* previous_;
 };
 
-inline RunServices& run_services() {
-  return current_services<RunServices>();
+inline ContentRun& content_run() {
+  return current_content_service<ContentRun>();
 }
-inline ProfileServices& profile_services() {
-  return current_services<ProfileServices>();
+inline ContentProfile& content_profile() {
+  return current_content_service<ContentProfile>();
 }
-inline SettingsServices& settings_services() {
-  return current_services<SettingsServices>();
+inline ContentSettings& content_settings() {
+  return current_content_service<ContentSettings>();
 }

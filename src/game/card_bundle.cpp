@@ -50,7 +50,7 @@ int CardBundle::rarity_weight(int rarity, int level) {
 }
 
 std::string CardBundle::card_random(engine::RandomNumberGenerator& rng) const {
-  const RunServices& run = run_services();
+  const ContentRun& run = content_run();
   const int level = run.level();
   const auto& card_defs = game_data().card_defs;
   std::vector<std::string> keys;

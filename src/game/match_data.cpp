@@ -39,7 +39,7 @@ void MatchData::money_bonus_add_to_each_card(Money add, const std::string& key) 
   }
   money_add_pending = money_add(money_add_pending, add);
   sources_money_pending.add(key, add);
-  // The coin effect shows what a set of two will receive.
+  // The view's coin effect shows twice the promise.
   money_bonus_added.emit(money_mul(add, 2));
   updated.emit();
 }
@@ -63,7 +63,7 @@ void MatchData::multiplier_fixed_set(int fixed, const std::string& key) {
 engine::Json MatchData::to_analytics_view() const {
   engine::Json view = engine::Json::object();
   view["card_name"] =
-      card_data_list.empty() ? "" : settings_services().english_card_name(card_data_list[0]->key);
+      card_data_list.empty() ? "" : content_settings().english_card_name(card_data_list[0]->key);
   view["money"] = money;
   view["multi"] = multiplier;
   return view;

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "build_config.h"
+#include "assets_folder.h"
 
 namespace rich_text_sources {
 namespace {
@@ -50,9 +50,7 @@ std::vector<std::string> card_keys_of_type(const std::string& type_key) {
 }
 
 bool asset_file_exists(const std::string& path) {
-  const char* from_env = std::getenv("VERLOMI_ASSETS_DIR");
-  const std::filesystem::path folder =
-      from_env && *from_env ? std::filesystem::path(from_env) : build_config::assets_dir;
+  const std::filesystem::path folder = assets_folder();
   std::error_code error;
   return std::filesystem::is_regular_file(folder / path, error);
 }

@@ -1,5 +1,6 @@
 // The "run_completed" usage event, sent when a run is won and when it is lost.
 #include "analytics.h"
+#include "app.h"
 #include "cards/card_data.h"
 #include "cats/cat_data.h"
 #include "engine/io/json.h"
@@ -25,5 +26,7 @@ engine::Json PlayerRun::run_completed_event(bool run_victory) const {
 }
 
 void PlayerRun::analytics_send(bool run_victory) {
-  if (analytics_) analytics_->send("run_completed", run_completed_event(run_victory));
+  // The game's client starts after the run: reached when the event is sent, not before.
+  Analytics& client = analytics_ ? *analytics_ : analytics();
+  client.send("run_completed", run_completed_event(run_victory));
 }

@@ -50,6 +50,9 @@ class PeerServer {
     port_ = server_.bind_to_any_port("127.0.0.1");
     // The socket is listening from here on; early connections wait in its backlog.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() only acts on a running server: wait (briefly) until the loop has started.
+    for (int i = 0; i < 5000 && port_ > 0 && !server_.is_running(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~PeerServer() {
     {

@@ -19,7 +19,7 @@
 #include "support/temp_dir.h"
 
 // A run whose answers a test sets; the cards it is given are kept in `deck`.
-class FakeRun : public RunServices {
+class FakeRun : public ContentRun {
  public:
   bool loaded() const override { return is_loaded; }
   const CatData* cat() const override { return run_cat; }
@@ -41,7 +41,7 @@ class FakeRun : public RunServices {
   CardList deck;
 };
 
-class FakeProfile : public ProfileServices {
+class FakeProfile : public ContentProfile {
  public:
   bool discovered(const std::string& key) const override { return discovery.count(key) > 0; }
   std::int64_t stat_get(const std::string& bucket, const std::string& key) const override {
@@ -95,7 +95,7 @@ class ContentTest : public ::testing::Test {
   AppContext app_;
   FakeRun run;
   FakeProfile profile;
-  ServicesInstall<RunServices> run_install_{&run};
-  ServicesInstall<ProfileServices> profile_install_{&profile};
+  ContentServiceInstall<ContentRun> run_install_{&run};
+  ContentServiceInstall<ContentProfile> profile_install_{&profile};
   std::vector<std::string> logged;
 };

@@ -12,7 +12,7 @@ namespace {
 constexpr std::int64_t kRoundsToUnlock = 30;
 
 std::int64_t rounds_won() {
-  return profile_services().stat_get("TOTAL", "rounds_won");
+  return content_profile().stat_get("TOTAL", "rounds_won");
 }
 
 class Grumpy : public CatData {

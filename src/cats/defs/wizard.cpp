@@ -40,7 +40,7 @@ class Wizard : public CatData {
 
   // Asks the deck's keys, not the cards built from them: a key not yet in play still counts.
   bool unlock_check() const override {
-    const ProfileServices& profile = profile_services();
+    const ContentProfile& profile = content_profile();
     for (const auto& card_key : kDeck) {
       if (!profile.discovered(card_key)) return false;
     }
@@ -48,7 +48,7 @@ class Wizard : public CatData {
   }
   // The deck's cards discovered so far, each once as a card icon, in the locked cat's text.
   std::string unlock_str() const override {
-    const ProfileServices& profile = profile_services();
+    const ContentProfile& profile = content_profile();
     std::vector<std::string> shown;
     std::string icons;
     for (const auto& card_key : kDeck) {

@@ -10,28 +10,30 @@
 
 namespace {
 
-void run_effect(const TextEffect& effect, const engine::GlyphContext& glyph,
-                engine::GlyphTransform& out) {
-  const engine::TagAttributes& attributes = *glyph.attributes;
+// Reads the span's settings once, when the label lays the span out; the effect itself then
+// runs for every glyph of every frame without parsing anything.
+engine::GlyphEffect make_effect(const TextEffect& effect, const engine::TagAttributes& attributes) {
   const TextEffectSettings settings =
       effect.settings([&attributes](std::string_view name, double fallback) {
         const std::string* text = attributes.find(name);
         return text ? text_attribute_number(*text, fallback) : fallback;
       });
-  GlyphFx fx;
-  fx.offset_x = out.offset_x;
-  fx.offset_y = out.offset_y;
-  fx.scale_x = out.scale_x;
-  fx.scale_y = out.scale_y;
-  fx.rotation = out.rotation;
-  fx.color = {out.color.r, out.color.g, out.color.b, out.color.a};
-  effect.apply(settings, {glyph.time, glyph.index, glyph.count}, fx);
-  out.offset_x = fx.offset_x;
-  out.offset_y = fx.offset_y;
-  out.scale_x = fx.scale_x;
-  out.scale_y = fx.scale_y;
-  out.rotation = fx.rotation;
-  out.color = {fx.color.r, fx.color.g, fx.color.b, fx.color.a};
+  return [&effect, settings](const engine::GlyphContext& glyph, engine::GlyphTransform& out) {
+    GlyphFx fx;
+    fx.offset_x = out.offset_x;
+    fx.offset_y = out.offset_y;
+    fx.scale_x = out.scale_x;
+    fx.scale_y = out.scale_y;
+    fx.rotation = out.rotation;
+    fx.color = {out.color.r, out.color.g, out.color.b, out.color.a};
+    effect.apply(settings, {glyph.time, glyph.index, glyph.count}, fx);
+    out.offset_x = fx.offset_x;
+    out.offset_y = fx.offset_y;
+    out.scale_x = fx.scale_x;
+    out.scale_y = fx.scale_y;
+    out.rotation = fx.rotation;
+    out.color = {fx.color.r, fx.color.g, fx.color.b, fx.color.a};
+  };
 }
 
 }  // namespace
@@ -40,10 +42,9 @@ namespace custom_fx {
 
 void install(engine::EffectRegistry& registry) {
   for (const TextEffect* effect : effects()) {
-    registry.add(effect->tag(),
-                 [effect](const engine::GlyphContext& glyph, engine::GlyphTransform& out) {
-                   run_effect(*effect, glyph, out);
-                 });
+    registry.add_factory(effect->tag(), [effect](const engine::TagAttributes& attributes) {
+      return make_effect(*effect, attributes);
+    });
   }
 }
 

@@ -61,19 +61,19 @@ TEST_F(JoiningTest, NothingJoinsForAMissingCardOrHat) {
   EXPECT_TRUE(trace.empty());
 }
 
-TEST_F(JoiningTest, ContentAddsCardsThroughTheRunServices) {
-  run_services().card_add(CardData::from_key("c992"));
+TEST_F(JoiningTest, ContentAddsCardsThroughItsViewOfTheRun) {
+  content_run().card_add(CardData::from_key("c992"));
   EXPECT_EQ(run().deck.back()->key, "c992");
   EXPECT_EQ(trace.front(), "c992 on_add");
-  EXPECT_EQ(run_services().cards_per_match(), 3);
-  EXPECT_EQ(run_services().cat(), run().cat);
-  EXPECT_TRUE(run_services().card_unlocked("c990"));
-  EXPECT_FALSE(run_services().card_unlocked("c993"));
+  EXPECT_EQ(content_run().cards_per_match(), 3);
+  EXPECT_EQ(content_run().cat(), run().cat);
+  EXPECT_TRUE(content_run().card_unlocked("c990"));
+  EXPECT_FALSE(content_run().card_unlocked("c993"));
   // With no run in memory the content sees no run.
   run().loaded = false;
-  EXPECT_FALSE(run_services().loaded());
-  EXPECT_EQ(run_services().cat(), nullptr);
-  EXPECT_FALSE(run_services().card_unlocked("c990"));
+  EXPECT_FALSE(content_run().loaded());
+  EXPECT_EQ(content_run().cat(), nullptr);
+  EXPECT_FALSE(content_run().card_unlocked("c990"));
 }
 
 }  // namespace

@@ -3,26 +3,28 @@
 
 #include "analytics.h"
 #include "cards/card_data.h"
-#include "content_hooks/content_services.h"
+#include "engine/i18n/translation.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/net/fake_http_client.h"
 #include "hats/hat_data.h"
+#include "player_settings.h"
 #include "scenario/run/run_fixture.h"
 
 namespace {
 
 using engine::Json;
 
-// English card names as the settings would give them.
-class EnglishNames : public SettingsServices {
- public:
-  std::string english_card_name(const std::string& key) const override { return "Card " + key; }
-};
-
 class RunCompletedEventTest : public RunTest {
  protected:
   RunCompletedEventTest() {
+    // The English catalogues of card and hat names, as the settings found them.
+    auto cards_en = std::make_shared<engine::Translation>("en");
+    for (const char* key : {"c990", "c991"}) cards_en->add_message(key, std::string("Card ") + key);
+    auto hats_en = std::make_shared<engine::Translation>("en");
+    hats_en->add_message("h991", "Tall hat");
+    player_settings().cards_en = cards_en;
+    player_settings().hats_en = hats_en;
     AnalyticsEnvironment environment;
     environment.host = "http://127.0.0.1:8080";
     environment.version_int = 10203;
@@ -40,8 +42,6 @@ class RunCompletedEventTest : public RunTest {
     return Json::parse(request.body);
   }
 
-  EnglishNames names;
-  ServicesInstall<SettingsServices> names_install{&names};
   engine::FakeHttpClient http;
   std::unique_ptr<Analytics> analytics;
 };
@@ -61,7 +61,8 @@ TEST_F(RunCompletedEventTest, WinAndLaterLossEachSendTheRunAsItStands) {
   EXPECT_EQ(event["turns"], 8);
   EXPECT_EQ(event["deck"], Json::parse(R"(["Card c990", "Card c990", "Card c991", "Card c991",
                                            "Card c990"])"));
-  EXPECT_EQ(event["hats"].size(), 2u);
+  // A hat without an English name gives an empty text.
+  EXPECT_EQ(event["hats"], Json::parse(R"(["Tall hat", ""])"));
   EXPECT_EQ(event["version"], 10203);
 
   // Endless play goes on; a later loss sends the same run again, lost.

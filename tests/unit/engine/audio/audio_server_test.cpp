@@ -49,7 +49,10 @@ void write_wav(const fs::path& path, int channels, int bits, int frequency, doub
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(TEST_OUTPUT_DIR) / "audio_assets";
+    // One folder per test: ctest runs the tests side by side, and a file rewritten under a
+    // reader would look broken to it.
+    root_ = fs::path(TEST_OUTPUT_DIR) / "audio_assets" /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::create_directories(root_ / "audio");
     write_wav(root_ / "audio/one_second.wav", 1, 16, 8000, 1.0);
     write_wav(root_ / "audio/half_second.wav", 2, 8, 8000, 0.5);

@@ -8,6 +8,7 @@
 #include "engine/gfx/gradient.h"
 #include "engine/gfx/math2d.h"
 #include "engine/window/canvas_scale.h"
+#include "expect_vec.h"
 
 namespace {
 
@@ -15,13 +16,9 @@ using engine::Color;
 using engine::Gradient;
 using engine::Transform2D;
 using engine::Vec2;
+using gfx_test::expect_near;
 
 constexpr float PI = std::numbers::pi_v<float>;
-
-void expect_near(Vec2 actual, Vec2 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-}
 
 TEST(Transform2D, ScalesThenTurnsClockwiseThenMoves) {
   // A quarter turn takes +x to +y: clockwise on a y-down screen.

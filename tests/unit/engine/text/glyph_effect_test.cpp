@@ -30,8 +30,26 @@ TEST(EffectRegistry, FindsByTagAndReplacesOnAddingAgain) {
   registry.add("wave", [](const GlyphContext&, GlyphTransform& out) { out.offset_y = 99; });
   TagAttributes none;
   GlyphTransform out;
-  (*registry.find("wave"))(glyph_at(none, 0, 0, 0), out);
+  registry.make("wave", none)(glyph_at(none, 0, 0, 0), out);
   EXPECT_FLOAT_EQ(out.offset_y, 99);
+  EXPECT_FALSE(registry.make("lift", none));
+}
+
+TEST(EffectRegistry, FactoriesReadTheSpanAttributesOnce) {
+  EffectRegistry registry;
+  int reads = 0;
+  registry.add_factory("lift", [&reads](const TagAttributes& attributes) -> GlyphEffect {
+    ++reads;
+    float height = attributes.get_number("height", 2.0f);
+    return [height](const GlyphContext&, GlyphTransform& out) { out.offset_y = -height; };
+  });
+  TagAttributes attributes;
+  attributes.set("height", "-3");
+  GlyphEffect lift = registry.make("lift", attributes);
+  GlyphTransform out;
+  for (int frame = 0; frame < 3; ++frame) lift(glyph_at(attributes, frame, 0, 0), out);
+  EXPECT_FLOAT_EQ(out.offset_y, 3);
+  EXPECT_EQ(reads, 1);
 }
 
 TEST(StandardEffects, WaveAddsToTheOffsetByItsAmplitude) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/color_parse.h"
 #include "engine/text/utf8.h"
 
 namespace engine {
@@ -82,13 +83,13 @@ TEST(MarkupParse, StylesNestAndTextOutsideTagsStays) {
 TEST(MarkupParse, ColoursTakeSixAndEightDigitsAndNames) {
   struct Case {
     const char* markup;
-    Rgba expected;
+    Color expected;
   };
   const Case cases[] = {
       {"[color=#ff0000]x", {1, 0, 0, 1}},
       {"[color=#00ff0080]x", {0, 1, 0, 128.0f / 255.0f}},
-      {"[color=#FFB12F]x", rgba_from_bytes(0xff, 0xb1, 0x2f)},
-      {"[color=firebrick]x", rgba_from_bytes(0xb2, 0x22, 0x22)},
+      {"[color=#FFB12F]x", Color::from_rgba8(0xff, 0xb1, 0x2f)},
+      {"[color=firebrick]x", Color::from_rgba8(0xb2, 0x22, 0x22)},
       {"[color=White]x", {1, 1, 1, 1}},
       {"[color=#ff0000][color=#0000ff]x", {0, 0, 1, 1}},  // the inner colour wins
   };
@@ -101,7 +102,7 @@ TEST(MarkupParse, ColoursTakeSixAndEightDigitsAndNames) {
   // After the inner colour closes, the outer one is back.
   auto parsed = parse("[color=#ff0000]a[color=#0000ff]b[/color]c[/color]d");
   ASSERT_EQ(parsed.items.size(), 4u);
-  EXPECT_EQ(*parsed.items[2].style.color, (Rgba{1, 0, 0, 1}));
+  EXPECT_EQ(*parsed.items[2].style.color, (Color{1, 0, 0, 1}));
   EXPECT_FALSE(parsed.items[3].style.color.has_value());
 }
 
@@ -130,7 +131,7 @@ TEST(MarkupParse, ImageHeightsInEmAndPixels) {
 TEST(MarkupParse, RuleReadsColourAndHeight) {
   auto parsed = parse("[hr color=#2da7ba height=3]");
   ASSERT_EQ(parsed.items.size(), 1u);
-  EXPECT_EQ(parsed.items[0].rule_color, rgba_from_bytes(0x2d, 0xa7, 0xba));
+  EXPECT_EQ(parsed.items[0].rule_color, Color::from_rgba8(0x2d, 0xa7, 0xba));
   EXPECT_FLOAT_EQ(parsed.items[0].rule_height, 3.0f);
 }
 

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "build_config.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/net/fake_http_client.h"
+#include "platform.h"
+#include "support/app_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -233,6 +236,24 @@ TEST_F(AnalyticsTest, AnswerArrivingAfterTheServiceIsGoneIsIgnored) {
   { Analytics analytics(http, environment, {true}); }
   EXPECT_TRUE(http.complete(0, FakeHttpClient::answer(200, "abc")));
   EXPECT_EQ(id_file(), "<missing>");
+}
+
+TEST(AnalyticsOfTheBuild, TakesTheBuildsAddressAndThePlatformsProfile) {
+  TestApp app;
+  const AnalyticsEnvironment environment = analytics_environment_of(app.context().platform());
+  EXPECT_EQ(environment.host, build_config::service_url);
+  EXPECT_EQ(environment.version_text, build_config::version_text);
+  EXPECT_EQ(environment.version_int, app.context().platform().version_int());
+  EXPECT_EQ(environment.platform, "unknown");
+  EXPECT_EQ(environment.client_id_path, app.user_data_path("profiles/0/analytics_uuid.txt"));
+
+  // The default build names no address: even with the setting on, nothing goes out.
+  FakeHttpClient http;
+  Analytics analytics(http, environment, {true});
+  if (environment.host.empty()) {
+    EXPECT_FALSE(analytics.enabled());
+    EXPECT_TRUE(http.requests().empty());
+  }
 }
 
 }  // namespace

@@ -277,6 +277,10 @@ TEST_F(CardDataTest, NextMatchCheckLooksAtTheMatchRightAfterTheMastersOwn) {
   EXPECT_TRUE(master->next_match_check_type(next, 3, "t_finance"));
   EXPECT_FALSE(master->next_match_check_type(next, 3, "t_fruit"));
   EXPECT_FALSE(master->next_match_check_type(next, 4, "t_finance"));
+  struct Room {
+    int match_number = 3;
+  } room;
+  EXPECT_TRUE(master->next_match_check_type(next, room, "t_finance"));
   master->match_master = false;
   EXPECT_FALSE(master->next_match_check_type(next, 3, "t_finance"));
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-class EnglishNames : public SettingsServices {
+class EnglishNames : public ContentSettings {
  public:
   std::string english_card_name(const std::string& key) const override {
     return key == "c990" ? "Test Fruit" : "";
@@ -97,7 +97,7 @@ TEST_F(MatchDataTest, AFixedMultiplierIgnoresLaterAdditions) {
 
 TEST_F(MatchDataTest, TheUsageViewNamesTheFirstCardInEnglish) {
   EnglishNames names;
-  ServicesInstall<SettingsServices> install(&names);
+  ContentServiceInstall<ContentSettings> install(&names);
   EXPECT_EQ(match.to_analytics_view(),
             engine::Json::parse(R"({"card_name": "", "money": 0, "multi": 0})"));
   match.cards_add(pair());

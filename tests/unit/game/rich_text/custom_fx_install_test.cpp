@@ -21,9 +21,9 @@ engine::GlyphTransform draw(const engine::EffectRegistry& registry, std::string_
   glyph.index = index;
   glyph.count = 6;
   glyph.attributes = &attributes;
-  const engine::GlyphEffect* effect = registry.find(tag);
-  EXPECT_NE(effect, nullptr) << tag;
-  if (effect != nullptr) (*effect)(glyph, out);
+  const engine::GlyphEffect effect = registry.make(tag, attributes);
+  EXPECT_TRUE(static_cast<bool>(effect)) << tag;
+  if (effect) effect(glyph, out);
   return out;
 }
 

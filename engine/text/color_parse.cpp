@@ -1,9 +1,10 @@
-#include "engine/text/rgba.h"
+#include "engine/text/color_parse.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -43,6 +44,11 @@ constexpr std::array<NamedColor, 71> kNamedColors = {{
     {"yellow", 0xffff00},     {"yellowgreen", 0x9acd32},
 }};
 
+Color rgb8(int r, int g, int b, int a = 255) {
+  return Color::from_rgba8(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                           static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(a));
+}
+
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -50,7 +56,7 @@ int hex_digit(char c) {
   return -1;
 }
 
-std::optional<Rgba> parse_hex(std::string_view digits) {
+std::optional<Color> parse_hex(std::string_view digits) {
   int values[8] = {};
   for (std::size_t k = 0; k < digits.size(); ++k) {
     values[k] = hex_digit(digits[k]);
@@ -60,13 +66,13 @@ std::optional<Rgba> parse_hex(std::string_view digits) {
     case 3:
     case 4: {
       int a = digits.size() == 4 ? values[3] * 17 : 255;
-      return rgba_from_bytes(values[0] * 17, values[1] * 17, values[2] * 17, a);
+      return rgb8(values[0] * 17, values[1] * 17, values[2] * 17, a);
     }
     case 6:
     case 8: {
       int a = digits.size() == 8 ? values[6] * 16 + values[7] : 255;
-      return rgba_from_bytes(values[0] * 16 + values[1], values[2] * 16 + values[3],
-                             values[4] * 16 + values[5], a);
+      return rgb8(values[0] * 16 + values[1], values[2] * 16 + values[3],
+                  values[4] * 16 + values[5], a);
     }
     default:
       return std::nullopt;
@@ -75,29 +81,24 @@ std::optional<Rgba> parse_hex(std::string_view digits) {
 
 }  // namespace
 
-std::optional<Rgba> rgba_from_name(std::string_view name) {
+std::optional<Color> color_from_name(std::string_view name) {
   std::string lower(name);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   auto by_name = [](const NamedColor& entry, std::string_view key) { return entry.name < key; };
   auto it =
       std::lower_bound(kNamedColors.begin(), kNamedColors.end(), std::string_view(lower), by_name);
   if (it == kNamedColors.end() || it->name != lower) return std::nullopt;
-  return rgba_from_bytes((it->rgb >> 16) & 0xff, (it->rgb >> 8) & 0xff, it->rgb & 0xff);
+  return rgb8((it->rgb >> 16) & 0xff, (it->rgb >> 8) & 0xff, it->rgb & 0xff);
 }
 
-std::optional<Rgba> rgba_parse(std::string_view text) {
+std::optional<Color> color_parse(std::string_view text) {
   if (text.empty()) return std::nullopt;
   if (text.front() == '#') return parse_hex(text.substr(1));
   if (auto hex = parse_hex(text)) return hex;
-  return rgba_from_name(text);
+  return color_from_name(text);
 }
 
-Rgba rgba_from_bytes(int r, int g, int b, int a) {
-  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
-          static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
-}
-
-Rgba rgba_from_hsv(float hue, float saturation, float value) {
+Color color_from_hsv(float hue, float saturation, float value) {
   float h = (hue - std::floor(hue)) * 6.0f;
   int sector = static_cast<int>(h) % 6;
   float f = h - std::floor(h);
@@ -118,11 +119,6 @@ Rgba rgba_from_hsv(float hue, float saturation, float value) {
     default:
       return {value, p, q, 1.0f};
   }
-}
-
-Rgba rgba_lerp(const Rgba& from, const Rgba& to, float weight) {
-  auto mix = [weight](float a, float b) { return a + (b - a) * weight; };
-  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
 }  // namespace engine

@@ -1,15 +1,15 @@
-// RunServicesLink: the run as the content model sees it (RunServices), installed for as
-// long as the game's PlayerRun lives. Kept apart from PlayerRun, whose fields carry the
-// names that the interface's questions use.
+// ContentRunLink: the run as the content model sees it (ContentRun), installed for as long
+// as the game's PlayerRun lives. Kept apart from PlayerRun, whose fields carry the names
+// that the interface's questions use.
 #pragma once
 
 #include "content_hooks/content_services.h"
 
 class PlayerRun;
 
-class RunServicesLink : public RunServices {
+class ContentRunLink : public ContentRun {
  public:
-  explicit RunServicesLink(PlayerRun& run) : run_(run) {}
+  explicit ContentRunLink(PlayerRun& run) : run_(run) {}
 
   bool loaded() const override;
   const CatData* cat() const override;
@@ -21,5 +21,5 @@ class RunServicesLink : public RunServices {
 
  private:
   PlayerRun& run_;
-  ServicesInstall<RunServices> install_{this};
+  ContentServiceInstall<ContentRun> install_{this};
 };

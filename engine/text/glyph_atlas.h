@@ -1,0 +1,79 @@
+// GlyphAtlas: the pictures of one font at one size (and one outline width), rendered by
+// SDL2_ttf in white on first use and packed into pages, so a label draws its text as
+// textured quads tinted per glyph (colour, opacity and effects on the vertices).
+//
+// Pages are images on the CPU; each becomes a texture for the renderer on the first draw
+// after it changed. GlyphAtlasCache keeps one atlas per font, size and outline.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/math2d.h"
+#include "engine/gfx/texture.h"
+#include "engine/text/text_metrics.h"
+
+namespace engine {
+
+class FontLibrary;
+class Renderer;
+
+// Where one glyph's picture is and how it sits against the pen.
+struct AtlasGlyph {
+  int page = -1;  // -1: nothing to draw (a blank, or a glyph that did not render)
+  Rect2 source;   // pixels in the page
+  Vec2 offset;    // from the pen on the baseline to the picture's top-left corner
+};
+
+class GlyphAtlas {
+ public:
+  GlyphAtlas(FontLibrary& fonts, const FontKey& font, int outline = 0, int page_size = 1024);
+
+  // The glyph, rendered and packed the first time it is asked for.
+  const AtlasGlyph& glyph(char32_t code_point);
+
+  // Pages
+  int page_count() const { return static_cast<int>(pages_.size()); }
+  const Image& page_image(int page) const { return pages_[static_cast<std::size_t>(page)].image; }
+  // The page as a texture of `renderer`, made again when glyphs were added since.
+  Texture page_texture(Renderer& renderer, int page);
+
+ private:
+  struct Page {
+    Image image;
+    Texture texture;
+    ObjectRef<Renderer> texture_renderer;  // whose texture it is; a new renderer makes its own
+    bool dirty = true;
+    int shelf_x = 0, shelf_y = 0, shelf_height = 0;  // the row being filled
+  };
+
+  AtlasGlyph render(char32_t code_point);
+  // A free place of this size: the page and the top-left corner; false when it cannot fit.
+  bool allocate(int width, int height, int& page, int& x, int& y);
+
+  FontLibrary& fonts_;
+  FontKey font_;
+  int outline_;
+  int page_size_;
+  std::vector<Page> pages_;
+  std::unordered_map<char32_t, AtlasGlyph> glyphs_;
+};
+
+class GlyphAtlasCache {
+ public:
+  explicit GlyphAtlasCache(FontLibrary& fonts) : fonts_(fonts) {}
+
+  GlyphAtlas& atlas(const FontKey& font, int outline = 0);
+  FontLibrary& fonts() { return fonts_; }
+
+ private:
+  FontLibrary& fonts_;
+  std::map<std::tuple<int, bool, bool, int>, std::unique_ptr<GlyphAtlas>> atlases_;
+};
+
+}  // namespace engine

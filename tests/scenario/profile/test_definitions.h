@@ -1,0 +1,58 @@
+// Small card and hat definitions for the profile's unlock tests: their unlock rule, types and
+// rarity are set by the test, and their condition answers one event while recording the
+// order in which the profile asks.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app.h"
+#include "cards/card_data.h"
+#include "content_enums.h"
+#include "game_data.h"
+#include "hats/hat_data.h"
+#include "paints/paint_data.h"
+
+struct DefinitionSpec {
+  std::string key;
+  int unlock = Unlock::UNLOCKED;
+  std::vector<std::string> types = {};
+  UnlockEvent answers = UnlockEvent::MISMATCH;  // the event that meets the condition
+  Rarity rarity = Rarity::COMMON;
+};
+
+template <class Base>
+class AskedDefinition : public Base {
+ public:
+  AskedDefinition(const DefinitionSpec& spec, std::vector<std::string>* asked)
+      : answers_(spec.answers), asked_(asked) {
+    this->key = spec.key;
+    this->unlock = spec.unlock;
+    this->types = spec.types;
+    this->rarity = spec.rarity;
+  }
+  bool condition_unlock_event(UnlockEvent event, MatchGame*, Shop*) override {
+    asked_->push_back(this->key);
+    return event == answers_;
+  }
+
+ private:
+  UnlockEvent answers_;
+  std::vector<std::string>* asked_;
+};
+
+// Replaces the registry's cards and hats by the given ones, in the given order.
+inline void definitions_set(const std::vector<DefinitionSpec>& cards,
+                            const std::vector<DefinitionSpec>& hats,
+                            std::vector<std::string>* asked) {
+  GameData& data = game_data();
+  data.card_defs.clear();
+  data.hat_defs.clear();
+  for (const DefinitionSpec& spec : cards) {
+    data.card_defs.add(spec.key, std::make_shared<AskedDefinition<CardData>>(spec, asked));
+  }
+  for (const DefinitionSpec& spec : hats) {
+    data.hat_defs.add(spec.key, std::make_shared<AskedDefinition<HatData>>(spec, asked));
+  }
+}

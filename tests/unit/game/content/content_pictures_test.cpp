@@ -1,0 +1,35 @@
+// Every definition in the registry has its picture among the generated assets, and every cat
+// its layers: the generator's tables and the registry must not drift apart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "assets_folder.h"
+#include "game_data.h"
+#include "support/content_fixture.h"
+
+namespace {
+
+using ContentPicturesTest = ContentTest;
+
+bool asset_exists(const std::string& relative) {
+  return std::filesystem::is_regular_file(assets_path(relative));
+}
+
+TEST_F(ContentPicturesTest, EveryRegisteredDefinitionHasItsPicture) {
+  for (const auto& entry : game_data().card_defs) {
+    EXPECT_TRUE(asset_exists("cards/front/" + entry.key + ".png")) << entry.key;
+  }
+  for (const auto& entry : game_data().hat_defs) {
+    EXPECT_TRUE(asset_exists("hats/images/" + entry.key + ".png")) << entry.key;
+  }
+  for (const auto& entry : game_data().cat_defs) {
+    const std::string folder = "cats/images/" + entry.key + "/" + entry.key;
+    for (const char* layer : {"", "_blink", "_eyes_back", "_mouth_1", "_mouth_2", "_tail"}) {
+      EXPECT_TRUE(asset_exists(folder + layer + ".png")) << entry.key << layer;
+    }
+  }
+}
+
+}  // namespace
