@@ -20,6 +20,7 @@
 #include "mods/mods.h"
 #include "platform.h"
 #include "player_profile.h"
+#include "player_run.h"
 #include "player_settings.h"
 #include "settings/sdl_settings_window.h"
 #include "settings/system_locale.h"
@@ -89,6 +90,8 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   game_data_->load_defs();
   player_profile_ = std::make_unique<PlayerProfile>(options.date_today);
   player_profile_->profile_load();
+  // The run only sets its file path here; a run is loaded on demand.
+  player_run_ = std::make_unique<PlayerRun>();
   if (options.http) {
     http_ = options.http;
   } else {
@@ -114,6 +117,7 @@ AppContext::~AppContext() {
   mods_.reset();
   analytics_.reset();
   own_http_.reset();
+  player_run_.reset();
   player_profile_.reset();
   game_data_.reset();
   player_settings_.reset();

@@ -28,6 +28,7 @@ class Mods;
 class MusicManager;
 class Platform;
 class PlayerProfile;
+class PlayerRun;
 class PlayerSettings;
 class SettingsWindow;
 struct PlatformSetup;
@@ -68,6 +69,8 @@ class AppContext {
   GameData& game_data() { return *game_data_; }
   // What lasts between runs: unlocks, discovery, statistics.
   PlayerProfile& player_profile() { return *player_profile_; }
+  // The run in progress, and its file.
+  PlayerRun& player_run() { return *player_run_; }
   engine::HttpClient& http() { return *http_; }
   Analytics& analytics() { return *analytics_; }
   Mods& mods() { return *mods_; }
@@ -82,6 +85,7 @@ class AppContext {
   std::unique_ptr<PlayerSettings> player_settings_;
   std::unique_ptr<GameData> game_data_;
   std::unique_ptr<PlayerProfile> player_profile_;
+  std::unique_ptr<PlayerRun> player_run_;
   std::unique_ptr<engine::HttpClient> own_http_;  // when the options gave none
   engine::HttpClient* http_ = nullptr;
   std::unique_ptr<Analytics> analytics_;
@@ -106,6 +110,9 @@ inline GameData& game_data() {
 }
 inline PlayerProfile& player_profile() {
   return AppContext::current().player_profile();
+}
+inline PlayerRun& player_run() {
+  return AppContext::current().player_run();
 }
 inline Analytics& analytics() {
   return AppContext::current().analytics();
