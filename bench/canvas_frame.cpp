@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench_window.h"
 #include "engine/canvas/box_container.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/grid_container.h"
@@ -18,7 +19,6 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/null_renderer.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/window/window.h"
 
 namespace {
 
@@ -107,13 +107,7 @@ void BM_FrameNullRenderer(benchmark::State& state) {
 BENCHMARK(BM_FrameNullRenderer)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOffscreenSoftware(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  auto window = engine::Window::create({.title = "bench",
-                                        .width = 1920,
-                                        .height = 1080,
-                                        .hidden = true,
-                                        .software_renderer = true,
-                                        .vsync = false});
+  auto window = bench::offscreen_window();
   if (!window) {
     state.SkipWithError("no offscreen window");
     return;

@@ -1,6 +1,6 @@
-// The game's entry point: starts the services in their order, then runs frames on the real
-// clock until asked to quit (a window's close button once there is a window; SIGINT or SIGTERM
-// from the terminal; or --frames N for a bounded headless run).
+// The game's entry point: opens the window (or runs headless), starts the services in their
+// order, puts the stage and its screen up, then runs frames on the real clock until asked to
+// quit (the window's close button; SIGINT or SIGTERM from the terminal; or --frames N).
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -10,36 +10,30 @@
 #include <string>
 
 #include "app.h"
+#include "assets_folder.h"
 #include "build_config.h"
+#include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/window/window.h"
+#include "gui/showcase/showcase_screen.h"
+#include "platform.h"
+#include "stage/quit_watcher.h"
+#include "stage/stage.h"
 
 namespace {
 
 std::atomic<bool> quit_signalled{false};
 
-void on_quit_signal(int) { quit_signalled = true; }
-
-// Turns a quit request from outside into a clean stop at the end of the current frame, and
-// counts frames for a bounded run.
-class QuitWatcher : public engine::Node {
- public:
-  explicit QuitWatcher(long frame_limit) : engine::Node("QuitWatcher"), frames_left_(frame_limit) {
-    set_pause_mode(engine::PauseMode::ALWAYS);
-  }
-  void process(double) override {
-    if (frames_left_ > 0 && --frames_left_ == 0) get_tree()->quit();
-    if (quit_signalled) get_tree()->quit();
-  }
-
- private:
-  long frames_left_;  // 0: no limit
-};
+void on_quit_signal(int) {
+  quit_signalled = true;
+}
 
 struct Arguments {
   long frames = 0;
+  bool headless = false;
   bool help = false;
   bool valid = true;
 };
@@ -51,6 +45,8 @@ Arguments parse_arguments(int argc, char** argv) {
       char* end = nullptr;
       arguments.frames = std::strtol(argv[++i], &end, 10);
       if (*end != '\0' || arguments.frames <= 0) arguments.valid = false;
+    } else if (std::strcmp(argv[i], "--headless") == 0) {
+      arguments.headless = true;
     } else if (std::strcmp(argv[i], "--help") == 0) {
       arguments.help = true;
     } else {
@@ -65,7 +61,11 @@ Arguments parse_arguments(int argc, char** argv) {
 int main(int argc, char** argv) {
   const Arguments arguments = parse_arguments(argc, argv);
   if (arguments.help || !arguments.valid) {
-    std::printf("Usage: %s [--frames N]\n  --frames N  quit by itself after N frames\n", argv[0]);
+    std::printf(
+        "Usage: %s [--frames N] [--headless]\n"
+        "  --frames N  quit by itself after N frames\n"
+        "  --headless  open no window and play no sound\n",
+        argv[0]);
     return arguments.valid ? 0 : 2;
   }
 
@@ -73,12 +73,31 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, on_quit_signal);
 
   engine::log_info(std::string("Verlomi ") + build_config::version_text);
-  AppContext app;
+  // Without a window (no video, or none wanted) the game runs headless.
+  std::unique_ptr<engine::Window> window;
+  if (!arguments.headless) {
+    window = engine::Window::create({.title = "Verlomi", .width = 1600, .height = 900});
+    if (!window) engine::log_warning("[main] No window could be opened: running headless");
+  }
+  AppOptions options;
+  options.window = window.get();
+  AppContext app(options);
+  if (window) {
+    app.platform().min_window_size_apply([&window](WindowSize size) {
+      window->set_min_size({size.width, size.height});
+    });
+  }
   engine::SceneTree& tree = app.scene_tree();
-  tree.get_root()->add_child(std::make_unique<QuitWatcher>(arguments.frames));
-
-  engine::SteadyClock clock;
-  tree.run(clock);
+  tree.get_root()->add_child(std::make_unique<QuitWatcher>(arguments.frames, &quit_signalled));
+  {
+    StageOptions stage_options;
+    stage_options.window = window.get();
+    stage_options.assets_dir = assets_folder();
+    Stage stage(tree, stage_options);
+    stage.viewport().add_child(std::make_unique<ShowcaseScreen>(stage));
+    engine::SteadyClock clock;
+    tree.run(clock);
+  }
   engine::log_info("Goodbye");
   return 0;
 }

@@ -1,0 +1,85 @@
+// The stand-in screen drawn through SDL's software renderer in an offscreen window, saved to
+// build/test-output/showcase.png and checked for what must be in the picture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "../engine/offscreen_window.h"
+#include "assets_folder.h"
+#include "engine/canvas/panel.h"
+#include "engine/canvas/screenshot.h"
+#include "engine/canvas/viewport.h"
+#include "engine/gfx/image.h"
+#include "engine/scene/scene_tree.h"
+#include "gui/showcase/showcase_card.h"
+#include "gui/showcase/showcase_screen.h"
+#include "rich_text/rich_text_label_custom_fx.h"
+#include "stage/stage.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::Rect2;
+
+float distance(const Color& a, const Color& b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// How many pixels of the rectangle differ from `plain` by more than a little.
+int pixels_unlike(const Image& image, const Rect2& rect, const Color& plain) {
+  int count = 0;
+  for (int y = static_cast<int>(rect.position.y); y < static_cast<int>(rect.end().y); ++y) {
+    for (int x = static_cast<int>(rect.position.x); x < static_cast<int>(rect.end().x); ++x) {
+      if (distance(image.get_pixel(x, y), plain) > 0.15f) ++count;
+    }
+  }
+  return count;
+}
+
+Rect2 inner(const Rect2& rect, float inset) {
+  return {rect.position + engine::Vec2(inset, inset), rect.size - engine::Vec2(inset, inset) * 2};
+}
+
+class ShowcaseRender : public AppTest {};
+
+TEST_F(ShowcaseRender, CardsPanelAndTextAreInThePicture) {
+  auto window = render_test::offscreen_window(1920, 1080);
+  ASSERT_NE(window, nullptr);
+  Image picture;
+  {
+    Stage stage(app_.context().scene_tree(),
+                StageOptions{.window = window.get(), .assets_dir = assets_folder()});
+    auto* screen = stage.viewport().add_child(std::make_unique<ShowcaseScreen>(stage));
+    for (int frame = 0; frame < 30; ++frame) app_.context().scene_tree().step(1.0 / 60);
+    picture = engine::capture_view(stage.viewport(), window->renderer(), {1920, 1080});
+    ASSERT_EQ(picture.width(), 1920);
+    picture.save_png(std::string(TEST_OUTPUT_DIR) + "/showcase.png");
+
+    const Color backdrop = picture.get_pixel(4, 4);
+    EXPECT_GT(backdrop.r, backdrop.b + 0.2f) << "a warm backdrop";
+
+    // Every card shows a picture on its face, unlike the table around it.
+    for (const ShowcaseCard* card : screen->cards()) {
+      const Rect2 face = inner(card->get_global_rect(), 12.0f);
+      EXPECT_GT(pixels_unlike(picture, face, backdrop), face.size.x * face.size.y / 4)
+          << card->get_picture_path();
+    }
+
+    // The panel's fill shows below its text, and the text shows above it.
+    const Rect2 panel = screen->text_panel().get_global_rect();
+    const Rect2 label = screen->label().get_global_rect();
+    const float text_bottom = label.position.y + screen->label().get_content_size().y;
+    ASSERT_LT(text_bottom + 20.0f, panel.end().y);
+    const Color fill = picture.get_pixel(static_cast<int>(panel.center().x),
+                                         static_cast<int>(panel.end().y - 16.0f));
+    EXPECT_LT(distance(fill, Color(1.0f, 0.95f, 0.86f)), 0.05f);
+    const Rect2 text_area(label.position, {label.size.x, text_bottom - label.position.y});
+    EXPECT_GT(pixels_unlike(picture, text_area, fill), 5000) << "glyphs drawn on the panel";
+  }
+}
+
+}  // namespace
