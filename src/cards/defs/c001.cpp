@@ -1,4 +1,4 @@
-// Cherry: a plain fruit of a starting deck.
+// Apple: a plain fruit of a starting deck.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

@@ -1,4 +1,4 @@
-// Apple: a plain fruit of a starting deck.
+// Banana: a plain fruit of a starting deck.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

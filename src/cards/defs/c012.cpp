@@ -1,4 +1,4 @@
-// Gold nugget: a shiny card that another card creates for good.
+// Ring: a shiny card that another card creates for good.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

@@ -1,4 +1,4 @@
-// Pea: a vegetable that another card creates.
+// Egg: produce that another card creates.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

@@ -1,4 +1,4 @@
-// Carrot: a vegetable that a hat creates.
+// Corn: a vegetable that a hat creates.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

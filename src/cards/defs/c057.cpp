@@ -1,4 +1,4 @@
-// Rice ball: plain food of pools, packs and a starting deck.
+// Bread: plain food of pools, packs and a starting deck.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

@@ -1,4 +1,4 @@
-// Cracker: food that a hat creates.
+// Cookie: food that a hat creates.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

@@ -1,4 +1,4 @@
-// Peach: a plain fruit of pools and packs.
+// Pear: a plain fruit of pools and packs.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

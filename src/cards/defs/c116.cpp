@@ -1,4 +1,4 @@
-// Gold bar: what a card of coins grows into.
+// Money bag: what a card of coins grows into.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

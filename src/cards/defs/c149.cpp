@@ -1,4 +1,4 @@
-// Potato: a vegetable that another card creates.
+// Lettuce: a vegetable that another card creates.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

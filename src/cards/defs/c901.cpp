@@ -1,4 +1,4 @@
-// Crumpled paper: throwaway card the match room adds on hard difficulties.
+// Newspaper: throwaway card the match room adds on hard difficulties.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

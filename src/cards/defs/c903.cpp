@@ -1,4 +1,4 @@
-// Banana peel: throwaway card whose match costs experience.
+// Fruit fly: throwaway card whose match costs experience.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

@@ -1,4 +1,4 @@
-// Broken charm: the throwaway side of a charm that turns into it and back.
+// Old log: the throwaway side of a card that turns into it and back.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

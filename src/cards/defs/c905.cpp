@@ -1,4 +1,4 @@
-// Bottle cap: throwaway card that a hat creates.
+// Bone: throwaway card that a hat creates.
 #include "cards/card_data.h"
 #include "definition_registry.h"
 

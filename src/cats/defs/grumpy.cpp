@@ -5,6 +5,7 @@
 #include "content_hooks/content_services.h"
 #include "definition_registry.h"
 #include "engine/i18n/translation_server.h"
+#include "rich_text/rich_text.h"
 #include "utils.h"
 
 namespace {
@@ -35,10 +36,12 @@ class Grumpy : public CatData {
   }
 
   bool unlock_check() const override { return rounds_won() >= kRoundsToUnlock; }
-  // The rounds won so far, in the text of the locked cat (markup left for the text layer).
+  // The rounds won so far, in the text of the locked cat: the count goes in after the markup,
+  // so it is shown as it stands.
   std::string unlock_str() const override {
-    return Utils::placeholder_fill(engine::translation_server().tr("cat_grumpy_locked"),
-                                   std::to_string(rounds_won()));
+    return Utils::placeholder_fill(
+        RichText::process_all(engine::translation_server().tr("cat_grumpy_locked")),
+        std::to_string(rounds_won()));
   }
 };
 

@@ -8,6 +8,7 @@
 #include "content_hooks/content_services.h"
 #include "definition_registry.h"
 #include "engine/i18n/translation_server.h"
+#include "rich_text/rich_text.h"
 #include "utils.h"
 
 namespace {
@@ -46,7 +47,8 @@ class Wizard : public CatData {
     }
     return true;
   }
-  // The deck's cards discovered so far, each once as a card icon, in the locked cat's text.
+  // The deck's cards discovered so far, each once as a card icon, in the locked cat's text; the
+  // markup comes after, so the icons become the cards' pictures.
   std::string unlock_str() const override {
     const ContentProfile& profile = content_profile();
     std::vector<std::string> shown;
@@ -57,8 +59,8 @@ class Wizard : public CatData {
       shown.push_back(card_key);
       icons += ":" + card_key + ":";
     }
-    return Utils::placeholder_fill(engine::translation_server().tr("cat_wizard_locked"),
-                                   icons.empty() ? "-" : icons);
+    return RichText::process_all(Utils::placeholder_fill(
+        engine::translation_server().tr("cat_wizard_locked"), icons.empty() ? "-" : icons));
   }
 };
 

@@ -8,6 +8,7 @@
 #include "cats/xp_thresholds.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
+#include "rich_text/rich_text_sources.h"
 #include "support/content_fixture.h"
 #include "utils.h"
 
@@ -186,11 +187,21 @@ class CatUnlockTest : public ContentTest {
  protected:
   CatUnlockTest() {
     auto english = std::make_shared<engine::Translation>("en");
-    english->add_message("cat_grumpy_locked", "Rounds won: %s / 30");
+    english->add_message("cat_grumpy_locked", "<p>Rounds won</p>: %s / 30");
     english->add_message("cat_wizard_locked", "Discovered: %s");
     engine::translation_server().add_translation(english);
+    // The markup knows the wizard's deck and finds the cards' pictures.
+    RichTextContent content;
+    content.is_card_key = [](const std::string& key) { return key[0] == 'c'; };
+    rich_text_sources::content_set(content);
+    rich_text_sources::image_exists_set(
+        [](const std::string& path) { return path.starts_with("cards/front/"); });
   }
-  ~CatUnlockTest() override { engine::translation_server().clear(); }
+  ~CatUnlockTest() override {
+    engine::translation_server().clear();
+    rich_text_sources::content_set({});
+    rich_text_sources::image_exists_set({});
+  }
 };
 
 TEST_F(CatUnlockTest, GrumpyUnlocksAtThirtyRoundsWon) {
@@ -198,7 +209,7 @@ TEST_F(CatUnlockTest, GrumpyUnlocksAtThirtyRoundsWon) {
   EXPECT_EQ(cat("orange").unlock_str(), "");
   profile.rounds_won = 29;
   EXPECT_FALSE(cat("grumpy").unlock_check());
-  EXPECT_EQ(cat("grumpy").unlock_str(), "Rounds won: 29 / 30");
+  EXPECT_EQ(cat("grumpy").unlock_str(), "[lift][color=#68ad2b]Rounds won[/color][/lift]: 29 / 30");
   profile.rounds_won = 30;
   EXPECT_TRUE(cat("grumpy").unlock_check());
 }
@@ -206,7 +217,10 @@ TEST_F(CatUnlockTest, GrumpyUnlocksAtThirtyRoundsWon) {
 TEST_F(CatUnlockTest, WizardUnlocksOnceItsWholeDeckIsDiscovered) {
   EXPECT_EQ(cat("wizard").unlock_str(), "Discovered: -");
   profile.discovery = {"c073", "c124"};
-  EXPECT_EQ(cat("wizard").unlock_str(), "Discovered: :c124::c073:");
+  // Each discovered card once, in deck order, as its picture.
+  EXPECT_EQ(cat("wizard").unlock_str(),
+            "Discovered: [img height=1em]cards/front/c124.png[/img]"
+            "[img height=1em]cards/front/c073.png[/img]");
   EXPECT_FALSE(cat("wizard").unlock_check());
   profile.discovery = {"c124", "c017", "c130"};
   EXPECT_FALSE(cat("wizard").unlock_check());
