@@ -60,13 +60,16 @@ bool PlayerRun::game_load() {
   std::string error;
   std::optional<engine::Json> parsed = run_file_parse(run_path, error);
   if (!parsed) {
-    // The file stays as it is; the first save of a later run moves it aside.
+    // The file stays as it is; the first save of a later run moves it aside, whatever this
+    // session wrote there before.
     engine::log_error("[run] fail to open run file: " + error);
+    run_file_checked_ = false;
     return false;
   }
   DictReader reader = DictReader::over(*parsed);
   run_file_read(*this, reader);
   run_begun();
+  // The file on disk is this run's own.
   run_file_checked_ = true;
   // Entries of the wrong type were read as defaults: keep the file as it was before the
   // first save writes the defaults over it.
@@ -103,10 +106,11 @@ void PlayerRun::save() {
 
 bool PlayerRun::run_file_clear_for_writing() {
   if (run_file_checked_ && !run_file_set_aside_pending_) return true;
-  bool damaged = run_file_set_aside_pending_;
-  if (!damaged && run_file_exists()) {
+  // A damaged file that is gone by now has nothing left to keep.
+  bool damaged = false;
+  if (run_file_exists()) {
     std::string error;
-    damaged = !run_file_parse(run_path, error);
+    damaged = run_file_set_aside_pending_ || !run_file_parse(run_path, error);
   }
   if (damaged) {
     std::string error;
@@ -126,4 +130,7 @@ bool PlayerRun::run_file_clear_for_writing() {
 
 void PlayerRun::run_begun() {
   lost_ = false;
+  // What is on disk belongs to an earlier run, or to no run this session can vouch for: the
+  // first save looks at it before writing over it.
+  run_file_checked_ = false;
 }

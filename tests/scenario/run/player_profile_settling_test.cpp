@@ -54,6 +54,37 @@ TEST_F(PlayerProfileSettlingTest, WinRaisesTheCatsAndCountsEachHeldKeyOnce) {
   EXPECT_TRUE(run().loaded);
 }
 
+// What a win settles reaches the profile file by the end of the frame, the raised cat
+// difficulties among it, and a lost run leaves nothing to continue after a quit.
+TEST_F(PlayerProfileSettlingTest, SettledWinAndLossLastPastAQuit) {
+  player().cat_unlocks["wizard"] = 1;
+  run().game_new("tabby", 2);
+  for (int i = 0; i < 4; ++i) run().card_add(CardData::from_key("c991"));
+  run().save();
+  run().run_win();
+  frame();
+  relaunch();
+  run().profile_set(nullptr);
+
+  EXPECT_EQ(player().cat_unlocks.value_or("tabby", -1), 3);
+  EXPECT_EQ(player().cat_unlocks.value_or("wizard", -1), 3);
+  EXPECT_EQ(player().cat_unlocks.value_or("orange", -1), 0);
+  EXPECT_EQ(player().stat_get_int("wins", "tabby"), 1);
+  EXPECT_EQ(player().stat_get_int("runs"), 1);
+  EXPECT_TRUE(player().type_unlocked("t_charm"));
+  EXPECT_EQ(player().discovery.value_or("c991", -1), 1);
+
+  // The won run goes on; a later loss deletes it for good.
+  ASSERT_TRUE(run().game_load());
+  run().queue_save();
+  run().run_lose();
+  frame();
+  relaunch();
+  EXPECT_FALSE(run().run_file_exists());
+  EXPECT_FALSE(run().game_load());
+  EXPECT_EQ(player().stat_get_int("wins"), 1);
+}
+
 TEST_F(PlayerProfileSettlingTest, LossDeletesTheRunAndLeavesTheUnlocksAlone) {
   run().game_new("orange");
   run().save();

@@ -125,6 +125,32 @@ TEST_F(SavingTest, UnreadableRunFileIsSetAsideBeforeTheNextRunIsSaved) {
   EXPECT_EQ(*engine::file_read_all(set_aside_path()), "{\"cat\": \"orange\", \"deck\": [");
 }
 
+// The file this session wrote earlier is no guarantee for what is on disk now: a file that
+// Continue could not read is set aside before a new run writes in its place.
+TEST_F(SavingTest, FileDamagedAfterThisSessionSavedIsStillSetAside) {
+  run().game_new("tabby");
+  run().save();
+  run().loaded = false;  // back in the main menu
+  ASSERT_TRUE(engine::file_write_atomic(run_path(), "{\"cat\": "));
+  EXPECT_FALSE(run().game_load());
+  run().game_new("orange");
+  run().save();
+  ASSERT_TRUE(engine::file_exists(set_aside_path()));
+  EXPECT_EQ(*engine::file_read_all(set_aside_path()), "{\"cat\": ");
+  EXPECT_EQ((*engine::json_read_file(run_path()))["cat"], "orange");
+}
+
+TEST_F(SavingTest, FileDamagedWhileTheMenuWasShownIsSetAsideByTheNextNewRun) {
+  run().game_new("tabby");
+  run().save();
+  run().loaded = false;  // back in the main menu; New game without trying Continue
+  ASSERT_TRUE(engine::file_write_atomic(run_path(), "not json"));
+  run().game_new("orange");
+  run().save();
+  ASSERT_TRUE(engine::file_exists(set_aside_path()));
+  EXPECT_EQ(*engine::file_read_all(set_aside_path()), "not json");
+}
+
 TEST_F(SavingTest, FileWithEntriesOfTheWrongTypeIsKeptBesideTheRunItLoaded) {
   run().game_new("tabby");
   run().save();
@@ -142,6 +168,20 @@ TEST_F(SavingTest, FileWithEntriesOfTheWrongTypeIsKeptBesideTheRunItLoaded) {
   // Only once: the file now on disk is the run's own.
   run().save();
   EXPECT_FALSE(engine::file_exists(set_aside_path("-2")));
+}
+
+TEST_F(SavingTest, DamagedFileThatIsGoneByTheSaveDoesNotStopTheSave) {
+  run().game_new("tabby");
+  run().save();
+  Json file = *engine::json_read_file(run_path());
+  file["hats"] = "none";
+  ASSERT_TRUE(engine::json_write_file(run_path(), file));
+  ASSERT_TRUE(run().game_load());
+  ASSERT_TRUE(engine::file_remove(run_path()));
+
+  run().save();
+  EXPECT_TRUE(run().run_file_exists());
+  EXPECT_FALSE(engine::file_exists(set_aside_path()));
 }
 
 TEST_F(SavingTest, AGoodFileIsSimplyReplaced) {
