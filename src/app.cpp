@@ -22,6 +22,7 @@
 #include "player_profile.h"
 #include "player_run.h"
 #include "player_settings.h"
+#include "rich_text/rich_text_content_link.h"
 #include "settings/sdl_settings_window.h"
 #include "settings/system_locale.h"
 #include "timings.h"
@@ -88,6 +89,8 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   player_settings_ = std::make_unique<PlayerSettings>(settings_services);
   game_data_ = std::make_unique<GameData>();
   game_data_->load_defs();
+  // The markup's ":c124:" and ":h012:" icons and type icons look the registry up from now on.
+  rich_text_sources::content_set(rich_text_content_of_game_data());
   player_profile_ = std::make_unique<PlayerProfile>(options.date_today);
   player_profile_->profile_load();
   // The run only sets its file path here; a run is loaded on demand.
@@ -119,6 +122,7 @@ AppContext::~AppContext() {
   own_http_.reset();
   player_run_.reset();
   player_profile_.reset();
+  if (!previous_) rich_text_sources::content_set({});
   game_data_.reset();
   player_settings_.reset();
   platform_.reset();

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/io/files.h"
 #include "platform.h"
+#include "rich_text/rich_text.h"
+#include "rich_text/rich_text_sources.h"
 #include "support/app_fixture.h"
 #include "support/temp_dir.h"
 #include "timings.h"
@@ -16,6 +22,19 @@ TEST_F(AppTest, FreshContextCreatesTheProfileFolder) {
   EXPECT_EQ(engine::user_data_dir(), app_.user_data_dir());
   EXPECT_TRUE(engine::dir_exists(app_.user_data_path("profiles/0/")));
   EXPECT_EQ(platform().profile_dir(), app_.user_data_path("profiles/0/"));
+}
+
+TEST(AppContext, MarkupKnowsTheRegistryWhileAContextStands) {
+  {
+    TestApp app;
+    EXPECT_EQ(RichText::process_icons(":c001:"), "[img height=1em]cards/front/c001.png[/img]");
+    EXPECT_TRUE(rich_text_sources::is_card_key("c901"));
+    EXPECT_FALSE(rich_text_sources::is_card_key("c062"));  // dropped by the registry
+    const std::vector<std::string> trash = rich_text_sources::card_keys_of_type("t_trash");
+    EXPECT_NE(std::find(trash.begin(), trash.end(), "c901"), trash.end());
+    EXPECT_EQ(std::find(trash.begin(), trash.end(), "c001"), trash.end());
+  }
+  EXPECT_FALSE(rich_text_sources::is_card_key("c001"));
 }
 
 TEST(AppContext, NestedContextsRestoreTheOuterOne) {
