@@ -125,6 +125,10 @@ void PlayerSettings::english_catalogues_find() {
   }
 }
 
+std::string PlayerSettings::english_card_name(const std::string& key) const {
+  return cards_en ? cards_en->get_message(key) : "";
+}
+
 std::string PlayerSettings::check_locale(const std::string& wanted) const {
   for (const auto& catalogue : services_.translations->get_translations()) {
     if (catalogue->get_locale() == wanted) return wanted;
