@@ -18,6 +18,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game_data.h"
 #include "mods/mods.h"
+#include "mods/translator_reload_key.h"
 #include "platform.h"
 #include "player_profile.h"
 #include "player_run.h"
@@ -108,6 +109,8 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   // Services that depend on nothing come last.
   music_manager_ = std::make_unique<MusicManager>(*audio_server_);
   scene_tree_->get_root()->add_child(std::make_unique<ServicesFrameNode>(*this));
+  // In translator mode the key 0 merges the translator's mod again.
+  scene_tree_->get_root()->add_child(std::make_unique<TranslatorReloadKey>(*mods_));
 }
 
 AppContext::~AppContext() {

@@ -1,8 +1,6 @@
 #include "player_settings.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -16,32 +14,12 @@
 #include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
 #include "platform.h"
+#include "player_file_read.h"
 #include "settings/settings_window.h"
 #include "settings/window_restore.h"
 #include "timings.h"
 
 namespace {
-
-// The file's top-level object; none when it cannot be read, does not parse or is no object,
-// with the reason in `error`.
-std::optional<engine::Json> settings_file_read(const std::string& path, std::string* error) {
-  errno = 0;
-  const std::optional<std::string> text = engine::file_read_all(path);
-  if (!text) {
-    *error = errno != 0 ? std::strerror(errno) : "cannot read the file";
-    return std::nullopt;
-  }
-  std::optional<engine::Json> parsed = engine::json_parse(*text);
-  if (!parsed) {
-    *error = "not valid JSON";
-    return std::nullopt;
-  }
-  if (!parsed->is_object()) {
-    *error = "not a JSON object";
-    return std::nullopt;
-  }
-  return parsed;
-}
 
 int to_int(const engine::Json& number) {
   return static_cast<int>(std::clamp<std::int64_t>(json_number_to_int(number),
@@ -70,12 +48,14 @@ PlayerSettings::~PlayerSettings() = default;
 
 bool PlayerSettings::file_load() {
   std::string error;
-  if (std::optional<engine::Json> object = settings_file_read(settings_path, &error)) {
+  if (std::optional<engine::Json> object = player_file_object_read(settings_path, error)) {
     DictReader file(std::move(*object));
     file_apply(file);
     return true;
   }
   engine::log_error("[settings] fail to open settings file: " + error);
+  // As on a first start, the buses play at the volumes the settings screen shows.
+  bus_volumes_apply();
   // Saves would write over the player's file: keep it beside, then start as on a first start.
   std::string move_error;
   const std::optional<std::string> aside = damaged_file_set_aside(settings_path, &move_error);
@@ -84,7 +64,6 @@ bool PlayerSettings::file_load() {
     return false;
   }
   engine::log_warning("[settings] damaged settings file set aside as " + *aside);
-  bus_volumes_apply();
   return true;
 }
 
@@ -144,6 +123,10 @@ void PlayerSettings::english_catalogues_find() {
       paints_en = catalogue;
     }
   }
+}
+
+std::string PlayerSettings::english_card_name(const std::string& key) const {
+  return cards_en ? cards_en->get_message(key) : "";
 }
 
 std::string PlayerSettings::check_locale(const std::string& wanted) const {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "content_hooks/content_services.h"
 #include "engine/core/object.h"
 #include "engine/io/json_fwd.h"
 
@@ -40,7 +41,9 @@ struct PlayerSettingsServices {
   std::string system_locale = "en";
 };
 
-class PlayerSettings : public engine::Object {
+// It also answers the content's English card names (match records in usage events) while it
+// lives.
+class PlayerSettings : public engine::Object, public ContentSettings {
  public:
   static constexpr int kSaveVersion = 1;
   static constexpr double kWindowRectSaveDelay = 2.0;  // seconds after the last move or resize
@@ -65,6 +68,9 @@ class PlayerSettings : public engine::Object {
 
   // The file's object as save() writes it.
   engine::Json to_json() const;
+
+  // The card's name in the English catalogue of card names; "" without one.
+  std::string english_card_name(const std::string& key) const override;
 
   // Fields
   std::string settings_path;
@@ -98,4 +104,5 @@ class PlayerSettings : public engine::Object {
 
   PlayerSettingsServices services_;
   bool watch_resize_ = false;
+  ContentServiceInstall<ContentSettings> content_settings_install_{this};
 };

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -13,6 +12,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
+#include "player_file_read.h"
 #include "player_profile.h"
 
 namespace {
@@ -40,31 +40,12 @@ engine::Json map_object(const OrderedMap<V>& map) {
   return object;
 }
 
-// The file's JSON object, or none with the reason it could not be read.
-std::optional<engine::Json> profile_file_parse(const std::string& path, std::string& error) {
-  const auto text = engine::file_read_all(path);
-  if (!text) {
-    error = path + ": cannot be read";
-    return std::nullopt;
-  }
-  auto root = engine::json_parse(*text);
-  if (!root) {
-    error = path + ": not valid JSON";
-    return std::nullopt;
-  }
-  if (!root->is_object()) {
-    error = path + ": not a JSON object";
-    return std::nullopt;
-  }
-  return root;
-}
-
 }  // namespace
 
 void PlayerProfile::profile_load() {
   if (engine::path_exists(profile_path_)) {
     std::string error;
-    auto root = profile_file_parse(profile_path_, error);
+    auto root = player_file_object_read(profile_path_, error);
     if (!root) {
       engine::log_error("[profile] fail to open profile file: " + error);
       // Set aside, the file is no longer there and the profile goes on as a new one. When it

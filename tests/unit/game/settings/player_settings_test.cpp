@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content_hooks/content_services.h"
 #include "engine/audio/audio_server.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
@@ -208,6 +209,10 @@ TEST_F(SettingsTest, FindsTheEnglishCataloguesOfCardHatAndPaintNames) {
   EXPECT_EQ(settings.cards_en, loaded[0]);
   EXPECT_EQ(settings.hats_en, loaded[2]);
   EXPECT_EQ(settings.paints_en, loaded[3]);
+  // The content's usage events name the cards from it.
+  loaded[0]->add_message("c001", "Apple");
+  EXPECT_EQ(content_settings().english_card_name("c001"), "Apple");
+  EXPECT_EQ(content_settings().english_card_name("c999"), "");
 }
 
 TEST_F(SettingsTest, FullscreenOnlyPlatformsAlwaysRunFullscreenOnceAFileExists) {
