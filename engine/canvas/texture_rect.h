@@ -31,6 +31,7 @@ class TextureRect : public Control {
   void set_texture(Texture texture) { texture_ = std::move(texture); }
   // Shows a nested viewport's picture, whatever texture it draws into at the time.
   void set_viewport_source(Viewport* viewport) { source_ = viewport; }
+  Viewport* get_viewport_source() const { return source_.get(); }
   // The picture shown now (the viewport's when one is the source).
   const Texture& get_texture() const;
   void set_stretch(Stretch stretch) { stretch_ = stretch; }

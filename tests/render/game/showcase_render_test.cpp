@@ -2,12 +2,12 @@
 // build/test-output/showcase.png and checked for what must be in the picture.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 
 #include "../engine/offscreen_window.h"
 #include "assets_folder.h"
+#include "colour_distance.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
@@ -25,16 +25,12 @@ using engine::Color;
 using engine::Image;
 using engine::Rect2;
 
-float distance(const Color& a, const Color& b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
 // How many pixels of the rectangle differ from `plain` by more than a little.
 int pixels_unlike(const Image& image, const Rect2& rect, const Color& plain) {
   int count = 0;
   for (int y = static_cast<int>(rect.position.y); y < static_cast<int>(rect.end().y); ++y) {
     for (int x = static_cast<int>(rect.position.x); x < static_cast<int>(rect.end().x); ++x) {
-      if (distance(image.get_pixel(x, y), plain) > 0.15f) ++count;
+      if (colour_distance(image.get_pixel(x, y), plain) > 0.15f) ++count;
     }
   }
   return count;
@@ -76,7 +72,7 @@ TEST_F(ShowcaseRender, CardsPanelAndTextAreInThePicture) {
     ASSERT_LT(text_bottom + 20.0f, panel.end().y);
     const Color fill = picture.get_pixel(static_cast<int>(panel.center().x),
                                          static_cast<int>(panel.end().y - 16.0f));
-    EXPECT_LT(distance(fill, Color(1.0f, 0.95f, 0.86f)), 0.05f);
+    EXPECT_LT(colour_distance(fill, Color(1.0f, 0.95f, 0.86f)), 0.05f);
     const Rect2 text_area(label.position, {label.size.x, text_bottom - label.position.y});
     EXPECT_GT(pixels_unlike(picture, text_area, fill), 5000) << "glyphs drawn on the panel";
   }
