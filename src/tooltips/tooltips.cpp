@@ -60,7 +60,10 @@ void Tooltips::prepare() {
   if (data.empty()) return;
   TooltipsLayer* layer = TooltipsLayer::current();
   if (!layer) {
-    engine::log_warning("[tooltips] no tooltip layer to show on");
+    // Asked again every frame of the hover: said once.
+    static bool warned = false;
+    if (!warned) engine::log_warning("[tooltips] no tooltip layer to show on");
+    warned = true;
     return;
   }
   std::unique_ptr<TooltipGroup> stack = layer->group_template().duplicate();
