@@ -1,11 +1,14 @@
-// Every definition in the registry has its picture among the generated assets, and every cat
-// its layers: the generator's tables and the registry must not drift apart.
+// Every definition in the registry has its picture among the generated assets, every cat its
+// layers, and every card its English name and description, and a name for each of its types:
+// the generator's tables, the catalogues and the registry must not drift apart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "assets_folder.h"
+#include "cards/card_data.h"
+#include "engine/i18n/translation_server.h"
 #include "game_data.h"
 #include "support/content_fixture.h"
 
@@ -29,6 +32,17 @@ TEST_F(ContentPicturesTest, EveryRegisteredDefinitionHasItsPicture) {
     for (const char* layer : {"", "_blink", "_eyes_back", "_mouth_1", "_mouth_2", "_tail"}) {
       EXPECT_TRUE(asset_exists(folder + layer + ".png")) << entry.key << layer;
     }
+  }
+}
+
+TEST_F(ContentPicturesTest, EveryRegisteredCardHasItsTextsInEnglish) {
+  engine::TranslationServer& texts = engine::translation_server();
+  texts.set_locale("en");
+  auto has_text = [&](const std::string& key) { return texts.tr(key) != key; };
+  for (const auto& entry : game_data().card_defs) {
+    EXPECT_TRUE(has_text(entry.key)) << entry.key;
+    EXPECT_TRUE(has_text(entry.key + "_desc")) << entry.key;
+    for (const std::string& type : entry.prototype->types) EXPECT_TRUE(has_text(type)) << type;
   }
 }
 
