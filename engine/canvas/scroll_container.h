@@ -4,11 +4,18 @@
 // the container) and is moved by the scroll value, kept between 0 and the largest useful
 // value; on an axis that does not, the child fits the container and the container needs the
 // child's minimum. Wheel and drag input is the input layer's: it sets the scroll values.
+//
+// Its two scroll bars are children of its own (drawn over the content's right and bottom
+// edges, shown only on an axis that has something to scroll); they are not content.
 #pragma once
+
+#include <vector>
 
 #include "engine/canvas/container.h"
 
 namespace engine {
+
+class ScrollBar;
 
 class ScrollContainer : public Container {
  public:
@@ -26,11 +33,20 @@ class ScrollContainer : public Container {
 
   Vec2 get_minimum_size() const override;
 
+  // The bars: the horizontal one along the bottom, the vertical one along the right.
+  ScrollBar* get_h_scroll_bar() const { return h_scroll_bar_; }
+  ScrollBar* get_v_scroll_bar() const { return v_scroll_bar_; }
+
  protected:
   void sort_children() override;
 
  private:
   Vec2 content_size(const Control& child) const;
+  std::vector<Control*> content_children() const;
+  void bars_place(Vec2 content);
+
+  ScrollBar* h_scroll_bar_ = nullptr;  // children of this container
+  ScrollBar* v_scroll_bar_ = nullptr;
 
   bool horizontal_enabled_ = true;
   bool vertical_enabled_ = true;

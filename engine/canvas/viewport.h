@@ -29,6 +29,7 @@ namespace engine {
 
 class CanvasItem;
 class Control;
+class InputMap;
 class Renderer;
 
 class Viewport : public CanvasLayer {
@@ -67,6 +68,11 @@ class Viewport : public CanvasLayer {
   // Focus
   Control* get_focus_owner() const { return focus_owner_.get(); }
 
+  // The actions its controls' events are read against (the input layer's map; set by the
+  // input dispatcher), or null.
+  void set_input_map(const InputMap* map) { input_map_ = map; }
+  const InputMap* get_input_map() const { return input_map_; }
+
   // What the last draw() did, for tests and benches.
   int get_drawn_item_count() const { return drawn_items_; }
 
@@ -98,6 +104,7 @@ class Viewport : public CanvasLayer {
 
   Vec2 size_{1920.0f, 1080.0f};
   ObjectRef<Control> focus_owner_;
+  const InputMap* input_map_ = nullptr;
   bool input_handled_ = false;
   bool render_target_enabled_ = false;
   Color clear_color_ = TRANSPARENT;

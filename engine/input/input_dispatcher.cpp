@@ -51,7 +51,9 @@ bool any_mouse_button_held(const Input& input) {
 }  // namespace
 
 InputDispatcher::InputDispatcher(Input& input, Viewport& viewport)
-    : input_(input), viewport_(viewport) {}
+    : input_(input), viewport_(viewport) {
+  viewport_.set_input_map(&input_.get_map());
+}
 
 void InputDispatcher::deliver(const InputEvent& event) {
   input_.state_update(event);
