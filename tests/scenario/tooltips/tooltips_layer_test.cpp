@@ -186,7 +186,7 @@ TEST_F(TooltipsLayerTest, BoxesFollowTheirDictionaries) {
   EXPECT_EQ(boxes[0]->label().get_parsed_text(), "Hammer");
   EXPECT_TRUE(boxes[0]->style().frame_image.empty());
   ASSERT_NE(boxes[0]->type_tag(), nullptr);
-  EXPECT_EQ(boxes[0]->type_tag()->get_parsed_text(), "t_tool");
+  EXPECT_EQ(boxes[0]->type_tag()->get_parsed_text(), "Tool");  // the type's name
   EXPECT_FALSE(boxes[0]->type_tag()->is_autowrap());
   const engine::Control& tag = *boxes[0]->type_tag_holder();
   EXPECT_EQ(tag.get_position().x + tag.get_size().x, boxes[0]->get_size().x - 10.0f);
@@ -262,8 +262,7 @@ TEST_F(TooltipsLayerTest, TypeCaptionsCountTheLoadedRunsDeck) {
 
   TooltipGroup* stack = hover_until_shown();
   ASSERT_NE(stack, nullptr);
-  EXPECT_NE(boxes_of(*stack)[0]->label().get_parsed_text().find("All t_fruit\n"),
-            std::string::npos);
+  EXPECT_NE(boxes_of(*stack)[0]->label().get_parsed_text().find("All Fruit\n"), std::string::npos);
 
   tooltips().enabled = false;
   step(3);
@@ -277,7 +276,7 @@ TEST_F(TooltipsLayerTest, TypeCaptionsCountTheLoadedRunsDeck) {
   stack = hover_until_shown();
   ASSERT_NE(stack, nullptr);
   const std::string sets = std::to_string(fruit / run.cards_per_match);
-  EXPECT_NE(boxes_of(*stack)[0]->label().get_parsed_text().find("All t_fruit, " + sets + " sets"),
+  EXPECT_NE(boxes_of(*stack)[0]->label().get_parsed_text().find("All Fruit, " + sets + " sets"),
             std::string::npos)
       << boxes_of(*stack)[0]->label().get_parsed_text();
 }
