@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/null_renderer.h"
 #include "engine/gfx/texture_cache.h"
@@ -53,6 +54,10 @@ Stage::Stage(engine::SceneTree& tree, const StageOptions& options)
   viewport_ = tree_.get_root()->add_child(std::make_unique<engine::Viewport>("Stage"));
   viewport_->set_size(options.canvas_size);
   canvas_follow_window();
+  canvas_size_seen_ = viewport_->get_size();
+  backdrop_ = viewport_->add_child(std::make_unique<engine::CanvasLayer>("Backdrop", -1));
+  screens_ = viewport_->add_child(std::make_unique<engine::Node>("Screens"));
+  overlays_ = viewport_->add_child(std::make_unique<engine::CanvasLayer>("Overlays", 1));
 
   dispatcher_ = std::make_unique<engine::InputDispatcher>(*input_, *viewport_);
   dispatcher_->quit_requested.connect([this] { tree_.quit(); });
@@ -73,7 +78,22 @@ void Stage::input_step() {
     dispatcher_->pump_sdl(mapping_of(*window_));
     canvas_follow_window();
   }
+  canvas_resize_notice();
   dispatcher_->deliver_queued();
+}
+
+ScreenArea Stage::screen_area() const {
+  if (!window_) return screen_area_window(viewport_->get_size());
+  const engine::Vec2i size = window_->get_size();
+  return screen_area_window({static_cast<float>(size.x), static_cast<float>(size.y)});
+}
+
+// Whoever changed the canvas's size (the window, or code on a stage without one), the views
+// that fit it hear of it once.
+void Stage::canvas_resize_notice() {
+  if (viewport_->get_size() == canvas_size_seen_) return;
+  canvas_size_seen_ = viewport_->get_size();
+  canvas_resized.emit();
 }
 
 void Stage::draw_step() {

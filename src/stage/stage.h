@@ -8,8 +8,13 @@
 // renderer it is given (pictures, benches) or onto a null renderer of its own (a headless
 // run), and delivers only the events that code queued.
 //
+// The canvas holds three layers, drawn in this order: the backdrop, the screens (exactly one
+// at a time, switched by the transition), and the overlays above every screen (the
+// transition's white, tooltips). When the canvas changes size, `canvas_resized` tells the
+// views that fit themselves to it, at the start of the next frame.
+//
 //   Stage stage(app.scene_tree(), options);    // the window, the assets folder
-//   stage.viewport().add_child(std::make_unique<SomeScreen>(stage));
+//   stage.screens().add_child(std::make_unique<SomeScreen>(stage));
 //   app.scene_tree().run(clock);
 //
 // The stage must go before the tree: it takes its viewport, and every screen in it, along.
@@ -18,14 +23,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/gfx/color.h"
 #include "engine/gfx/math2d.h"
+#include "stage/screen_area.h"
 
 namespace engine {
+class CanvasLayer;
 class FontLibrary;
 class GlyphAtlasCache;
 class Input;
 class InputDispatcher;
+class Node;
 class NullRenderer;
 class Renderer;
 class SceneTree;
@@ -51,6 +60,9 @@ class Stage {
 
   // Where the screens go and what they draw with
   engine::Viewport& viewport() { return *viewport_; }
+  engine::CanvasLayer& backdrop() { return *backdrop_; }
+  engine::Node& screens() { return *screens_; }
+  engine::CanvasLayer& overlays() { return *overlays_; }
   engine::Renderer& renderer() { return *renderer_; }
   engine::TextureCache& textures() { return *textures_; }
   engine::FontLibrary& fonts() { return *fonts_; }
@@ -61,6 +73,10 @@ class Stage {
   // Input: held state and events made by code (delivered with the next frame's input step)
   engine::Input& input() { return *input_; }
 
+  // The screen the canvas is shown on: the window, or the canvas itself without one.
+  ScreenArea screen_area() const;
+  engine::Signal<> canvas_resized;
+
   // What shows where nothing is drawn
   void set_clear_color(const engine::Color& color) { clear_color_ = color; }
 
@@ -68,6 +84,7 @@ class Stage {
   void input_step();
   void draw_step();
   void canvas_follow_window();
+  void canvas_resize_notice();
 
   engine::SceneTree& tree_;
   engine::Window* window_;
@@ -78,7 +95,11 @@ class Stage {
   std::unique_ptr<engine::GlyphAtlasCache> glyph_atlases_;
   std::unique_ptr<engine::TextServices> text_services_;
   std::unique_ptr<engine::Input> input_;
-  engine::Viewport* viewport_;  // owned by the tree, under its root
+  engine::Viewport* viewport_;     // owned by the tree, under its root
+  engine::CanvasLayer* backdrop_;  // the layers, owned by the viewport
+  engine::Node* screens_;
+  engine::CanvasLayer* overlays_;
+  engine::Vec2 canvas_size_seen_;
   std::unique_ptr<engine::InputDispatcher> dispatcher_;
   engine::Color clear_color_{0.0f, 0.0f, 0.0f, 1.0f};
 };
