@@ -22,6 +22,7 @@ class ContinueButton : public engine::Panel {
   const RichTextLabelCustomFX& caption() const { return *caption_; }
 
   void gui_input(const engine::InputEvent& event) override;
+  void layout_children() override;
 
  private:
   RichTextLabelCustomFX* caption_ = nullptr;
