@@ -3,6 +3,7 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/texture_rect.h"
@@ -12,7 +13,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
 #include "gui/opacity_tween.h"
-#include "gui/tutorial/continue_button.h"
+#include "gui/widgets/button_ext.h"
 #include "player_settings.h"
 #include "rich_text/rich_text.h"
 #include "rich_text/rich_text_label_custom_fx.h"
@@ -41,17 +42,18 @@ float radians(float degrees) {
 
 }  // namespace
 
-Tutorial::Tutorial(Stage& stage, PlayerSettings& settings)
+Tutorial::Tutorial(Stage& stage, PlayerSettings& settings, InputExt& input_ext,
+                   engine::AudioServer& audio)
     : engine::Control("Tutorial"), stage_(stage), settings_(settings) {
   set_anchors_preset(engine::LayoutPreset::FULL_RECT);
   set_mouse_filter(engine::MouseFilter::IGNORE);
-  parts_make(stage);
+  parts_make(stage, input_ext, audio);
   stage_.canvas_resized.connect(this, [this] { backdrop_fit(); });
 }
 
 Tutorial::~Tutorial() = default;
 
-void Tutorial::parts_make(Stage& stage) {
+void Tutorial::parts_make(Stage& stage, InputExt& input_ext, engine::AudioServer& audio) {
   backdrop_ = add_child(std::make_unique<engine::ColorRect>("Backdrop"));
   backdrop_->set_color(kDimming);  // it takes the clicks meant for the screen below
   opacity_set(*backdrop_, 0.0f);
@@ -80,11 +82,22 @@ void Tutorial::parts_make(Stage& stage) {
   card_image_->hide();
 
   continue_button_ = content_->add_child(
-      std::make_unique<ContinueButton>(stage.text_services(), "ContinueButton"));
+      std::make_unique<ButtonExt>(input_ext, audio, stage.textures(), "ContinueButton"));
   continue_button_->set_size(kButtonSize);
+  continue_button_->set_pivot_offset(kButtonSize * 0.5f);
   continue_button_->set_position(
       {(kBoxSize.x - kButtonSize.x) / 2, kBoxSize.y - kButtonSize.y - 30.0f});
+  engine::StyleBox button_style;
+  button_style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
+  button_style.set_corner_radius_all(16.0f);
+  continue_button_->set_style(engine::BaseButton::DrawMode::NORMAL, button_style);
   continue_button_->pressed.connect(this, [this] { button_pressed(); });
+  button_label_ = continue_button_->add_child(
+      std::make_unique<RichTextLabelCustomFX>(stage.text_services(), "ButtonLabel"));
+  button_label_->set_font_size(32);
+  button_label_->set_outline(8, engine::BLACK);
+  button_label_->set_fit_content(true);
+  button_label_->set_mouse_filter(engine::MouseFilter::IGNORE);
 }
 
 void Tutorial::on_enter_tree() {
@@ -131,8 +144,17 @@ void Tutorial::slide_show() {
   }
   // By index again: a slide's action may have changed the list.
   label_->set_text(RichText::process_all(slides[slide_i].text));
-  continue_button_->set_text(slides[slide_i].button_text);
+  button_label_set(slides[slide_i].button_text);
   leaving_ = false;
+}
+
+// The caption spans the button and sits in its middle.
+void Tutorial::button_label_set(const std::string& text) {
+  button_label_->set_size({kButtonSize.x, 0.0f});
+  button_label_->set_text("[center]" + text + "[/center]");
+  const float height = button_label_->get_content_size().y;
+  button_label_->set_position({0.0f, (kButtonSize.y - height) * 0.5f});
+  button_label_->set_size({kButtonSize.x, height});
 }
 
 void Tutorial::button_pressed() {

@@ -7,7 +7,8 @@
 // builds the slides, adds the overlay to its screen, places the box and frees the overlay on
 // `tutorial_done`:
 //
-//   auto* tutorial = screen->add_child(std::make_unique<Tutorial>(stage, player_settings()));
+//   auto* tutorial = screen->add_child(
+//       std::make_unique<Tutorial>(stage, player_settings(), input_ext, audio_server()));
 //   tutorial->content().set_position({560, 620});
 //   tutorial->tutorial_done.connect(this, [this, tutorial] { tutorial->queue_free(); ... });
 //   tutorial->start("shop", std::move(slides));
@@ -24,11 +25,13 @@
 #include "gui/tutorial/slide.h"
 
 namespace engine {
+class AudioServer;
 class ColorRect;
 class Panel;
 class TextureRect;
 }  // namespace engine
-class ContinueButton;
+class ButtonExt;
+class InputExt;
 class PlayerSettings;
 class RichTextLabelCustomFX;
 class Stage;
@@ -40,7 +43,9 @@ class Tutorial : public engine::Control {
   static constexpr float kLabelDrop = 600.0f;
   static constexpr float kLabelTurnDegrees = 15.0f;
 
-  Tutorial(Stage& stage, PlayerSettings& settings);
+  // Everything given must outlive the overlay; the continue button needs the input layer and
+  // the sound server.
+  Tutorial(Stage& stage, PlayerSettings& settings, InputExt& input_ext, engine::AudioServer& audio);
   ~Tutorial() override;
 
   // Begins the tutorial `key` with its slides (at least one).
@@ -61,12 +66,14 @@ class Tutorial : public engine::Control {
   engine::ColorRect& backdrop() { return *backdrop_; }
   RichTextLabelCustomFX& label() { return *label_; }
   engine::TextureRect& card_image() { return *card_image_; }
-  ContinueButton& continue_button() { return *continue_button_; }
+  ButtonExt& continue_button() { return *continue_button_; }
+  RichTextLabelCustomFX& button_label() { return *button_label_; }
 
   void on_enter_tree() override;
 
  private:
-  void parts_make(Stage& stage);
+  void parts_make(Stage& stage, InputExt& input_ext, engine::AudioServer& audio);
+  void button_label_set(const std::string& text);
   void backdrop_fit();
   void slide_show();
   void slide_left();  // the label has dropped away
@@ -78,7 +85,8 @@ class Tutorial : public engine::Control {
   engine::Panel* content_ = nullptr;
   RichTextLabelCustomFX* label_ = nullptr;
   engine::TextureRect* card_image_ = nullptr;
-  ContinueButton* continue_button_ = nullptr;
+  ButtonExt* continue_button_ = nullptr;
+  RichTextLabelCustomFX* button_label_ = nullptr;
   bool card_image_shown_ = false;
   bool leaving_ = true;  // no slide to leave before start, nor while one is leaving
 };

@@ -17,6 +17,7 @@
 #include "engine/scene/scene_tree.h"
 #include "gui/decor/background.h"
 #include "gui/tutorial/tutorial.h"
+#include "input_ext.h"
 #include "stage/stage.h"
 #include "support/app_fixture.h"
 #include "transition.h"
@@ -54,8 +55,10 @@ TEST_F(ScreensRender, AWipedBackdropDimmedByATutorialThenCoveredByTheTransition)
   const Color corner_before = plain.get_pixel(20, 1060);
 
   background->paint_background(Color(1.0f, 1.0f, 0.0f));
-  auto* tutorial =
-      menu->add_child(std::make_unique<Tutorial>(stage, app_.context().player_settings()));
+  InputExt input_ext(
+      InputExtServices{stage.input(), nullptr, [] { return std::string("en"); }, [](bool) {}});
+  auto* tutorial = menu->add_child(std::make_unique<Tutorial>(
+      stage, app_.context().player_settings(), input_ext, app_.context().audio_server()));
   tutorial->content().set_position({510, 320});
   Slide slide;
   slide.text = "Turn cards face up to find equal ones.";

@@ -21,7 +21,8 @@
 #include "engine/io/files.h"
 #include "engine/scene/scene_tree.h"
 #include "gui/opacity_tween.h"
-#include "gui/tutorial/continue_button.h"
+#include "gui/widgets/button_ext.h"
+#include "input_ext.h"
 #include "player_settings.h"
 #include "rich_text/rich_text.h"
 #include "rich_text/rich_text_label_custom_fx.h"
@@ -34,7 +35,8 @@ class TutorialTest : public AppTest {
  protected:
   TutorialTest() {
     tree().step(0.1);  // the settings' start-up save is behind us
-    tutorial_ = stage_.screens().add_child(std::make_unique<Tutorial>(stage_, settings()));
+    tutorial_ = stage_.screens().add_child(
+        std::make_unique<Tutorial>(stage_, settings(), input_ext_, app_.context().audio_server()));
     tutorial_->tutorial_done.connect([this] { log_ += "done;"; });
   }
 
@@ -65,6 +67,9 @@ class TutorialTest : public AppTest {
   }
 
   Stage stage_{tree(), StageOptions{.assets_dir = assets_folder()}};
+  // The game's input layer, switched off as the game has it.
+  InputExt input_ext_{
+      InputExtServices{stage_.input(), nullptr, [] { return std::string("en"); }, [](bool) {}}};
   Tutorial* tutorial_ = nullptr;
   std::string log_;
 };
@@ -74,8 +79,7 @@ TEST_F(TutorialTest, AOneSlideTutorialRunsItsActionsRecordsItselfThenFadesOutAnd
   EXPECT_EQ(log_, "on a;");
   EXPECT_EQ(tutorial_->slide_i, 0);
   EXPECT_EQ(tutorial_->label().get_text(), RichText::process_all("text a"));
-  EXPECT_NE(tutorial_->continue_button().caption().get_parsed_text().find("button a"),
-            std::string::npos);
+  EXPECT_EQ(tutorial_->button_label().get_parsed_text(), "button a");
   run_for(0.1);
   EXPECT_EQ(opacity_of(tutorial_->backdrop()), 1.0f);
 
@@ -172,6 +176,8 @@ TEST_F(TutorialTest, AClickOnTheContinueButtonLeavesTheSlide) {
   engine::MouseButtonEvent press;
   press.pressed = true;
   press.position = {button.center().x, button.center().y};
+  stage_.input().parse_input_event(press);
+  press.pressed = false;
   stage_.input().parse_input_event(press);
   run_for(0.7);
   EXPECT_EQ(log_, "on 1;off 1;done;");
