@@ -17,6 +17,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
 #include "game_data.h"
+#include "gui/decor/background.h"
+#include "input_ext.h"
 #include "mods/mods.h"
 #include "mods/translator_reload_key.h"
 #include "platform.h"
@@ -27,6 +29,8 @@
 #include "settings/sdl_settings_window.h"
 #include "settings/system_locale.h"
 #include "timings.h"
+#include "tooltips/tooltips_layer.h"
+#include "transition.h"
 #include "translations_load.h"
 
 namespace {
@@ -75,6 +79,7 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
       options.window ? engine::AudioServer::open_backend()
                      : std::make_unique<engine::NullAudioBackend>(),
       assets_folder());
+  if (options.stage) stage_ = std::make_unique<Stage>(*scene_tree_, *options.stage);
   if (options.window) settings_window_ = std::make_unique<SdlSettingsWindow>(*options.window);
   // The game's catalogues come first: the settings look for the English name catalogues.
   game_translations_load(engine::translation_server(), assets_path("translations"));
@@ -107,15 +112,34 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   mods_ = std::make_unique<Mods>(engine::translation_server(), engine::user_data_dir());
   mods_->start(mods_settings_of(*player_settings_));
   // Services that depend on nothing come last.
+  if (stage_) interface_start();
   music_manager_ = std::make_unique<MusicManager>(*audio_server_);
   scene_tree_->get_root()->add_child(std::make_unique<ServicesFrameNode>(*this));
   // In translator mode the key 0 merges the translator's mod again.
   scene_tree_->get_root()->add_child(std::make_unique<TranslatorReloadKey>(*mods_));
 }
 
+void AppContext::interface_start() {
+  transition_ = stage_->overlays().add_child(std::make_unique<Transition>(*stage_, *audio_server_));
+  background_ = stage_->backdrop().add_child(std::make_unique<Background>(*stage_));
+  // Below the transition's white, which draws on a layer of its own above it.
+  tooltips_layer_ =
+      stage_->overlays().add_child(std::make_unique<TooltipsLayer>(stage_->text_services()));
+  PlayerSettings& settings = *player_settings_;
+  input_ext_ = scene_tree_->get_root()->add_child(std::make_unique<InputExt>(
+      InputExtServices{stage_->input(), nullptr, [&settings] { return settings.locale; }, {}}));
+  // Its frame step runs before every other.
+  scene_tree_->get_root()->move_child(input_ext_, 0);
+}
+
 AppContext::~AppContext() {
   // The screens leave first, while the services they may call on their way out still stand;
   // then the services go in the reverse order of their start.
+  transition_ = nullptr;
+  background_ = nullptr;
+  tooltips_layer_ = nullptr;
+  input_ext_ = nullptr;
+  stage_.reset();
   engine::Node* root = scene_tree_->get_root();
   while (root->get_child_count() > 0)
     root->remove_child(root->get_child(root->get_child_count() - 1));
@@ -139,6 +163,33 @@ AppContext::~AppContext() {
   } else {
     engine::log_error("[app] an application context ended while it was not the current one");
   }
+}
+
+void AppContext::no_stage(const char* service) {
+  engine::log_error(std::string("[app] ") + service +
+                    " needs the stage: create the context with AppOptions::stage");
+  std::abort();
+}
+
+Stage& AppContext::stage() {
+  if (!stage_) no_stage("the stage");
+  return *stage_;
+}
+Transition& AppContext::transition() {
+  if (!transition_) no_stage("Transition");
+  return *transition_;
+}
+Background& AppContext::background() {
+  if (!background_) no_stage("Background");
+  return *background_;
+}
+TooltipsLayer& AppContext::tooltips_layer() {
+  if (!tooltips_layer_) no_stage("TooltipsLayer");
+  return *tooltips_layer_;
+}
+InputExt& AppContext::input_ext() {
+  if (!input_ext_) no_stage("InputExt");
+  return *input_ext_;
 }
 
 AppContext& AppContext::current() {

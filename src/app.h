@@ -5,16 +5,19 @@
 // from one test to the next. Game code reaches the services through the accessors below,
 // e.g. player_run().card_add(card), which always mean "the current context's".
 //
-// Start-up order (each service reads only those started before it): the scene tree and the
-// audio server, then Platform, PlayerSettings, GameData, PlayerProfile, PlayerRun, Analytics, the
-// mods loader;
-//   then the services that depend on nothing (Transition, Background, Feedback,
-//   TooltipsLayer, the music player).
+// Start-up order (each service reads only those started before it): the scene tree, the audio
+// server and, when asked for, the stage (the window's canvas and its layers); then Platform,
+// PlayerSettings, GameData, PlayerProfile, PlayerRun, Analytics, the mods loader; then the
+// services that depend on nothing: Transition, Background, TooltipsLayer (these three on the
+// stage) and the music player; and InputExt, switched off, whose frame step runs first.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "stage/stage.h"
 
 namespace engine {
 class AudioServer;
@@ -23,7 +26,9 @@ class HttpClient;
 class Window;
 }  // namespace engine
 class Analytics;
+class Background;
 class GameData;
+class InputExt;
 class Mods;
 class MusicManager;
 class Platform;
@@ -31,6 +36,8 @@ class PlayerProfile;
 class PlayerRun;
 class PlayerSettings;
 class SettingsWindow;
+class TooltipsLayer;
+class Transition;
 struct PlatformSetup;
 
 struct AppOptions {
@@ -46,6 +53,9 @@ struct AppOptions {
   // The HTTP client the services send through, outliving the context (tests hand in a fake).
   // None: the context makes the real one.
   engine::HttpClient* http = nullptr;
+  // The canvas the screens live on (the game's: on its window). None: no screens, and none of
+  // the interface's singletons (Transition, Background, TooltipsLayer, InputExt).
+  std::optional<StageOptions> stage = std::nullopt;
 };
 
 class AppContext {
@@ -76,10 +86,27 @@ class AppContext {
   Mods& mods() { return *mods_; }
   MusicManager& music_manager() { return *music_manager_; }
 
+  // The interface, when the options asked for a stage; each aborts without one.
+  bool has_stage() const { return stage_ != nullptr; }
+  Stage& stage();
+  Transition& transition();
+  Background& background();
+  TooltipsLayer& tooltips_layer();
+  InputExt& input_ext();
+
  private:
+  void interface_start();
+  [[noreturn]] static void no_stage(const char* service);
+
   AppContext* previous_ = nullptr;
   std::unique_ptr<engine::SceneTree> scene_tree_;
   std::unique_ptr<engine::AudioServer> audio_server_;
+  std::unique_ptr<Stage> stage_;
+  // The interface's singletons are nodes of the stage's layers (InputExt of the root).
+  Transition* transition_ = nullptr;
+  Background* background_ = nullptr;
+  TooltipsLayer* tooltips_layer_ = nullptr;
+  InputExt* input_ext_ = nullptr;
   std::unique_ptr<SettingsWindow> settings_window_;  // none in a headless run
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<PlayerSettings> player_settings_;
@@ -119,4 +146,13 @@ inline Analytics& analytics() {
 }
 inline MusicManager& music_manager() {
   return AppContext::current().music_manager();
+}
+inline Transition& transition() {
+  return AppContext::current().transition();
+}
+inline Background& background() {
+  return AppContext::current().background();
+}
+inline InputExt& input_ext() {
+  return AppContext::current().input_ext();
 }

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
   }
   AppOptions options;
   options.window = window.get();
+  options.stage = StageOptions{.window = window.get(), .assets_dir = assets_folder()};
   AppContext app(options);
   if (window) {
     app.platform().min_window_size_apply([&window](WindowSize size) {
@@ -89,15 +90,10 @@ int main(int argc, char** argv) {
   }
   engine::SceneTree& tree = app.scene_tree();
   tree.get_root()->add_child(std::make_unique<QuitWatcher>(arguments.frames, &quit_signalled));
-  {
-    StageOptions stage_options;
-    stage_options.window = window.get();
-    stage_options.assets_dir = assets_folder();
-    Stage stage(tree, stage_options);
-    stage.viewport().add_child(std::make_unique<ShowcaseScreen>(stage));
-    engine::SteadyClock clock;
-    tree.run(clock);
-  }
+  Stage& stage = app.stage();
+  stage.screens().add_child(std::make_unique<ShowcaseScreen>(stage));
+  engine::SteadyClock clock;
+  tree.run(clock);
   engine::log_info("Goodbye");
   return 0;
 }

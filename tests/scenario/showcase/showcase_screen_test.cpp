@@ -25,7 +25,7 @@ namespace {
 class ShowcaseScreenTest : public AppTest {
  protected:
   ShowcaseScreenTest() {
-    screen_ = stage_.viewport().add_child(std::make_unique<ShowcaseScreen>(stage_));
+    screen_ = stage_.screens().add_child(std::make_unique<ShowcaseScreen>(stage_));
     app_.context().scene_tree().step(1.0 / 60);
   }
 

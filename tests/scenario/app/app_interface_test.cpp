@@ -1,0 +1,44 @@
+// The game's context with a stage: the interface's singletons stand where the frame needs
+// them, and the transition switches the screens of the stage's screen layer.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app.h"
+#include "assets_folder.h"
+#include "engine/canvas/canvas_layer.h"
+#include "engine/canvas/control.h"
+#include "engine/scene/scene_tree.h"
+#include "gui/decor/background.h"
+#include "input_ext.h"
+#include "support/temp_dir.h"
+#include "tooltips/tooltips_layer.h"
+#include "transition.h"
+
+namespace {
+
+TEST(AppInterface, SingletonsStandOnTheStageAndTheTransitionSwitchesScreens) {
+  TempDir folder;
+  AppOptions options{folder.path()};
+  options.stage = StageOptions{.assets_dir = assets_folder()};
+  AppContext app(options);
+  Stage& stage = app.stage();
+
+  // The controller layer's frame step runs before every other.
+  EXPECT_EQ(app.scene_tree().get_root()->get_child(0), &input_ext());
+  EXPECT_TRUE(input_ext().disabled());
+  EXPECT_EQ(background().get_parent(), &stage.backdrop());
+  EXPECT_EQ(transition().get_parent(), &stage.overlays());
+  EXPECT_EQ(TooltipsLayer::current(), &app.tooltips_layer());
+
+  auto* menu = stage.screens().add_child(std::make_unique<engine::Control>("Menu"));
+  app.scene_tree().step(1.0 / 60);
+  engine::ObjectRef<engine::Node> menu_alive(menu);
+  transition().start(std::make_unique<engine::Control>("Codex"));
+  for (int frame = 0; frame < 70; ++frame) app.scene_tree().step(1.0 / 60);
+  EXPECT_FALSE(menu_alive.get());
+  ASSERT_EQ(stage.screens().get_child_count(), 1);
+  EXPECT_EQ(stage.screens().get_child(0)->get_name(), "Codex");
+}
+
+}  // namespace
