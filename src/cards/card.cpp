@@ -155,8 +155,14 @@ void Card::identified_update() {
   if (overlay.is_visible()) return;
   overlay.show();
   opacity_set(overlay, 0.0f);
+  // A card identified before its view is shown fades in once the view is on the screen.
+  if (is_inside_tree()) identified_fade_start();
+}
+
+void Card::identified_fade_start() {
+  engine::TextureRect& overlay = *layout_.identified_image;
   kill(identified_tween_);
-  engine::Tween* tween = overlay.create_tween();
+  engine::Tween* tween = create_tween();
   if (!tween) return;
   engine::TextureRect* target = &overlay;
   tween
@@ -208,6 +214,10 @@ void Card::on_enter_tree() {
   if (face_up()) {
     reveal_progress_ = 1.0;
     faces_update();
+  }
+  const engine::TextureRect& overlay = *layout_.identified_image;
+  if (overlay.is_visible() && overlay.get_modulate().a < 1.0f && !identified_tween_.get()) {
+    identified_fade_start();
   }
 }
 

@@ -107,6 +107,7 @@ class Card : public engine::Control {
   void fire_follow();
   void fire_set(bool on);
   void identified_update();
+  void identified_fade_start();
   bool is_accept(const engine::InputEvent& event) const;
   void back_highlight_set(float alpha);
   engine::Vec2 centre_global() const;

@@ -220,6 +220,15 @@ TEST_F(CardViewTest, TheCoinsBackAndIdentifiedOverlayFollowTheCard) {
   EXPECT_EQ(overlay.get_modulate().a, 1.0f) << "a refresh does not fade it in again";
 }
 
+TEST_F(CardViewTest, ACardIdentifiedBeforeItsViewIsShownFadesInOnceShown) {
+  card_data_->identified = true;
+  Card& card = show();
+  const engine::TextureRect& overlay = *card.layout().identified_image;
+  EXPECT_TRUE(overlay.is_visible());
+  step(7);
+  EXPECT_EQ(overlay.get_modulate().a, 1.0f);
+}
+
 TEST_F(CardViewTest, TheRarityColoursTheFrameAndTheDarkerEdge) {
   card_data_->rarity = Rarity::RARE;
   Card& card = show();
