@@ -21,6 +21,7 @@
 #include "engine/gfx/material.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine/i18n/translation_server.h"
+#include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
 #include "game_data.h"
@@ -256,6 +257,41 @@ TEST_F(CardViewTest, AClickPressesAndATouchFocusesFirst) {
   enter.pressed = true;
   card.gui_input(enter);
   EXPECT_EQ(pressed.size(), 3u);
+}
+
+// Through the stage's input, as the player's pointer comes: over the card, a click, away.
+TEST_F(CardViewTest, ThePointerHoversAndPressesTheCardUnlessItIsDisabled) {
+  Card& card = show();
+  int presses = 0;
+  card.pressed.connect([&](Card&) { ++presses; });
+  auto move_to = [&](float x, float y) {
+    engine::MouseMotionEvent motion;
+    motion.position = {x, y};
+    stage_.input().parse_input_event(motion);
+    step();
+  };
+  auto click_at = [&](float x, float y) {
+    engine::MouseButtonEvent mouse;
+    mouse.button = engine::MOUSE_BUTTON_LEFT;
+    mouse.position = {x, y};
+    for (const bool down : {true, false}) {
+      mouse.pressed = down;
+      stage_.input().parse_input_event(mouse);
+    }
+    step();
+  };
+  move_to(400.0f, 450.0f);
+  EXPECT_TRUE(card.hovering());
+  click_at(400.0f, 450.0f);
+  EXPECT_EQ(presses, 1);
+  move_to(50.0f, 50.0f);
+  EXPECT_FALSE(card.hovering());
+
+  card.disable();
+  move_to(400.0f, 450.0f);
+  click_at(400.0f, 450.0f);
+  EXPECT_FALSE(card.hovering());
+  EXPECT_EQ(presses, 1);
 }
 
 TEST_F(CardViewTest, ADisabledViewIgnoresHoverAndThePointerUntilEnabled) {
