@@ -161,6 +161,13 @@ void Hat::image_alpha_set(float alpha) {
   if (engine::Material* material = image_->get_material()) material->set_parameter("alpha", alpha);
 }
 
+void Hat::name_text_set() {
+  if (hat_data) {
+    name_->set_text("[center]" + RichText::process_all(hat_name_markup(*hat_data, false)) +
+                    "[/center]");
+  }
+}
+
 void Hat::hat_data_set(std::shared_ptr<HatData> new_hat_data) {
   if (hat_data) {
     hat_data->updated.disconnect(this);
@@ -174,7 +181,7 @@ void Hat::hat_data_set(std::shared_ptr<HatData> new_hat_data) {
   if (!std::filesystem::exists(full_path(textures_, image_path_))) {
     // Shown as the first hat with its own name on it.
     image_path_ = kFallbackImage;
-    name_->set_text(RichText::process_all(hat_name_markup(*hat_data, false)));
+    name_text_set();
     name_->show();
   }
   image_->set_texture(textures_.get(image_path_));
@@ -302,7 +309,7 @@ void Hat::price_set(Money price) {
 }
 
 void Hat::codex_set() {
-  if (hat_data) name_->set_text(RichText::process_all(hat_name_markup(*hat_data, false)));
+  name_text_set();
   name_->show();
   if (locked || mystery) {
     image_->set_self_modulate(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));

@@ -135,6 +135,7 @@ class Hat : public engine::PickableArea {
  private:
   void input_event_handle(const engine::InputEvent& event);
   void image_alpha_set(float alpha);
+  void name_text_set();  // the bound hat's name in its rarity colour
 
   engine::TextureCache& textures_;
   PlayerSettings& settings_;

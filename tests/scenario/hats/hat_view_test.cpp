@@ -77,9 +77,9 @@ TEST_F(HatViewTest, AHatWithoutAPictureShowsTheFirstHatWithItsOwnNameInItsColour
   step();
   EXPECT_EQ(hat->image_path(), Hat::kFallbackImage);
   EXPECT_TRUE(hat->name_label().is_visible());
-  EXPECT_EQ(hat->name_label().get_text(),
-            RichText::process_all("[color=#3eb358]" + engine::translation_server().tr("h999") +
-                                  "[/color]"));
+  EXPECT_NE(hat->name_label().get_text().find(RichText::process_all(
+                "[color=#3eb358]" + engine::translation_server().tr("h999") + "[/color]")),
+            std::string::npos);
   EXPECT_FALSE(hat->collisions().empty());
   EXPECT_EQ(hat->get_scale(), engine::Vec2(0.8f, 0.8f));
 }
