@@ -119,14 +119,8 @@ Hat::Hat(Stage& stage, engine::AudioServer& audio, PlayerSettings& settings)
   marker_left_ = add_child(std::make_unique<engine::Node2D>("TooltipsMarkerLeft"));
   marker_left_->set_position({-kPictureSize.x * 0.5f, 0.0f});
 
-  mouse_entered.connect(this, [this] {
-    hovering = true;
-    if (!is_stacked) hover_on();
-  });
-  mouse_exited.connect(this, [this] {
-    hovering = false;
-    hover_off();
-  });
+  mouse_entered.connect(this, &Hat::on_mouse_entered);
+  mouse_exited.connect(this, &Hat::on_mouse_exited);
   input_event.connect(this, [this](const engine::InputEvent& event) { input_event_handle(event); });
 }
 
@@ -157,6 +151,16 @@ void Hat::process(double delta) {
   tooltips->process(delta);
 }
 
+void Hat::on_mouse_entered() {
+  hovering = true;
+  if (!is_stacked) hover_on();
+}
+
+void Hat::on_mouse_exited() {
+  hovering = false;
+  hover_off();
+}
+
 void Hat::image_alpha_set(float alpha) {
   if (engine::Material* material = image_->get_material()) material->set_parameter("alpha", alpha);
 }
@@ -183,6 +187,11 @@ void Hat::hat_data_set(std::shared_ptr<HatData> new_hat_data) {
     image_path_ = kFallbackImage;
     name_text_set();
     name_->show();
+    fallback_name_ = true;
+  } else if (fallback_name_) {
+    // The name stood for the previous hat's missing picture; this one has its own.
+    name_->hide();
+    fallback_name_ = false;
   }
   image_->set_texture(textures_.get(image_path_));
   const std::optional<engine::Image> picture =
@@ -309,6 +318,7 @@ void Hat::price_set(Money price) {
 }
 
 void Hat::codex_set() {
+  fallback_name_ = false;
   name_text_set();
   name_->show();
   if (locked || mystery) {

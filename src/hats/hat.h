@@ -69,6 +69,9 @@ class Hat : public engine::PickableArea {
   void stack(bool random_angle = false);
   void hover_on();
   void hover_off();
+  // The pointer entering and leaving the hat's shape (the hat offer calls them itself too).
+  void on_mouse_entered();
+  void on_mouse_exited();
   // Shows the price label with the price as a coin amount.
   void price_set(Money price);
   // The codex looks: the name in the rarity colour; locked or undiscovered hats in black.
@@ -140,6 +143,7 @@ class Hat : public engine::PickableArea {
   engine::TextureCache& textures_;
   PlayerSettings& settings_;
   std::string image_path_;
+  bool fallback_name_ = false;  // the name label shows because the picture is missing
   engine::BitMask opaque_mask_;
   engine::Sprite* image_;
   engine::ParticleEmitter* particles_;

@@ -82,6 +82,11 @@ TEST_F(HatViewTest, AHatWithoutAPictureShowsTheFirstHatWithItsOwnNameInItsColour
             std::string::npos);
   EXPECT_FALSE(hat->collisions().empty());
   EXPECT_EQ(hat->get_scale(), engine::Vec2(0.8f, 0.8f));
+
+  // Swapped for a hat with a picture, the view no longer shows the old hat's name.
+  hat->hat_data_set(hat_data_);
+  EXPECT_EQ(hat->image_path(), "hats/images/h001.png");
+  EXPECT_FALSE(hat->name_label().is_visible());
 }
 
 TEST_F(HatViewTest, ThePointerOnTheShapeHoversTheHatAndLeavingEndsIt) {
