@@ -22,6 +22,7 @@
 #include "game_info.h"
 #include "gui/opacity_tween.h"
 #include "gui/widgets/button_ext.h"
+#include "gui/widgets/caption.h"
 #include "platform.h"
 #include "player_profile.h"
 #include "player_run.h"
@@ -169,7 +170,7 @@ ButtonExt* Feedback::button_add(engine::Control& parent, const std::string& name
   style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
   style.set_corner_radius_all(16.0f);
   button->set_style(engine::BaseButton::DrawMode::NORMAL, style);
-  label_add(*button, {}, kButtonSize, "[center]" + tr(text_key) + "[/center]");
+  caption_set(*label_add(*button, {}, kButtonSize, ""), tr(text_key), kButtonSize);
   return button;
 }
 

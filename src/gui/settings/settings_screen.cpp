@@ -14,6 +14,7 @@
 #include "engine/scene/scene_tree.h"
 #include "gui/settings/language_list.h"
 #include "gui/widgets/button_ext.h"
+#include "gui/widgets/caption.h"
 #include "input_ext.h"
 #include "platform.h"
 #include "player_profile.h"
@@ -25,9 +26,8 @@
 
 namespace {
 
-constexpr engine::Vec2 kLabelSize{420.0f, 60.0f};
+constexpr float kLabelWidth = 420.0f;
 constexpr engine::Vec2 kControlSize{480.0f, 56.0f};
-constexpr engine::Vec2 kCheckSize{56.0f, 56.0f};
 constexpr engine::Vec2 kButtonSize{480.0f, 64.0f};
 constexpr float kRowSeparation = 24.0f;
 constexpr int kFontSize = 32;
@@ -81,7 +81,7 @@ void SettingsScreen::parts_make() {
 
   fullscreen_row_ = row_add("FullscreenRow", "SETTINGS_FULLSCREEN");
   fullscreen_ = fullscreen_row_->add_child(std::make_unique<engine::CheckButton>("Fullscreen"));
-  fullscreen_->set_custom_minimum_size(kCheckSize);
+  fullscreen_->set_custom_minimum_size(kControlSize);
 
   resolution_row_ = row_add("ResolutionRow", "SETTINGS_RESOLUTION");
   resolution_ = resolution_row_->add_child(std::make_unique<engine::OptionButton>("Resolution"));
@@ -90,7 +90,7 @@ void SettingsScreen::parts_make() {
   power_saving_row_ = row_add("PowerSavingRow", "SETTINGS_POWER_SAVING");
   power_saving_ =
       power_saving_row_->add_child(std::make_unique<engine::CheckButton>("PowerSaving"));
-  power_saving_->set_custom_minimum_size(kCheckSize);
+  power_saving_->set_custom_minimum_size(kControlSize);
 
   language_ = row_add("LanguageRow", "SETTINGS_LANGUAGE")
                   ->add_child(std::make_unique<engine::OptionButton>("Language"));
@@ -105,7 +105,7 @@ void SettingsScreen::parts_make() {
 
   discovery_row_ = row_add("DiscoveryRow", "SETTINGS_DISCOVERY");
   discovery_ = discovery_row_->add_child(std::make_unique<engine::CheckButton>("Discovery"));
-  discovery_->set_custom_minimum_size(kCheckSize);
+  discovery_->set_custom_minimum_size(kControlSize);
 
   auto* tutorials_row = column->add_child(std::make_unique<engine::HBoxContainer>("TutorialsRow"));
   tutorials_row->set_alignment(engine::BoxContainer::Alignment::CENTER);
@@ -126,17 +126,21 @@ void SettingsScreen::parts_make() {
 engine::Control* SettingsScreen::row_add(const std::string& name, const std::string& text_key) {
   auto* row = content_->add_child(std::make_unique<engine::HBoxContainer>(name));
   row->set_alignment(engine::BoxContainer::Alignment::CENTER);
-  label_add(*row, text_key)->set_custom_minimum_size(kLabelSize);
+  engine::RichTextLabel* label = label_add(*row, text_key, {});
+  label->set_custom_minimum_size({kLabelWidth, 0.0f});
+  label->set_fit_content(true);
+  label->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
   return row;
 }
 
 engine::RichTextLabel* SettingsScreen::label_add(engine::Control& parent,
-                                                 const std::string& text_key) {
+                                                 const std::string& text_key,
+                                                 engine::Vec2 caption_box) {
   auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
   label->set_font_size(kFontSize);
   label->set_outline(6, engine::BLACK);
   label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  if (!text_key.empty()) translated_.emplace_back(label, text_key);
+  if (!text_key.empty()) translated_.push_back({label, text_key, caption_box});
   return label;
 }
 
@@ -148,7 +152,7 @@ ButtonExt* SettingsScreen::button_add(engine::Control& row, const std::string& n
   button->set_pivot_offset(kButtonSize * 0.5f);
   button->set_style(engine::BaseButton::DrawMode::NORMAL,
                     box_style(engine::Color::from_rgba8(0xff, 0x69, 0xb4)));
-  label_add(*button, text_key)->set_size(kButtonSize);
+  label_add(*button, text_key, kButtonSize);
   return button;
 }
 
@@ -157,17 +161,20 @@ void SettingsScreen::option_label_follow(engine::OptionButton& option) {
   option.set_custom_minimum_size(kControlSize);
   option.set_style(engine::BaseButton::DrawMode::NORMAL,
                    box_style(engine::Color::from_rgba8(0x2b, 0x1d, 0x3a)));
-  engine::RichTextLabel* label = label_add(option, "");
-  label->set_size(kControlSize);
+  engine::RichTextLabel* label = label_add(option, "", {});
   option.selection_changed.connect(this, [&option, label] {
-    label->set_text("[center]" + option.get_item_text(option.get_selected()) + "[/center]");
+    caption_set(*label, option.get_item_text(option.get_selected()), kControlSize);
   });
 }
 
 void SettingsScreen::texts_update() {
-  for (auto& [label, key] : translated_) {
-    label->set_text("[center]" + RichText::process_all(services_.translations->tr(key)) +
-                    "[/center]");
+  for (const TranslatedLabel& translated : translated_) {
+    const std::string text = RichText::process_all(services_.translations->tr(translated.key));
+    if (translated.caption_box.x > 0.0f) {
+      caption_set(*translated.label, text, translated.caption_box);
+    } else {
+      translated.label->set_text("[center]" + text + "[/center]");
+    }
   }
 }
 

@@ -104,7 +104,9 @@ class SettingsScreen : public MainGUIContainer {
   void parts_make();
   engine::Control* row_add(const std::string& name, const std::string& text_key);
   ButtonExt* button_add(engine::Control& row, const std::string& name, const std::string& text_key);
-  engine::RichTextLabel* label_add(engine::Control& parent, const std::string& text_key);
+  // A caption box: the label is centred on it; none: a row's label, placed by the row.
+  engine::RichTextLabel* label_add(engine::Control& parent, const std::string& text_key,
+                                   engine::Vec2 caption_box);
   void option_label_follow(engine::OptionButton& option);
   void texts_update();
   void rows_show();
@@ -117,7 +119,13 @@ class SettingsScreen : public MainGUIContainer {
   Stage& stage_;
   SettingsScreenServices services_;
   std::vector<WindowSize> resolution_sizes_;
-  std::vector<std::pair<engine::RichTextLabel*, std::string>> translated_;
+  // Labels shown in the player's language, set again when it changes.
+  struct TranslatedLabel {
+    engine::RichTextLabel* label;
+    std::string key;
+    engine::Vec2 caption_box;
+  };
+  std::vector<TranslatedLabel> translated_;
   engine::MouseFilter pointer_filter_;
   engine::Control* content_ = nullptr;
   engine::Control* fullscreen_row_ = nullptr;

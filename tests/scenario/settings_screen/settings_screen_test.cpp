@@ -20,10 +20,12 @@
 #include "engine/scene/scene_tree.h"
 #include "gui/settings/settings_screen.h"
 #include "gui/widgets/button_ext.h"
+#include "input_ext.h"
 #include "platform.h"
 #include "player_profile.h"
 #include "player_settings.h"
 #include "support/temp_dir.h"
+#include "unit/game/input/fake_controllers.h"
 #include "unit/game/settings/fake_settings_window.h"
 
 namespace {
@@ -55,7 +57,8 @@ class SettingsScreenTest : public ::testing::Test {
 
   // Opens the screen on the stage as the transition would, on `platform` (the context's when
   // none is given).
-  SettingsScreen& open(const Platform* platform = nullptr, bool editor_build = false) {
+  SettingsScreen& open(const Platform* platform = nullptr, bool editor_build = false,
+                       InputExt* input_ext = nullptr) {
     app_.scene_tree().step(0.0);  // the start-up saves are behind us
     SettingsScreenServices services = settings_screen_services([this] {
       ++menus_made_;
@@ -64,6 +67,7 @@ class SettingsScreenTest : public ::testing::Test {
     services.window = &window_;
     services.editor_build = editor_build;
     if (platform) services.platform = platform;
+    if (input_ext) services.input_ext = input_ext;
     auto* screen = app_.stage().screens().add_child(
         std::make_unique<SettingsScreen>(app_.stage(), std::move(services)));
     step();  // laid out
@@ -271,6 +275,33 @@ TEST_F(SettingsScreenTest, ResetsEmptyTheTutorialsAndTheProfileAndDiscoveryIsSto
 
   screen.discovery().set_pressed(!settings().discovery);
   EXPECT_EQ(settings().discovery, screen.discovery().is_pressed());
+}
+
+TEST_F(SettingsScreenTest, WithFocusNavigationTheLastFocusedControlTakesTheFocusAgain) {
+  FakeControllers controllers;
+  controllers.preset(3, "Xbox Wireless Controller");
+  InputExt input_ext(InputExtServices{app_.stage().input(), &controllers,
+                                      [] { return std::string("en"); }, [](bool) {}},
+                     /*disabled=*/false);
+  SettingsScreen& screen = open(nullptr, false, &input_ext);
+  const engine::MouseFilter pointer_filter = screen.get_mouse_filter();
+
+  ASSERT_TRUE(
+      input_ext.input_device_detect_change(engine::GamepadButtonEvent{3, engine::GAMEPAD_X, true}));
+  EXPECT_TRUE(screen.fullscreen().has_focus());  // none was focused before
+  EXPECT_EQ(screen.get_mouse_filter(), engine::MouseFilter::IGNORE);
+
+  screen.music().grab_focus();
+  engine::MouseMotionEvent motion;
+  motion.position = {10.0f, 10.0f};
+  ASSERT_TRUE(input_ext.input_device_detect_change(motion));
+  EXPECT_FALSE(screen.music().has_focus());
+  EXPECT_EQ(screen.last_focus.get(), &screen.music());
+  EXPECT_EQ(screen.get_mouse_filter(), pointer_filter);
+
+  ASSERT_TRUE(
+      input_ext.input_device_detect_change(engine::GamepadButtonEvent{3, engine::GAMEPAD_X, true}));
+  EXPECT_TRUE(screen.music().has_focus());
 }
 
 TEST_F(SettingsScreenTest, BackSwitchesToANewMainMenuThroughTheTransition) {
