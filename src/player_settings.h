@@ -69,6 +69,10 @@ class PlayerSettings : public engine::Object, public ContentSettings {
   // The file's object as save() writes it.
   engine::Json to_json() const;
 
+  // The window the settings apply to; none in a headless run. The settings screen changes
+  // its mode and size.
+  SettingsWindow* window() const { return services_.window; }
+
   // The card's name in the English catalogue of card names; "" without one.
   std::string english_card_name(const std::string& key) const override;
 

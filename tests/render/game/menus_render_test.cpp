@@ -1,0 +1,105 @@
+// The settings screen and the feedback form drawn through SDL's software renderer in an
+// offscreen window, saved to build/test-output/settings.png and feedback.png; the form's
+// screenshot taken from that window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../engine/offscreen_window.h"
+#include "app.h"
+#include "assets_folder.h"
+#include "engine/canvas/color_rect.h"
+#include "engine/canvas/screenshot.h"
+#include "engine/canvas/viewport.h"
+#include "engine/gfx/image.h"
+#include "engine/i18n/translation_server.h"
+#include "engine/io/files.h"
+#include "engine/net/http_client.h"
+#include "feedback/feedback.h"
+#include "gui/settings/settings_screen.h"
+#include "player_settings.h"
+#include "engine/scene/scene_tree.h"
+#include "stage/stage.h"
+#include "support/temp_dir.h"
+#include "unit/game/settings/fake_settings_window.h"
+
+namespace {
+
+using engine::Color;
+
+class MenusRender : public ::testing::Test {
+ protected:
+  struct ClearTranslations {
+    ClearTranslations() { engine::translation_server().clear(); }
+  };
+
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) app_.scene_tree().step(0.1);
+  }
+  engine::Image picture(const std::string& file_name) {
+    engine::Image shown =
+        engine::capture_view(app_.stage().viewport(), window_->renderer(), {1920, 1080});
+    shown.save_png(std::string(TEST_OUTPUT_DIR) + "/" + file_name);
+    return shown;
+  }
+  static bool shows(const engine::Image& picture, const Color& colour) {
+    for (int y = 0; y < picture.height(); y += 4) {
+      for (int x = 0; x < picture.width(); x += 4) {
+        const Color c = picture.get_pixel(x, y);
+        if (std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) < 0.02f)
+          return true;
+      }
+    }
+    return false;
+  }
+  AppOptions options() {
+    AppOptions options{folder_.path()};
+    options.stage = StageOptions{.window = window_.get(), .assets_dir = assets_folder()};
+    return options;
+  }
+
+  TempDir folder_;  // made first, removed last
+  ClearTranslations cleared_;
+  std::unique_ptr<engine::Window> window_ = render_test::offscreen_window(1920, 1080);
+  AppContext app_{options()};
+};
+
+TEST_F(MenusRender, SettingsRowsShowTheirControls) {
+  ASSERT_NE(window_, nullptr);
+  FakeSettingsWindow window;
+  SettingsScreenServices services = settings_screen_services(nullptr);
+  services.window = &window;
+  app_.player_settings().fullscreen = true;
+  app_.stage().screens().add_child(std::make_unique<SettingsScreen>(app_.stage(), services));
+  frames(2);
+  const engine::Image shown = picture("settings.png");
+  EXPECT_TRUE(shows(shown, Color::from_rgba8(0xff, 0x69, 0xb4)));  // buttons, the ticked box
+  EXPECT_TRUE(shows(shown, Color::from_rgba8(0x2b, 0x1d, 0x3a)));  // the lists' boxes
+}
+
+TEST_F(MenusRender, FeedbackFormCoversTheGameAndItsScreenshotIsTheGameAlone) {
+  ASSERT_NE(window_, nullptr);
+  auto* game = app_.stage().screens().add_child(std::make_unique<engine::ColorRect>("Game"));
+  game->set_color(Color(0.0f, 0.5f, 0.0f));
+  game->set_size({1920.0f, 1080.0f});
+  auto* feedback = app_.stage().overlays().add_child(
+      std::make_unique<Feedback>(app_.stage(), feedback_services()));
+  frames(1);
+  feedback->display();
+  frames(12);
+  ASSERT_FALSE(feedback->screenshot.empty());
+  EXPECT_EQ(picture("feedback.png").get_pixel(1400, 200),
+            Color::from_rgba8(0x2b, 0x1d, 0x3a));  // the panel
+
+  const std::string shot = std::string(TEST_OUTPUT_DIR) + "/feedback_screenshot.jpg";
+  ASSERT_TRUE(engine::file_write_atomic(shot, engine::http_body_from_bytes(feedback->screenshot)));
+  const std::optional<engine::Image> sent = engine::Image::load_file(shot);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->width(), 1920);
+  const Color centre = sent->get_pixel(960, 540);
+  EXPECT_NEAR(centre.g, 0.5f, 0.05f);  // the game's green, no form over it
+  EXPECT_LT(centre.r, 0.05f);
+}
+
+}  // namespace
