@@ -16,6 +16,7 @@
 #include "engine/net/curl_http_client.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
+#include "feedback/feedback.h"
 #include "game_data.h"
 #include "gui/decor/background.h"
 #include "input_ext.h"
@@ -130,6 +131,9 @@ void AppContext::interface_start() {
       InputExtServices{stage_->input(), nullptr, [&settings] { return settings.locale; }, {}}));
   // Its frame step runs before every other.
   scene_tree_->get_root()->move_child(input_ext_, 0);
+  // F7 opens it in every build; its buttons ask the controller layer for their looks.
+  feedback_ =
+      stage_->overlays().add_child(std::make_unique<Feedback>(*stage_, feedback_services()));
 }
 
 AppContext::~AppContext() {
@@ -139,6 +143,7 @@ AppContext::~AppContext() {
   background_ = nullptr;
   tooltips_layer_ = nullptr;
   input_ext_ = nullptr;
+  feedback_ = nullptr;
   stage_.reset();
   engine::Node* root = scene_tree_->get_root();
   while (root->get_child_count() > 0)
@@ -190,6 +195,10 @@ TooltipsLayer& AppContext::tooltips_layer() {
 InputExt& AppContext::input_ext() {
   if (!input_ext_) no_stage("InputExt");
   return *input_ext_;
+}
+Feedback& AppContext::feedback() {
+  if (!feedback_) no_stage("Feedback");
+  return *feedback_;
 }
 
 AppContext& AppContext::current() {

@@ -9,7 +9,8 @@
 // server and, when asked for, the stage (the window's canvas and its layers); then Platform,
 // PlayerSettings, GameData, PlayerProfile, PlayerRun, Analytics, the mods loader; then the
 // services that depend on nothing: Transition, Background, TooltipsLayer (these three on the
-// stage) and the music player; and InputExt, switched off, whose frame step runs first.
+// stage) and the music player; and InputExt, switched off, whose frame step runs first, and
+// Feedback (F7), whose buttons need it.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,7 @@ class Window;
 }  // namespace engine
 class Analytics;
 class Background;
+class Feedback;
 class GameData;
 class InputExt;
 class Mods;
@@ -93,6 +95,7 @@ class AppContext {
   Background& background();
   TooltipsLayer& tooltips_layer();
   InputExt& input_ext();
+  Feedback& feedback();
 
  private:
   void interface_start();
@@ -107,6 +110,7 @@ class AppContext {
   Background* background_ = nullptr;
   TooltipsLayer* tooltips_layer_ = nullptr;
   InputExt* input_ext_ = nullptr;
+  Feedback* feedback_ = nullptr;
   std::unique_ptr<SettingsWindow> settings_window_;  // none in a headless run
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<PlayerSettings> player_settings_;
@@ -155,4 +159,7 @@ inline Background& background() {
 }
 inline InputExt& input_ext() {
   return AppContext::current().input_ext();
+}
+inline Feedback& feedback() {
+  return AppContext::current().feedback();
 }

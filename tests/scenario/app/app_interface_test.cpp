@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/control.h"
 #include "engine/scene/scene_tree.h"
+#include "feedback/feedback.h"
 #include "gui/decor/background.h"
 #include "input_ext.h"
 #include "support/temp_dir.h"
@@ -30,6 +31,7 @@ TEST(AppInterface, SingletonsStandOnTheStageAndTheTransitionSwitchesScreens) {
   EXPECT_EQ(background().get_parent(), &stage.backdrop());
   EXPECT_EQ(transition().get_parent(), &stage.overlays());
   EXPECT_EQ(TooltipsLayer::current(), &app.tooltips_layer());
+  EXPECT_EQ(feedback().get_parent(), &stage.overlays());
 
   auto* menu = stage.screens().add_child(std::make_unique<engine::Control>("Menu"));
   app.scene_tree().step(1.0 / 60);
