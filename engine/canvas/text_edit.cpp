@@ -33,6 +33,12 @@ void TextEdit::gui_input(const InputEvent& event) {
     grab_focus();
     return;
   }
+  if (auto* text = event.get_if<TextEvent>()) {
+    if (!has_focus() || !editable) return;
+    accept_event();
+    insert_text(text->text);
+    return;
+  }
   auto* key = event.get_if<KeyEvent>();
   if (!key || !key->pressed || !has_focus() || !editable) return;
   if (key->keycode == SDLK_BACKSPACE) {
@@ -41,11 +47,9 @@ void TextEdit::gui_input(const InputEvent& event) {
   } else if (key->keycode == KEY_ENTER || key->keycode == KEY_KP_ENTER) {
     accept_event();
     insert_text("\n");
-  } else if (key->keycode >= ' ' && key->keycode <= '~') {
-    accept_event();
-    char typed = static_cast<char>(key->keycode);
-    if ((key->modifiers & KMOD_SHIFT) && typed >= 'a' && typed <= 'z') typed -= 'a' - 'A';
-    insert_text(std::string_view(&typed, 1));
+  } else if (key->keycode >= ' ' && key->keycode <= '~' &&
+             !(key->modifiers & (KMOD_CTRL | KMOD_ALT))) {
+    accept_event();  // its character comes as typed text
   }
 }
 

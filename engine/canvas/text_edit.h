@@ -1,6 +1,7 @@
-// TextEdit: a box of text the player types into while it has the focus: printable keys add
-// their character (capitals with shift), Enter a line break, Backspace takes the last
-// character away. Read-only, it keeps its text and takes no keys. It draws only its box; the
+// TextEdit: a box of text the player types into while it has the focus: typed text adds
+// itself (TextEvent: any script, accents, capitals), Enter a line break, Backspace takes the
+// last character away; the printable keys behind the typed text are taken, so that they start
+// no shortcut. Read-only, it keeps its text and takes no keys. It draws only its box; the
 // caller shows the text.
 #pragma once
 

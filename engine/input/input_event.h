@@ -70,6 +70,12 @@ struct GamepadAxisEvent {
   float value = 0.0f;  // -1..1
 };
 
+// Text the player typed, as UTF-8, after the keyboard layout and any input method made it
+// (accents, capitals, other scripts). The keys that made it also come as KeyEvents.
+struct TextEvent {
+  std::string text;
+};
+
 struct ActionEvent {
   std::string action;
   bool pressed = false;
@@ -80,7 +86,7 @@ struct ActionEvent {
 class InputEvent {
  public:
   using Data = std::variant<MouseButtonEvent, MouseMotionEvent, TouchEvent, KeyEvent,
-                            GamepadButtonEvent, GamepadAxisEvent, ActionEvent>;
+                            GamepadButtonEvent, GamepadAxisEvent, ActionEvent, TextEvent>;
 
   // From any one kind: InputEvent event = KeyEvent{KEY_ESCAPE, true};
   template <class T, class = std::enable_if_t<std::is_constructible_v<Data, T>>>

@@ -119,6 +119,9 @@ std::vector<InputEvent> input_events_from_sdl(const SDL_Event& event,
       out.emplace_back(e);
       break;
     }
+    case SDL_TEXTINPUT:
+      out.emplace_back(TextEvent{event.text.text});
+      break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       GamepadButtonEvent e;

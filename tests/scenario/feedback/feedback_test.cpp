@@ -110,8 +110,11 @@ TEST_F(FeedbackTest, SendIsDisabledWhileTheTextIsEmpty) {
   feedback.text_edit().gui_input(engine::KeyEvent{SDLK_BACKSPACE, true});
   EXPECT_EQ(feedback.text_edit().get_text(), "");
   EXPECT_TRUE(feedback.send().is_disabled());
+  // The key is taken and its text comes as typed text, as the keyboard layout made it.
   feedback.text_edit().gui_input(engine::KeyEvent{SDLK_h, true, false, KMOD_LSHIFT});
-  EXPECT_EQ(feedback.text_edit().get_text(), "H");
+  EXPECT_EQ(feedback.text_edit().get_text(), "");
+  feedback.text_edit().gui_input(engine::TextEvent{"Hé 猫"});
+  EXPECT_EQ(feedback.text_edit().get_text(), "Hé 猫");
   EXPECT_FALSE(feedback.send().is_disabled());
 }
 

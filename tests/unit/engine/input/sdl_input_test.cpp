@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace engine {
 namespace {
 
@@ -124,6 +126,14 @@ TEST(SdlInput, KeysAndGamepads) {
   EXPECT_EQ(keys[0].get_if<KeyEvent>()->keycode, KEY_ESCAPE);
   EXPECT_TRUE(keys[0].is_pressed());
   EXPECT_TRUE(keys[0].is_echo());
+
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", "é猫");
+  auto texts = input_events_from_sdl(typed, letterboxed());
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].get_if<TextEvent>()->text, "é猫");
+  EXPECT_FALSE(texts[0].is_pressed());
 
   SDL_Event button{};
   button.type = SDL_CONTROLLERBUTTONUP;
