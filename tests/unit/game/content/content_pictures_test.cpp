@@ -1,6 +1,6 @@
 // Every definition in the registry has its picture among the generated assets, every cat its
-// layers, and every card its English name and description, and a name for each of its types:
-// the generator's tables, the catalogues and the registry must not drift apart.
+// layers, and every card its English name and description, and a name for each of its types and
+// keywords: the generator's tables, the catalogues and the registry must not drift apart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,6 +43,10 @@ TEST_F(ContentPicturesTest, EveryRegisteredCardHasItsTextsInEnglish) {
     EXPECT_TRUE(has_text(entry.key)) << entry.key;
     EXPECT_TRUE(has_text(entry.key + "_desc")) << entry.key;
     for (const std::string& type : entry.prototype->types) EXPECT_TRUE(has_text(type)) << type;
+  }
+  for (const char* keyword : {"k_identify", "k_ignite"}) {
+    EXPECT_TRUE(has_text(keyword)) << keyword;
+    EXPECT_TRUE(has_text(std::string(keyword) + "_desc")) << keyword;
   }
 }
 
