@@ -23,7 +23,7 @@
 #include "rich_text/rich_text.h"
 #include "rich_text/rich_text_label_custom_fx.h"
 #include "stage/stage.h"
-#include "support/temp_dir.h"
+#include "support/stage_app.h"
 
 namespace {
 
@@ -36,16 +36,6 @@ class Ticker : public engine::Node {
   void process(double) override { ++frames; }
   int frames = 0;
 };
-
-struct ClearTranslations {
-  ClearTranslations() { engine::translation_server().clear(); }
-};
-
-AppOptions stage_options(const std::string& folder) {
-  AppOptions options{folder};
-  options.stage = StageOptions{.assets_dir = assets_folder()};
-  return options;
-}
 
 class PauseMenuTest : public ::testing::Test {
  protected:
@@ -90,9 +80,8 @@ class PauseMenuTest : public ::testing::Test {
     ASSERT_TRUE(tree().is_paused());
   }
 
-  TempDir folder_;
-  ClearTranslations cleared_;
-  AppContext app_{stage_options(folder_.path())};
+  StageApp stage_app_;
+  AppContext& app_ = stage_app_.context();
   engine::Control* screen_ = nullptr;
   Ticker* ticker_ = nullptr;
   PauseMenu* menu_ = nullptr;
