@@ -26,6 +26,7 @@ namespace {
 // The menu on the left, the glossary on the right (canvas 1920 by 1080).
 constexpr engine::Rect2 kContentRect{160.0f, 240.0f, 560.0f, 600.0f};
 constexpr engine::Vec2 kButtonSize{460.0f, 80.0f};
+constexpr float kButtonLabelTop = 14.0f;  // the line sits in the button's middle
 constexpr float kButtonsTop = 220.0f;
 constexpr float kButtonsGap = 110.0f;
 constexpr engine::Rect2 kGlossaryRect{820.0f, 120.0f, 960.0f, 840.0f};
@@ -103,7 +104,8 @@ ButtonExt& PauseMenu::button_make(Stage& stage, InputExt& input_ext, engine::Aud
   style.set_corner_radius_all(16.0f);
   button->set_style(engine::BaseButton::DrawMode::NORMAL, style);
   RichTextLabelCustomFX& label = label_make(*button, stage, "Label", 36);
-  label.set_size(kButtonSize);
+  label.set_position({0.0f, kButtonLabelTop});
+  label.set_size({kButtonSize.x, kButtonSize.y - kButtonLabelTop});
   label.set_text("[center]" + RichText::process_all(tr(text_key)) + "[/center]");
   return *button;
 }
