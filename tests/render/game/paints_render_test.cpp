@@ -23,6 +23,7 @@
 #include "paints/paint.h"
 #include "paints/paint_data.h"
 #include "paints/paint_visual.h"
+#include "pixel_count.h"
 #include "player_run.h"
 #include "rich_text/rich_text_label_custom_fx.h"
 #include "stage/stage.h"
@@ -50,20 +51,6 @@ class BundleCard : public CardData {
  public:
   BundleCard() { key = "c001"; }
 };
-
-int pixels_near(const Image& image, const Rect2& rect, const Color& colour, float within) {
-  int count = 0;
-  for (int y = static_cast<int>(rect.position.y); y < static_cast<int>(rect.end().y); ++y) {
-    for (int x = static_cast<int>(rect.position.x); x < static_cast<int>(rect.end().x); ++x) {
-      if (colour_distance(image.get_pixel(x, y), colour) < within) ++count;
-    }
-  }
-  return count;
-}
-
-int pixels_off(const Image& image, const Rect2& rect, const Color& colour, float within) {
-  return static_cast<int>(rect.size.x * rect.size.y) - pixels_near(image, rect, colour, within);
-}
 
 Color pixel_at(const Image& image, Vec2 at) {
   return image.get_pixel(static_cast<int>(at.x), static_cast<int>(at.y));
