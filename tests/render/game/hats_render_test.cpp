@@ -18,6 +18,7 @@
 #include "engine/scene/scene_tree.h"
 #include "hats/hat.h"
 #include "hats/hat_data.h"
+#include "pixel_count.h"
 #include "rich_text/rich_text_label_custom_fx.h"
 #include "stage/stage.h"
 #include "support/app_fixture.h"
@@ -30,16 +31,6 @@ using engine::Rect2;
 using engine::Vec2;
 
 const Color kBackground(0.1f, 0.1f, 0.15f);
-
-int pixels_off(const Image& image, const Rect2& rect, const Color& colour, float within) {
-  int count = 0;
-  for (int y = static_cast<int>(rect.position.y); y < static_cast<int>(rect.end().y); ++y) {
-    for (int x = static_cast<int>(rect.position.x); x < static_cast<int>(rect.end().x); ++x) {
-      if (colour_distance(image.get_pixel(x, y), colour) >= within) ++count;
-    }
-  }
-  return count;
-}
 
 // The hat's own picture square on the canvas, grown by `margin`.
 Rect2 square_of(const Hat& hat, float margin = 0.0f) {

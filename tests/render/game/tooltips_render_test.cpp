@@ -14,6 +14,7 @@
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/text/rich_text_label.h"
+#include "pixel_count.h"
 #include "rich_text/rich_text_label_custom_fx.h"
 #include "stage/stage.h"
 #include "support/app_fixture.h"
@@ -27,16 +28,6 @@ namespace {
 using engine::Color;
 using engine::Image;
 using engine::Rect2;
-
-int pixels_near(const Image& image, const Rect2& rect, const Color& colour, float within) {
-  int count = 0;
-  for (int y = static_cast<int>(rect.position.y); y < static_cast<int>(rect.end().y); ++y) {
-    for (int x = static_cast<int>(rect.position.x); x < static_cast<int>(rect.end().x); ++x) {
-      if (colour_distance(image.get_pixel(x, y), colour) < within) ++count;
-    }
-  }
-  return count;
-}
 
 class Hovered : public engine::Control {
  public:
