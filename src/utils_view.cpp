@@ -34,6 +34,13 @@ void Utils::tween_to_scale(engine::Control& target, engine::ObjectRef<engine::Tw
   if (engine::Tween* previous = hover_tween.get()) previous->kill();
   target.set_pivot_offset(target.get_size() * 0.5f);
   engine::Tween* tween = target.create_tween();
+  if (!tween) {
+    // Off the screen nothing animates: the view simply takes its resting look.
+    target.set_scale(target_scale);
+    if (reset_angle) target.set_rotation(0.0f);
+    hover_tween = nullptr;
+    return;
+  }
   const engine::Vec2 first_scale = bubble ? target_scale * kBubbleScale : target_scale;
   tween
       ->tween_property(&target, &engine::Control::get_scale, &engine::Control::set_scale,

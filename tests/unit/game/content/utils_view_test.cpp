@@ -88,6 +88,16 @@ TEST_F(UtilsViewTest, ANewHoverStopsThePreviousOneAndCanTurnTheViewStraight) {
   EXPECT_NEAR(view->get_rotation(), 0.0f, 1e-4);
 }
 
+TEST_F(UtilsViewTest, AViewOffTheScreenTakesItsHoverScaleAtOnce) {
+  engine::Control loose;
+  loose.set_rotation(0.3f);
+  engine::ObjectRef<engine::Tween> hover;
+  Utils::tween_to_scale(loose, hover, {1.3f, 1.3f}, true, true);
+  EXPECT_EQ(loose.get_scale(), engine::Vec2(1.3f, 1.3f));
+  EXPECT_EQ(loose.get_rotation(), 0.0f);
+  EXPECT_FALSE(hover);
+}
+
 TEST_F(UtilsViewTest, InnerViewPositionsAddTheContainersCorner) {
   engine::Control* container = control_add();
   container->set_position({100, 50});
