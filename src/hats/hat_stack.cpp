@@ -94,6 +94,7 @@ HatStackServices hat_stack_services(AppContext& app) {
       .unlock_event = [&profile](UnlockEvent event) { profile.condition_unlock_event(event); },
       .input_ext = app.has_stage() ? &app.input_ext() : nullptr,
       .hat_keys = app.game_data().hat_defs.keys(),
+      .hat_from_key = [](const std::string& key) { return HatData::from_key(key); },
   };
 }
 
@@ -163,9 +164,9 @@ void HatStack::resize() {
 
 // --- The cat ---
 
-void HatStack::cat_data_set(std::shared_ptr<const CatData> new_cat_data) {
+void HatStack::cat_data_set(const CatData* new_cat_data) {
   if (!new_cat_data) return;
-  cat_data = std::move(new_cat_data);
+  cat_data = new_cat_data;
   figure_->cat_data_set(*cat_data, blink_enabled, blink_time);
   hat_lower_positions.push_back(cat_data->cat_position_top);
   stack_total_height = cat_data->cat_height;
@@ -569,5 +570,5 @@ void HatStack::unhandled_input(const engine::InputEvent& event) {
   if (!key || !key->pressed || key->echo || key->keycode != engine::KEY_0) return;
   if (!cat_data || !is_visible_in_tree()) return;
   const std::string hat_key = random_hats_.next(engine::global_rng());
-  if (!hat_key.empty()) hat_add(HatData::from_key(hat_key));
+  if (!hat_key.empty() && services_.hat_from_key) hat_add(services_.hat_from_key(hat_key));
 }

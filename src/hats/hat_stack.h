@@ -55,8 +55,9 @@ struct HatStackServices {
   std::function<void(UnlockEvent)> unlock_event;
   // The input-device layer: its focus mode and its device detection; none: mouse only.
   InputExt* input_ext = nullptr;
-  // Every hat definition's key, for the key that drops random hats.
+  // Every hat definition's key, and a new hat of a key, for the key that drops random hats.
   std::vector<std::string> hat_keys;
+  std::function<std::shared_ptr<HatData>(const std::string&)> hat_from_key;
 };
 
 // The services of the game's context (its stage, profile, input layer and hat definitions).
@@ -79,7 +80,8 @@ class HatStack : public engine::Control, public engine::InputListener {
   engine::Signal<const CatData&> cat_pet;         // a petting animation has ended
 
   // --- Operations ---
-  void cat_data_set(std::shared_ptr<const CatData> cat_data);
+  // The cat is a definition of the registry, which outlives the stack.
+  void cat_data_set(const CatData* cat_data);
   void hats_initial_drop_set(const std::vector<std::shared_ptr<HatData>>& hat_data_list);
   void hat_add(std::shared_ptr<HatData> hat_data);
   void hat_swap_visual(const std::shared_ptr<HatData>& old_hat_data,
@@ -110,7 +112,7 @@ class HatStack : public engine::Control, public engine::InputListener {
   double blink_time = 0.12;
 
   // --- State ---
-  std::shared_ptr<const CatData> cat_data;
+  const CatData* cat_data = nullptr;
   std::vector<Hat*> hats;           // landed, bottom first
   std::vector<Hat*> hats_dropping;  // still falling, in the order they were added
   std::vector<engine::Vec2> hat_lower_positions;
