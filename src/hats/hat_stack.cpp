@@ -253,7 +253,7 @@ void HatStack::hat_add(std::shared_ptr<HatData> hat_data) {
   hat->sound_add().play();
   hat_drop_pitch += kDropPitchStep;
 
-  if (engine::Tween* fall = hat->create_tween()) {
+  if (engine::Tween* fall = is_inside_tree() ? hat->create_tween() : nullptr) {
     fall->set_parallel();
     fall->tween_property(hat, &Hat::get_position, &Hat::set_position, target.position, kFallSeconds)
         .set_trans(engine::Trans::CUBIC)

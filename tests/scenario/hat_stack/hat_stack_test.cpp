@@ -15,6 +15,7 @@
 #include "gui/widgets/texture_button_ext.h"
 #include "hat_stack_fixture.h"
 #include "hats/hat_stack/cat_figure.h"
+#include "hats/hat_stack/hat_stack_dev_layout.h"
 #include "player_run.h"
 #include "tooltips/tooltips.h"
 
@@ -147,6 +148,20 @@ TEST_F(HatStackTest, ATallPileStopsShrinkingAtItsLimitAndScrollsZoomedOutItFitsW
   EXPECT_NEAR(stack_->stack_target_scroll_offset_y, top, 1e-2f);
   for (int i = 0; i < 20; ++i) press_at(middle, engine::MOUSE_BUTTON_WHEEL_UP);
   EXPECT_FLOAT_EQ(stack_->stack_target_scroll_offset_y, 0.0f);
+
+  // While it scrolls the stack keeps the presses: a hat hears none, the cat is petted.
+  run(5.0);
+  int presses = 0;
+  stack_->hats[0]->pressed.connect([&] { ++presses; });
+  const std::optional<Vec2> on_hat = point_on(*stack_->hats[0]);
+  ASSERT_TRUE(on_hat);
+  press_at(*on_hat);
+  EXPECT_EQ(presses, 0);
+  move_to(cat_point());
+  ASSERT_TRUE(stack_->cat_hovered);
+  press_at(cat_point());
+  EXPECT_TRUE(stack_->jump_in_progress);
+  run(2.0);
 
   // Zoomed out, the pile shrinks to fit and scrolls back to its foot.
   stack_->stack_zoom_toggle();
@@ -355,6 +370,17 @@ TEST_F(HatStackTest, TheCatComesInThenItsHatsDropAQuarterSecondApart) {
   run(1.0);
   ASSERT_EQ(stack_->hats.size(), 3u);
   EXPECT_EQ(stack_->hats[2]->hat_data->key, "h003");
+}
+
+TEST_F(HatStackTest, TheDevelopersLayoutBringsTheOrangeCatInAfterASecond) {
+  HatStack* shown = hat_stack_dev_layout_add(app_.stage().screens(), hat_stack_services(app_),
+                                             app_.game_data(), kView);
+  step();
+  EXPECT_TRUE(shown->cat_hidden);
+  EXPECT_EQ(shown->cat_data, cat_);
+  run(1.05);
+  EXPECT_FALSE(shown->cat_hidden);
+  ASSERT_NE(shown->enter_tween(), nullptr);
 }
 
 TEST_F(HatStackTest, TheCatBlinksBreathesAndLooksAtThePointer) {
