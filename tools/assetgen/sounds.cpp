@@ -63,6 +63,19 @@ void arpeggio(Buffer& b, float at, std::initializer_list<int> notes, float step,
   }
 }
 
+// A cat's meow: a nasal saw that rises, then falls with a slight wobble.
+void meow(Buffer& b, float peak_hz, float end_hz, float length) {
+  Tone rise = tone(Wave::saw, peak_hz * 0.7f, peak_hz, length * 0.3f, 0.02f, 0.45f);
+  rise.lowpass_hz = 2200;
+  add_tone(b, 0, rise);
+  Tone fall = tone(Wave::saw, peak_hz, end_hz, length * 0.7f, length * 0.3f, 0.45f);
+  fall.envelope = {0.01f, length * 0.7f, 0.8f, length * 0.3f};
+  fall.vibrato_hz = 7;
+  fall.vibrato_depth = 0.02f;
+  fall.lowpass_hz = 2200;
+  add_tone(b, length * 0.3f, fall);
+}
+
 struct Recipe {
   const char* path;
   std::function<void(Buffer&)> make;
@@ -211,6 +224,10 @@ const std::vector<Recipe>& recipes() {
        }},
       {"audio/sfx/hat_add.wav",
        [](Buffer& b) { add_tone(b, 0, tone(Wave::sine, 500, 1200, 0.12f, 0.05f, 0.35f)); }},
+      // The cat under the hat stack: a short mew, a long one, and a grumble.
+      {"audio/sfx/meow_1.wav", [](Buffer& b) { meow(b, 900, 700, 0.18f); }},
+      {"audio/sfx/meow_2.wav", [](Buffer& b) { meow(b, 750, 520, 0.45f); }},
+      {"audio/sfx/meow_3.wav", [](Buffer& b) { meow(b, 420, 300, 0.5f); }},
       // Multiplier bar and end of round.
       {"audio/sfx/multi_tick.wav", [](Buffer& b) { pluck(b, 0, 79, 0.03f, 0.4f, Wave::square); },
        0.5f},

@@ -1,0 +1,114 @@
+// A cat with four hats stacked on its head, drawn through SDL's software renderer into
+// build/test-output/hat_stack.png: the cat stands at the bottom centre, each hat is drawn
+// where the pile placed it, one above the other, and nothing floats above the top hat.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../engine/offscreen_window.h"
+#include "app.h"
+#include "assets_folder.h"
+#include "cats/cat_data.h"
+#include "colour_distance.h"
+#include "engine/canvas/color_rect.h"
+#include "engine/canvas/screenshot.h"
+#include "engine/canvas/sprite.h"
+#include "engine/canvas/viewport.h"
+#include "engine/gfx/image.h"
+#include "engine/scene/scene_tree.h"
+#include "game_data.h"
+#include "hats/hat.h"
+#include "hats/hat_data.h"
+#include "hats/hat_stack.h"
+#include "hats/hat_stack/cat_figure.h"
+#include "stage/stage.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::Rect2;
+using engine::Vec2;
+
+const Color kBackground(0.1f, 0.1f, 0.15f);
+
+int pixels_off(const Image& image, const Rect2& rect, const Color& colour) {
+  int count = 0;
+  for (int y = std::max(0, static_cast<int>(rect.position.y));
+       y < std::min(image.height(), static_cast<int>(rect.end().y)); ++y) {
+    for (int x = std::max(0, static_cast<int>(rect.position.x));
+         x < std::min(image.width(), static_cast<int>(rect.end().x)); ++x) {
+      if (colour_distance(image.get_pixel(x, y), colour) >= 0.1f) ++count;
+    }
+  }
+  return count;
+}
+
+Rect2 around(Vec2 centre, float half) {
+  return {centre - Vec2(half, half), {2 * half, 2 * half}};
+}
+
+TEST_F(AppTest, ACatWithFourStackedHatsIsDrawnWithEveryHatWhereThePilePutIt) {
+  auto window = render_test::offscreen_window(1920, 1080);
+  ASSERT_NE(window, nullptr);
+  AppContext& app = app_.context();
+  Stage stage(app.scene_tree(),
+              StageOptions{.window = window.get(), .assets_dir = assets_folder()});
+  auto* backdrop = stage.viewport().add_child(std::make_unique<engine::ColorRect>());
+  backdrop->set_color(kBackground);
+  backdrop->set_size({1920, 1080});
+  backdrop->set_mouse_filter(engine::MouseFilter::IGNORE);
+
+  auto* stack = stage.viewport().add_child(
+      std::make_unique<HatStack>(HatStackServices{.stage = stage,
+                                                  .audio = app.audio_server(),
+                                                  .settings = app.player_settings(),
+                                                  .unlock_event = {},
+                                                  .input_ext = nullptr,
+                                                  .hat_keys = {},
+                                                  .hat_from_key = {}}));
+  stack->set_size({1920, 1080});
+  stack->blink_enabled = false;
+  const CatData* cat = app.game_data().cat_defs.get("orange");
+  ASSERT_NE(cat, nullptr);
+  stack->cat_data_set(cat);
+  stack->stack_swing_toggle();  // a still pile
+  for (const char* key : {"h001", "h002", "h003", "h004"}) {
+    auto hat = std::make_shared<HatData>();
+    hat->key = key;
+    hat->lower_pos = {0.0f, 40.0f};
+    hat->upper_pos = {0.0f, -50.0f};
+    stack->hat_add(hat);
+  }
+  for (int frame = 0; frame < 240; ++frame) app.scene_tree().step(1.0 / 60);  // landed, still
+  ASSERT_EQ(stack->hats.size(), 4u);
+
+  const Image picture = engine::capture_view(stage.viewport(), window->renderer(), {1920, 1080});
+  picture.save_png(std::string(TEST_OUTPUT_DIR) + "/hat_stack.png");
+
+  // The cat's body stands at the bottom centre.
+  const Vec2 body = stack->cat_figure().cat_image().get_global_position();
+  EXPECT_NEAR(body.x, 960.0f, 1.0f);
+  EXPECT_GT(pixels_off(picture, around(body, 100), kBackground), 200 * 200 / 2);
+  // Its eyes are drawn (eye background and pupils under the see-through holes).
+  EXPECT_GT(pixels_off(picture, around(stack->cat_figure().left_pupil().get_global_position(), 8),
+                       kBackground),
+            100);
+  // Every hat is drawn on its own shape, each higher than the one below.
+  float below = 1e9f;
+  for (const Hat* hat : stack->hats) {
+    const Vec2 centre = hat->get_global_position();
+    EXPECT_LT(centre.y, below);
+    below = centre.y;
+    EXPECT_GT(pixels_off(picture, around(centre, 40), kBackground), 80 * 80 / 3)
+        << hat->hat_data->key;
+  }
+  // Nothing above the top hat's upper anchor.
+  const Vec2 top = stack->cat_node().to_global(stack->hat_lower_positions.back());
+  EXPECT_EQ(
+      pixels_off(picture, {{top.x - 150, 0}, {300, std::max(0.0f, top.y - 130)}}, kBackground), 0);
+}
+
+}  // namespace
