@@ -15,6 +15,7 @@
 #include "gui/settings/language_list.h"
 #include "gui/widgets/button_ext.h"
 #include "gui/widgets/caption.h"
+#include "gui/widgets/menu_style.h"
 #include "input_ext.h"
 #include "platform.h"
 #include "player_profile.h"
@@ -31,13 +32,6 @@ constexpr engine::Vec2 kControlSize{480.0f, 56.0f};
 constexpr engine::Vec2 kButtonSize{480.0f, 64.0f};
 constexpr float kRowSeparation = 24.0f;
 constexpr int kFontSize = 32;
-
-engine::StyleBox box_style(const engine::Color& color) {
-  engine::StyleBox style;
-  style.bg_color = color;
-  style.set_corner_radius_all(16.0f);
-  return style;
-}
 
 }  // namespace
 
@@ -150,8 +144,7 @@ ButtonExt* SettingsScreen::button_add(engine::Control& row, const std::string& n
       std::make_unique<ButtonExt>(*services_.input_ext, *services_.audio, stage_.textures(), name));
   button->set_custom_minimum_size(kButtonSize);
   button->set_pivot_offset(kButtonSize * 0.5f);
-  button->set_style(engine::BaseButton::DrawMode::NORMAL,
-                    box_style(engine::Color::from_rgba8(0xff, 0x69, 0xb4)));
+  button->set_style(engine::BaseButton::DrawMode::NORMAL, menu_box_style(kMenuButtonColour));
   label_add(*button, text_key, kButtonSize);
   return button;
 }
@@ -159,8 +152,7 @@ ButtonExt* SettingsScreen::button_add(engine::Control& row, const std::string& n
 // The list draws its box; a label on it shows the entry selected now.
 void SettingsScreen::option_label_follow(engine::OptionButton& option) {
   option.set_custom_minimum_size(kControlSize);
-  option.set_style(engine::BaseButton::DrawMode::NORMAL,
-                   box_style(engine::Color::from_rgba8(0x2b, 0x1d, 0x3a)));
+  option.set_style(engine::BaseButton::DrawMode::NORMAL, menu_box_style(kMenuListColour));
   engine::RichTextLabel* label = label_add(option, "", {});
   option.selection_changed.connect(this, [&option, label] {
     caption_set(*label, option.get_item_text(option.get_selected()), kControlSize);

@@ -1,0 +1,124 @@
+// A game context with a headless stage whose registry holds the test's own cards, hats and
+// paints, and a codex opened on its screen layer with stand-ins for the main menu and the
+// statistics panel.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/card_data.h"
+#include "content_enums.h"
+#include "engine/canvas/control.h"
+#include "engine/canvas/option_button.h"
+#include "engine/scene/scene_tree.h"
+#include "game_data.h"
+#include "gui/codex/codex.h"
+#include "hats/hat_data.h"
+#include "paints/paint_data.h"
+#include "player_profile.h"
+#include "player_settings.h"
+#include "stage/stage.h"
+#include "support/stage_app.h"
+
+struct CodexCardSpec {
+  std::string key;
+  std::vector<std::string> types;
+  Rarity rarity = Rarity::COMMON;
+  Money payout = 1;
+  bool unlocked = true;
+  bool discovered = true;
+};
+
+struct CodexSpec {
+  std::string key;
+  Rarity rarity = Rarity::COMMON;
+  bool unlocked = true;
+  bool discovered = true;
+};
+
+class CodexTest : public ::testing::Test {
+ protected:
+  AppContext& app() { return app_.context(); }
+  PlayerProfile& profile() { return app().player_profile(); }
+
+  // Replaces the registry and the profile's unlocks and discoveries by the given ones; a
+  // locked definition waits for a condition that is not met.
+  void cards_set(const std::vector<CodexCardSpec>& specs) {
+    GameData& data = app().game_data();
+    data.card_defs.clear();
+    for (const CodexCardSpec& spec : specs) {
+      auto card = std::make_shared<CardData>();
+      card->key = spec.key;
+      card->types = spec.types;
+      card->rarity = spec.rarity;
+      card->money_payout = spec.payout;
+      card->unlock = spec.unlocked ? Unlock::UNLOCKED : Unlock::CONDITION;
+      data.card_defs.add(spec.key, card);
+      if (spec.discovered) profile().discovery[spec.key] = 0;
+    }
+  }
+  void hats_set(const std::vector<CodexSpec>& specs) {
+    GameData& data = app().game_data();
+    data.hat_defs.clear();
+    for (const CodexSpec& spec : specs) {
+      auto hat = std::make_shared<HatData>();
+      hat->key = spec.key;
+      hat->rarity = spec.rarity;
+      hat->unlock = spec.unlocked ? Unlock::UNLOCKED : Unlock::CONDITION;
+      data.hat_defs.add(spec.key, hat);
+      if (spec.discovered) profile().discovery[spec.key] = 0;
+    }
+  }
+  void paints_set(const std::vector<CodexSpec>& specs) {
+    GameData& data = app().game_data();
+    data.paint_defs.clear();
+    for (const CodexSpec& spec : specs) {
+      auto paint = std::make_shared<PaintData>();
+      paint->key = spec.key;
+      paint->rarity = spec.rarity;
+      data.paint_defs.add(spec.key, paint);
+      if (spec.discovered) profile().discovery[spec.key] = 0;
+    }
+  }
+
+  Codex& open(bool editor_build = false) {
+    app().scene_tree().step(0.0);
+    CodexServices services = codex_services(
+        [this] {
+          ++menus_made_;
+          return std::make_unique<engine::Control>("MainMenu");
+        },
+        [] { return std::make_unique<engine::Control>("StatsStandIn"); });
+    services.editor_build = editor_build;
+    auto* codex = app().stage().screens().add_child(
+        std::make_unique<Codex>(app().stage(), std::move(services)));
+    step();
+    return *codex;
+  }
+
+  // Chooses the entry whose data is `data`, as the player would.
+  static void choose(engine::OptionButton& list, const std::string& data) {
+    for (int i = 0; i < list.get_item_count(); ++i) {
+      if (list.get_item_metadata(i) == data) {
+        list.choose(i);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no entry " << data;
+  }
+  static std::vector<std::string> entries(const engine::OptionButton& list) {
+    std::vector<std::string> data;
+    for (int i = 0; i < list.get_item_count(); ++i) data.push_back(list.get_item_metadata(i));
+    return data;
+  }
+
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) app().scene_tree().step(1.0 / 60);
+  }
+
+  StageApp app_;
+  int menus_made_ = 0;
+};
