@@ -23,7 +23,7 @@
 #include "stage/stage.h"
 #include "support/stage_app.h"
 
-struct CodexCardSpec {
+struct CodexTestCard {
   std::string key;
   std::vector<std::string> types;
   Rarity rarity = Rarity::COMMON;
@@ -32,7 +32,7 @@ struct CodexCardSpec {
   bool discovered = true;
 };
 
-struct CodexSpec {
+struct CodexTestEntry {
   std::string key;
   Rarity rarity = Rarity::COMMON;
   bool unlocked = true;
@@ -46,41 +46,41 @@ class CodexTest : public ::testing::Test {
 
   // Replaces the registry and the profile's unlocks and discoveries by the given ones; a
   // locked definition waits for a condition that is not met.
-  void cards_set(const std::vector<CodexCardSpec>& specs) {
+  void cards_set(const std::vector<CodexTestCard>& test_cards) {
     GameData& data = app().game_data();
     data.card_defs.clear();
-    for (const CodexCardSpec& spec : specs) {
+    for (const CodexTestCard& test_card : test_cards) {
       auto card = std::make_shared<CardData>();
-      card->key = spec.key;
-      card->types = spec.types;
-      card->rarity = spec.rarity;
-      card->money_payout = spec.payout;
-      card->unlock = spec.unlocked ? Unlock::UNLOCKED : Unlock::CONDITION;
-      data.card_defs.add(spec.key, card);
-      if (spec.discovered) profile().discovery[spec.key] = 0;
+      card->key = test_card.key;
+      card->types = test_card.types;
+      card->rarity = test_card.rarity;
+      card->money_payout = test_card.payout;
+      card->unlock = test_card.unlocked ? Unlock::UNLOCKED : Unlock::CONDITION;
+      data.card_defs.add(test_card.key, card);
+      if (test_card.discovered) profile().discovery[test_card.key] = 0;
     }
   }
-  void hats_set(const std::vector<CodexSpec>& specs) {
+  void hats_set(const std::vector<CodexTestEntry>& entries) {
     GameData& data = app().game_data();
     data.hat_defs.clear();
-    for (const CodexSpec& spec : specs) {
+    for (const CodexTestEntry& entry : entries) {
       auto hat = std::make_shared<HatData>();
-      hat->key = spec.key;
-      hat->rarity = spec.rarity;
-      hat->unlock = spec.unlocked ? Unlock::UNLOCKED : Unlock::CONDITION;
-      data.hat_defs.add(spec.key, hat);
-      if (spec.discovered) profile().discovery[spec.key] = 0;
+      hat->key = entry.key;
+      hat->rarity = entry.rarity;
+      hat->unlock = entry.unlocked ? Unlock::UNLOCKED : Unlock::CONDITION;
+      data.hat_defs.add(entry.key, hat);
+      if (entry.discovered) profile().discovery[entry.key] = 0;
     }
   }
-  void paints_set(const std::vector<CodexSpec>& specs) {
+  void paints_set(const std::vector<CodexTestEntry>& entries) {
     GameData& data = app().game_data();
     data.paint_defs.clear();
-    for (const CodexSpec& spec : specs) {
+    for (const CodexTestEntry& entry : entries) {
       auto paint = std::make_shared<PaintData>();
-      paint->key = spec.key;
-      paint->rarity = spec.rarity;
-      data.paint_defs.add(spec.key, paint);
-      if (spec.discovered) profile().discovery[spec.key] = 0;
+      paint->key = entry.key;
+      paint->rarity = entry.rarity;
+      data.paint_defs.add(entry.key, paint);
+      if (entry.discovered) profile().discovery[entry.key] = 0;
     }
   }
 

@@ -31,22 +31,22 @@ CodexLook look_of(bool locked, bool mystery) {
   return look;
 }
 
-struct CardSpec {
+struct TestCard {
   std::string key;
   Rarity rarity;
   std::vector<std::string> types;
   Money payout;
 };
 
-DefinitionMap<CardData> cards_of(const std::vector<CardSpec>& specs) {
+DefinitionMap<CardData> cards_of(const std::vector<TestCard>& test_cards) {
   DefinitionMap<CardData> cards;
-  for (const CardSpec& spec : specs) {
+  for (const TestCard& test_card : test_cards) {
     auto card = std::make_shared<CardData>();
-    card->key = spec.key;
-    card->rarity = spec.rarity;
-    card->types = spec.types;
-    card->money_payout = spec.payout;
-    cards.add(spec.key, card);
+    card->key = test_card.key;
+    card->rarity = test_card.rarity;
+    card->types = test_card.types;
+    card->money_payout = test_card.payout;
+    cards.add(test_card.key, card);
   }
   return cards;
 }
