@@ -54,6 +54,11 @@ class StatsTest : public ::testing::Test {
       step();
     }
   }
+  void move_to(engine::Vec2 point) {
+    stage().input().parse_input_event(
+        engine::MouseMotionEvent{{point.x, point.y}, {0, 0}, 0, false});
+    step();
+  }
   std::string value_text(const std::string& row) {
     return panel_->value_label(row)->get_parsed_text();
   }

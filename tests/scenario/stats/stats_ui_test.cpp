@@ -15,6 +15,7 @@
 #include "paints/paint_data.h"
 #include "rich_text/rich_text.h"
 #include "stats_fixture.h"
+#include "tooltips/tooltips.h"
 
 namespace {
 
@@ -201,6 +202,30 @@ TEST_F(StatsTest, AFavouriteWhoseDefinitionIsGoneKeepsItsLabelWithoutAView) {
   EXPECT_FALSE(panel.fav_hat);
   EXPECT_EQ(value_text("MostMatchedCard"), "c999 (5)");
   step();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatsTest, FavouriteViewsTakeThePointerAndPagingAwayFromAHoveredOneIsClean) {
+  orange_runs_record(profile());
+  StatsUI& panel = panel_show();
+  ASSERT_TRUE(panel.fav_hat && panel.most_matched_card);
+  // The panel's areas leave the hat's shape to the pointer.
+  move_to(panel.fav_hat->get_global_position());
+  EXPECT_TRUE(panel.fav_hat->hovering);
+
+  move_to(panel.most_matched_card->get_global_rect().center());
+  for (int frame = 0; frame < 60; ++frame) step();
+  ASSERT_TRUE(panel.most_matched_card->hovering());
+  ASSERT_NE(panel.most_matched_card->tooltips().container(), nullptr);
+
+  const engine::ObjectRef<Card> hovered = panel.most_matched_card;
+  panel.stat_next();  // the orange page: the same card, in a new view
+  EXPECT_FALSE(hovered);
+  ASSERT_TRUE(panel.most_matched_card);
+  for (int frame = 0; frame < 60; ++frame) step();  // the card's tooltips go with it
 }
 
 }  // namespace
