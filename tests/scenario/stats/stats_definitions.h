@@ -1,0 +1,22 @@
+// The hats and the paint the statistics tests show: the game registers none yet.
+#pragma once
+
+#include <memory>
+
+#include "engine/gfx/color.h"
+#include "game_data.h"
+#include "hats/hat_data.h"
+#include "paints/paint_data.h"
+#include "paints/paint_visual.h"
+
+// Plain hats "h001" to "h003" (their pictures ship with the game) and a teal paint "ptest".
+inline void stats_definitions_add(GameData& data) {
+  for (const char* key : {"h001", "h002", "h003"}) {
+    data.hat_defs.add(key, std::make_shared<HatData>(), [] { return std::make_shared<HatData>(); });
+  }
+  data.paint_defs.add("ptest", std::make_shared<PaintData>(),
+                      [] { return std::make_shared<PaintData>(); });
+  auto look = std::make_shared<PaintVisual>();
+  look->bg_color = engine::Color(0.2f, 0.6f, 0.6f);
+  data.paint_visuals.add("ptest", look);
+}
