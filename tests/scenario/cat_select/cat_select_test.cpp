@@ -22,11 +22,13 @@
 #include "gui/widgets/button_ext.h"
 #include "gui/widgets/texture_button_ext.h"
 #include "hats/hat_stack.h"
+#include "input_ext.h"
 #include "player_profile.h"
 #include "player_run.h"
 #include "stage/stage.h"
 #include "support/stage_app.h"
 #include "transition.h"
+#include "unit/game/input/fake_controllers.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ class CatSelectTest : public ::testing::Test {
     for (double t = 0.0; t < seconds - 1e-9; t += 0.05) step(0.05);
   }
 
-  CatSelect& open() {
+  CatSelect& open(InputExt* input_ext = nullptr) {
     step(0.0);
     CatSelectServices services = cat_select_services(
         [this] {
@@ -53,6 +55,7 @@ class CatSelectTest : public ::testing::Test {
           ++menus_made_;
           return std::make_unique<engine::Control>("MainMenu");
         });
+    if (input_ext) services.input_ext = input_ext;
     screen_ = app().stage().screens().add_child(
         std::make_unique<CatSelect>(app().stage(), std::move(services)));
     app().transition().current_node = screen_;  // as if the transition had switched it in
@@ -242,6 +245,25 @@ TEST_F(CatSelectTest, NewGameStartsTheRunPlaysItsSoundAndFadesToTheRunScreen) {
   transition_finish();
   EXPECT_TRUE(screen_shown("RunScreen"));
   EXPECT_EQ(menus_made_, 0);
+}
+
+TEST_F(CatSelectTest, WithFocusNavigationNewGameTakesTheFocusUnlessTheCatIsLocked) {
+  FakeControllers controllers;
+  controllers.preset(3, "Xbox Wireless Controller");
+  InputExt input_ext(InputExtServices{app().stage().input(), &controllers,
+                                      [] { return std::string("en"); }, [](bool) {}},
+                     /*disabled=*/false);
+  ASSERT_TRUE(
+      input_ext.input_device_detect_change(engine::GamepadButtonEvent{3, engine::GAMEPAD_X, true}));
+  ASSERT_TRUE(input_ext.gui_focus());
+  app().player_profile().cat_unlocks["wizard"] = 0;
+  CatSelect& screen = open(&input_ext);
+  EXPECT_TRUE(screen.content()->new_game_button().has_focus());
+
+  screen.content_next();  // grumpy is locked: its disabled button takes nothing
+  EXPECT_FALSE(screen.content()->new_game_button().has_focus());
+  screen.content_next();
+  EXPECT_TRUE(screen.content()->new_game_button().has_focus());
 }
 
 TEST_F(CatSelectTest, TheWayBackFadesToANewMainMenu) {
