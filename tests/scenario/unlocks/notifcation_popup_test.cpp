@@ -175,6 +175,24 @@ TEST_F(NotifcationPopupTest, AListOfATypeThatStandsForNothingClosesAtTheFirstNex
   EXPECT_TRUE(saved_notifications().empty());
 }
 
+TEST_F(NotifcationPopupTest, AnEntryTheRegistryDoesNotKnowShowsItsTextAloneAndTheScreenGoesOn) {
+  NotifcationPopup* popup = popup_open({"c999", "h999", "cat_nobody", "c001"});
+  EXPECT_EQ(popup->total(), 4);
+  run(1.05);
+  EXPECT_EQ(popup->shown()->key, "nobody");
+  EXPECT_EQ(popup->unlock_content().get_child_count(), 0);
+  press_next(*popup);
+  EXPECT_EQ(popup->shown()->key, "h999");
+  EXPECT_EQ(shown_view<Hat>(*popup), nullptr);
+  EXPECT_EQ(progress_text(*popup), "h999_unlock");
+  press_next(*popup);
+  EXPECT_EQ(popup->shown()->key, "c999");
+  EXPECT_EQ(shown_view<Card>(*popup), nullptr);
+  press_next(*popup);
+  ASSERT_NE(shown_view<Card>(*popup), nullptr);
+  EXPECT_EQ(shown_view<Card>(*popup)->card_data()->key, "c001");
+}
+
 TEST_F(NotifcationPopupTest, ItFitsItsCoverToTheCanvasAndKeepsTheScreenBelowFromClicks) {
   NotifcationPopup* popup = popup_open({"c001"});
   const engine::Vec2 visible = stage().viewport().get_size();
