@@ -16,24 +16,21 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/io/files.h"
 #include "engine/net/http_client.h"
+#include "engine/scene/scene_tree.h"
 #include "feedback/feedback.h"
 #include "gui/settings/settings_screen.h"
 #include "player_settings.h"
-#include "engine/scene/scene_tree.h"
 #include "stage/stage.h"
 #include "support/temp_dir.h"
 #include "unit/game/settings/fake_settings_window.h"
+#include "window_app.h"
 
 namespace {
 
 using engine::Color;
 
-class MenusRender : public ::testing::Test {
+class MenusRender : public WindowApp {
  protected:
-  struct ClearTranslations {
-    ClearTranslations() { engine::translation_server().clear(); }
-  };
-
   void frames(int count) {
     for (int i = 0; i < count; ++i) app_.scene_tree().step(0.1);
   }
@@ -53,16 +50,6 @@ class MenusRender : public ::testing::Test {
     }
     return false;
   }
-  AppOptions options() {
-    AppOptions options{folder_.path()};
-    options.stage = StageOptions{.window = window_.get(), .assets_dir = assets_folder()};
-    return options;
-  }
-
-  TempDir folder_;  // made first, removed last
-  ClearTranslations cleared_;
-  std::unique_ptr<engine::Window> window_ = render_test::offscreen_window(1920, 1080);
-  AppContext app_{options()};
 };
 
 TEST_F(MenusRender, SettingsRowsShowTheirControls) {

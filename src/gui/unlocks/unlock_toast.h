@@ -1,0 +1,68 @@
+// UnlockToast ("unlock"): a small announcement of one newly unlocked card or hat. It pops in,
+// stays 5 seconds, fades out, then takes its key off the profile's notification list, saves
+// the profile at once and frees itself.
+//
+//   auto* toast = layer->add_child(std::make_unique<UnlockToast>(stage, audio, profile));
+//   toast->set_position(where);
+//   toast->card_unlock_set("c001");   // or hat_unlock_set("h002")
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/canvas/control.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class AudioPlayer;
+class AudioServer;
+class TextureRect;
+class Tween;
+}  // namespace engine
+class PlayerProfile;
+class RichTextLabelCustomFX;
+class Stage;
+
+class UnlockToast : public engine::Control {
+ public:
+  static constexpr const char* kSoundUnlock = "audio/sfx/notification.wav";
+  static constexpr engine::Vec2 kSize{640.0f, 200.0f};
+  static constexpr float kStartScale = 0.85f;
+  static constexpr double kFadeInSeconds = 0.2;
+  static constexpr double kScaleSeconds = 0.25;
+  static constexpr double kStaySeconds = 5.0;
+  static constexpr double kFadeOutSeconds = 0.25;
+
+  // Everything given must outlive the toast.
+  UnlockToast(Stage& stage, engine::AudioServer& audio, PlayerProfile& profile);
+  ~UnlockToast() override;
+
+  void card_unlock_set(const std::string& card_key);
+  void hat_unlock_set(const std::string& hat_key);
+
+  std::string key;  // the key announced
+
+  // --- Layout, by name ---
+  RichTextLabelCustomFX& title() { return *title_; }               // "Title"
+  RichTextLabelCustomFX& type() { return *type_; }                 // "Type"
+  RichTextLabelCustomFX& unlock_desc() { return *desc_; }          // "UnlockDesc"
+  engine::TextureRect& unlock_image() { return *card_image_; }     // "UnlockImage"
+  engine::TextureRect& unlock_hat_image() { return *hat_image_; }  // "UnlockHatImage"
+  engine::AudioPlayer& unlock_audio() { return *audio_; }          // "UnlockAudio"
+  engine::Tween* show_tween() const { return show_tween_.get(); }
+
+ private:
+  void texts_set(const std::string& shown_key, const char* type_key);
+  void show_start();
+  void done();
+
+  Stage& stage_;
+  PlayerProfile& profile_;
+  RichTextLabelCustomFX* title_ = nullptr;
+  RichTextLabelCustomFX* type_ = nullptr;
+  RichTextLabelCustomFX* desc_ = nullptr;
+  engine::TextureRect* card_image_ = nullptr;
+  engine::TextureRect* hat_image_ = nullptr;
+  std::unique_ptr<engine::AudioPlayer> audio_;
+  engine::ObjectRef<engine::Tween> show_tween_;
+};
