@@ -34,8 +34,10 @@ const Color kGreen(0.0f, 0.5f, 0.0f);
 
 class UnlocksRender : public WindowApp {
  protected:
-  void frames(int count) {
-    for (int i = 0; i < count; ++i) app_.scene_tree().step(1.0 / 60);
+  // Every frame draws the whole dimmed window in software: a few long frames reach the same
+  // moment as many short ones.
+  void advance(double seconds) {
+    for (double left = seconds; left > 1e-9; left -= 0.1) app_.scene_tree().step(0.1);
   }
 };
 
@@ -58,7 +60,7 @@ TEST_F(UnlocksRender, TheScreenDimsTheMenuAndShowsTheCardWhileAToastAnnouncesAHa
       std::make_unique<UnlockToast>(app_.stage(), app_.audio_server(), app_.player_profile()));
   toast->set_position({1240.0f, 40.0f});
   toast->hat_unlock_set("h002");
-  frames(120);  // the fade, the card's rise, the toast fully in
+  advance(2.0);  // the fade, the card's rise, the toast fully in
   ASSERT_EQ(popup->current(), 1);
 
   const engine::Image shown =
