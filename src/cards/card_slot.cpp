@@ -1,5 +1,6 @@
 #include "cards/card_slot.h"
 
+#include "audio/sound_player.h"
 #include "cards/card_view/card_layout.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/panel.h"
@@ -8,19 +9,12 @@ namespace {
 
 const engine::Color kFocusTint = *engine::Color::from_hex("ccaaff");
 
-std::unique_ptr<engine::AudioPlayer> sound_make(engine::AudioServer& audio, const char* path) {
-  auto player = std::make_unique<engine::AudioPlayer>(audio);
-  player->set_stream(path);
-  player->set_bus("Sound");
-  return player;
-}
-
 }  // namespace
 
 CardSlot::CardSlot(engine::AudioServer& audio)
     : Control("CardSlot"),
-      sound_start_(sound_make(audio, kStartSound)),
-      sound_end_(sound_make(audio, kEndSound)) {
+      sound_start_(sound_player_make(audio, kStartSound)),
+      sound_end_(sound_player_make(audio, kEndSound)) {
   set_size(CardLayout::kSize);
   set_mouse_filter(engine::MouseFilter::IGNORE);
   visual_ = add_child(std::make_unique<engine::Panel>("Visual"));

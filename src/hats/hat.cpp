@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "audio/sound_player.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/line_2d.h"
 #include "engine/canvas/particle_emitter.h"
@@ -45,13 +46,6 @@ constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 constexpr engine::Vec2 kPictureSize{256.0f, 256.0f};
 constexpr float kLabelWidth = 400.0f;
 
-std::unique_ptr<engine::AudioPlayer> sound_make(engine::AudioServer& audio, const char* path) {
-  auto player = std::make_unique<engine::AudioPlayer>(audio);
-  player->set_stream(path);
-  player->set_bus("Sound");
-  return player;
-}
-
 std::unique_ptr<RichTextLabelCustomFX> label_make(engine::TextServices& text, std::string name,
                                                   float y) {
   auto label = std::make_unique<RichTextLabelCustomFX>(text, std::move(name));
@@ -76,10 +70,10 @@ Hat::Hat(Stage& stage, engine::AudioServer& audio, PlayerSettings& settings)
       tooltips(std::make_unique<Tooltips>(*this)),
       textures_(stage.textures()),
       settings_(settings),
-      sound_selected_(sound_make(audio, kSoundSelected)),
-      sound_fall_(sound_make(audio, kSoundFall)),
-      sound_drop_(sound_make(audio, kSoundDrop)),
-      sound_add_(sound_make(audio, kSoundAdd)) {
+      sound_selected_(sound_player_make(audio, kSoundSelected)),
+      sound_fall_(sound_player_make(audio, kSoundFall)),
+      sound_drop_(sound_player_make(audio, kSoundDrop)),
+      sound_add_(sound_player_make(audio, kSoundAdd)) {
   image_ = add_child(std::make_unique<engine::Sprite>("HatImage"));
   auto outline = std::make_shared<engine::Material>(engine::Material::Effect::OUTLINE);
   outline->set_parameter("outline_width", 6.0f);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app.h"
+#include "audio/sound_player.h"
 #include "cats/cat_data.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/node_2d.h"
@@ -76,13 +77,6 @@ auto& scale_to(engine::Tween& tween, Node* node, Vec2 scale, double seconds, eng
       .set_ease(ease);
 }
 
-std::unique_ptr<engine::AudioPlayer> sound_make(engine::AudioServer& audio, const char* path) {
-  auto player = std::make_unique<engine::AudioPlayer>(audio);
-  player->set_stream(path);
-  player->set_bus("Sound");
-  return player;
-}
-
 }  // namespace
 
 HatStackServices hat_stack_services(AppContext& app) {
@@ -133,7 +127,7 @@ HatStack::HatStack(HatStackServices services)
   swing_toggle_->pressed.connect(this, [this] { stack_swing_toggle(); });
   swing_toggle_->hide();
 
-  for (const char* path : kMeowSounds) meows_.push_back(sound_make(services_.audio, path));
+  for (const char* path : kMeowSounds) meows_.push_back(sound_player_make(services_.audio, path));
   resized.connect(this, [this] { resize(); });
 }
 

@@ -6,9 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "../engine/offscreen_window.h"
 #include "app.h"
-#include "assets_folder.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
@@ -16,34 +14,19 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/scene_tree.h"
 #include "game_data.h"
-#include "gui/widgets/button_ext.h"
 #include "gui/codex/codex.h"
 #include "gui/codex/codex_unlock_stat.h"
+#include "gui/widgets/button_ext.h"
 #include "pixel_count.h"
 #include "player_profile.h"
 #include "stage/stage.h"
-#include "support/temp_dir.h"
+#include "window_app.h"
 
 namespace {
 
 using engine::Color;
 
-class CodexRender : public ::testing::Test {
- protected:
-  struct ClearTranslations {
-    ClearTranslations() { engine::translation_server().clear(); }
-  };
-  AppOptions options() {
-    AppOptions options{folder_.path()};
-    options.stage = StageOptions{.window = window_.get(), .assets_dir = assets_folder()};
-    return options;
-  }
-
-  TempDir folder_;  // made first, removed last
-  ClearTranslations cleared_;
-  std::unique_ptr<engine::Window> window_ = render_test::offscreen_window(1920, 1080);
-  AppContext app_{options()};
-};
+class CodexRender : public WindowApp {};
 
 TEST_F(CodexRender, CardsTabShowsTabsGridAndCompletionBars) {
   ASSERT_NE(window_, nullptr);
