@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "assets_folder.h"
+#include "rules/core/assets_folder.h"
 #include "engine/gfx/bit_mask.h"
 #include "engine/gfx/image.h"
 

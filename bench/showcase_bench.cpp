@@ -9,16 +9,16 @@
 #include <memory>
 #include <string>
 
-#include "app.h"
-#include "assets_folder.h"
+#include "app/app.h"
+#include "rules/core/assets_folder.h"
 #include "bench_window.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/null_renderer.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
-#include "gui/showcase/showcase_screen.h"
-#include "stage/stage.h"
+#include "screens/showcase/showcase_screen.h"
+#include "media/stage/stage.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app.h"
-#include "assets_folder.h"
+#include "app/app.h"
+#include "rules/core/assets_folder.h"
 #include "build_config.h"
 #include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
@@ -18,10 +18,10 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/window/window.h"
-#include "gui/showcase/showcase_screen.h"
-#include "platform.h"
-#include "stage/quit_watcher.h"
-#include "stage/stage.h"
+#include "screens/showcase/showcase_screen.h"
+#include "rules/platform/platform.h"
+#include "media/stage/quit_watcher.h"
+#include "media/stage/stage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "analytics.h"
+#include "rules/analytics/analytics.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "app.h"
+#include "app/app.h"
 #include "engine/i18n/translation_server.h"
 #include "support/temp_dir.h"
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
-#include "cards/card_data.h"
-#include "content_hooks/content_services.h"
+#include "app/app.h"
+#include "rules/content/card_data.h"
+#include "rules/content/content_services.h"
 #include "engine/core/log.h"
-#include "game_data.h"
-#include "hats/hat_data.h"
-#include "paints/paint_data.h"
+#include "rules/content/game_data.h"
+#include "rules/content/hat_data.h"
+#include "rules/content/paint_data.h"
 #include "support/temp_dir.h"
 
 // A run whose answers a test sets; the cards it is given are kept in `deck`.

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "app.h"
-#include "assets_folder.h"
+#include "app/app.h"
+#include "rules/core/assets_folder.h"
 #include "engine/i18n/translation_server.h"
 #include "support/temp_dir.h"
 

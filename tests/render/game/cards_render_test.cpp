@@ -9,21 +9,21 @@
 #include <vector>
 
 #include "../engine/offscreen_window.h"
-#include "assets_folder.h"
-#include "cards/card.h"
-#include "cards/card_data.h"
+#include "rules/core/assets_folder.h"
+#include "views/cards/card.h"
+#include "rules/content/card_data.h"
 #include "colour_distance.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/material.h"
 #include "engine/scene/scene_tree.h"
-#include "game_data.h"
-#include "paints/paint_data.h"
-#include "paints/paint_visual.h"
-#include "stage/stage.h"
+#include "rules/content/game_data.h"
+#include "rules/content/paint_data.h"
+#include "views/paints/paint_visual.h"
+#include "media/stage/stage.h"
 #include "support/app_fixture.h"
-#include "utils.h"
+#include "rules/content/utils.h"
 
 namespace {
 

@@ -6,20 +6,20 @@
 #include <memory>
 #include <string>
 
-#include "app.h"
+#include "app/app.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/scene_tree.h"
-#include "game_data.h"
-#include "gui/codex/codex.h"
-#include "gui/codex/codex_unlock_stat.h"
-#include "gui/widgets/button_ext.h"
+#include "rules/content/game_data.h"
+#include "screens/codex/codex.h"
+#include "screens/codex/codex_unlock_stat.h"
+#include "views/widgets/button_ext.h"
 #include "pixel_count.h"
-#include "player_profile.h"
-#include "stage/stage.h"
+#include "rules/profile/player_profile.h"
+#include "media/stage/stage.h"
 #include "window_app.h"
 
 namespace {

@@ -7,22 +7,22 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
-#include "assets_folder.h"
-#include "cards/card.h"
-#include "cards/card_data.h"
+#include "rules/core/assets_folder.h"
+#include "views/cards/card.h"
+#include "rules/content/card_data.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
-#include "gui/deck/deck_viewer.h"
-#include "gui/pause/pause_menu.h"
-#include "gui/widgets/button_ext.h"
-#include "input_ext.h"
-#include "rich_text/rich_text_label_custom_fx.h"
-#include "stage/stage.h"
+#include "screens/deck/deck_viewer.h"
+#include "screens/pause/pause_menu.h"
+#include "views/widgets/button_ext.h"
+#include "media/input/input_ext.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
 #include "support/app_fixture.h"
-#include "transition.h"
+#include "screens/transition/transition.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
-#include "app.h"
-#include "assets_folder.h"
-#include "cats/cat_data.h"
+#include "app/app.h"
+#include "rules/core/assets_folder.h"
+#include "rules/content/cat_data.h"
 #include "colour_distance.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/screenshot.h"
@@ -17,12 +17,12 @@
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
-#include "game_data.h"
-#include "hats/hat.h"
-#include "hats/hat_data.h"
-#include "hats/hat_stack.h"
-#include "hats/hat_stack/cat_figure.h"
-#include "stage/stage.h"
+#include "rules/content/game_data.h"
+#include "views/hats/hat.h"
+#include "rules/content/hat_data.h"
+#include "views/hat_stack/hat_stack.h"
+#include "views/hat_stack/cat_figure.h"
+#include "media/stage/stage.h"
 #include "support/app_fixture.h"
 
 namespace {

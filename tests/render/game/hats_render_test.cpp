@@ -7,8 +7,8 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
-#include "app.h"
-#include "assets_folder.h"
+#include "app/app.h"
+#include "rules/core/assets_folder.h"
 #include "colour_distance.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/screenshot.h"
@@ -16,11 +16,11 @@
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
-#include "hats/hat.h"
-#include "hats/hat_data.h"
+#include "views/hats/hat.h"
+#include "rules/content/hat_data.h"
 #include "pixel_count.h"
-#include "rich_text/rich_text_label_custom_fx.h"
-#include "stage/stage.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
 #include "support/app_fixture.h"
 
 namespace {

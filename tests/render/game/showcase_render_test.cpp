@@ -6,17 +6,17 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
-#include "assets_folder.h"
+#include "rules/core/assets_folder.h"
 #include "colour_distance.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
-#include "gui/showcase/showcase_card.h"
-#include "gui/showcase/showcase_screen.h"
-#include "rich_text/rich_text_label_custom_fx.h"
-#include "stage/stage.h"
+#include "screens/showcase/showcase_card.h"
+#include "screens/showcase/showcase_screen.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
 #include "support/app_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
-#include "assets_folder.h"
+#include "rules/core/assets_folder.h"
 #include "colour_distance.h"
 #include "engine/canvas/node_2d.h"
 #include "engine/canvas/screenshot.h"
@@ -15,13 +15,13 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/text/rich_text_label.h"
 #include "pixel_count.h"
-#include "rich_text/rich_text_label_custom_fx.h"
-#include "stage/stage.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
 #include "support/app_fixture.h"
-#include "tooltips/tooltip_box.h"
-#include "tooltips/tooltip_group.h"
-#include "tooltips/tooltips.h"
-#include "tooltips/tooltips_layer.h"
+#include "views/tooltips/tooltip_box.h"
+#include "views/tooltips/tooltip_group.h"
+#include "views/tooltips/tooltips.h"
+#include "views/tooltips/tooltips_layer.h"
 
 namespace {
 

@@ -7,22 +7,22 @@
 #include <memory>
 #include <string>
 
-#include "app.h"
-#include "cards/card.h"
-#include "cards/card_data.h"
-#include "content_enums.h"
+#include "app/app.h"
+#include "views/cards/card.h"
+#include "rules/content/card_data.h"
+#include "rules/content/content_enums.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
-#include "game_data.h"
-#include "gui/unlocks/notifcation_popup.h"
-#include "gui/unlocks/unlock_toast.h"
+#include "rules/content/game_data.h"
+#include "screens/unlocks/notification_popup.h"
+#include "screens/unlocks/unlock_toast.h"
 #include "pixel_count.h"
-#include "player_profile.h"
-#include "stage/stage.h"
+#include "rules/profile/player_profile.h"
+#include "media/stage/stage.h"
 #include "window_app.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST_F(UnlocksRender, TheScreenDimsTheMenuAndShowsTheCardWhileAToastAnnouncesAHa
   menu->set_size({1920.0f, 1080.0f});
   app_.player_profile().notifications = {"c001"};
   auto* popup = app_.stage().screens().add_child(
-      std::make_unique<NotifcationPopup>(notifcation_popup_services(app_)));
+      std::make_unique<NotificationPopup>(notification_popup_services(app_)));
   auto* toast = app_.stage().overlays().add_child(
       std::make_unique<UnlockToast>(app_.stage(), app_.audio_server(), app_.player_profile()));
   toast->set_position({1240.0f, 40.0f});

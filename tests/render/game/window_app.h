@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "../engine/offscreen_window.h"
-#include "app.h"
-#include "assets_folder.h"
+#include "app/app.h"
+#include "rules/core/assets_folder.h"
 #include "engine/i18n/translation_server.h"
-#include "stage/stage.h"
+#include "media/stage/stage.h"
 #include "support/temp_dir.h"
 
 class WindowApp : public ::testing::Test {

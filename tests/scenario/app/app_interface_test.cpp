@@ -4,17 +4,17 @@
 
 #include <memory>
 
-#include "app.h"
-#include "assets_folder.h"
+#include "app/app.h"
+#include "rules/core/assets_folder.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/control.h"
 #include "engine/scene/scene_tree.h"
-#include "feedback/feedback.h"
-#include "gui/decor/background.h"
-#include "input_ext.h"
+#include "screens/feedback/feedback.h"
+#include "views/decor/background.h"
+#include "media/input/input_ext.h"
 #include "support/temp_dir.h"
-#include "tooltips/tooltips_layer.h"
-#include "transition.h"
+#include "views/tooltips/tooltips_layer.h"
+#include "screens/transition/transition.h"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "cards/card_data.h"
-#include "content_enums.h"
+#include "rules/content/card_data.h"
+#include "rules/content/content_enums.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/option_button.h"
 #include "engine/scene/scene_tree.h"
-#include "game_data.h"
-#include "gui/codex/codex.h"
-#include "hats/hat_data.h"
-#include "paints/paint_data.h"
-#include "player_profile.h"
-#include "player_settings.h"
-#include "stage/stage.h"
+#include "rules/content/game_data.h"
+#include "screens/codex/codex.h"
+#include "rules/content/hat_data.h"
+#include "rules/content/paint_data.h"
+#include "rules/profile/player_profile.h"
+#include "rules/settings/player_settings.h"
+#include "media/stage/stage.h"
 #include "support/stage_app.h"
 
 struct CodexTestCard {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app.h"
-#include "assets_folder.h"
-#include "cards/card.h"
-#include "cards/card_data.h"
+#include "app/app.h"
+#include "rules/core/assets_folder.h"
+#include "views/cards/card.h"
+#include "rules/content/card_data.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/viewport.h"
 #include "engine/i18n/translation_server.h"
@@ -17,13 +17,13 @@
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
 #include "engine/scene/scene_tree.h"
-#include "gui/deck/deck_button.h"
-#include "gui/deck/deck_layout.h"
-#include "gui/deck/deck_viewer.h"
-#include "gui/opacity_tween.h"
-#include "gui/overlay_cover.h"
-#include "rich_text/rich_text_label_custom_fx.h"
-#include "stage/stage.h"
+#include "screens/deck/deck_button.h"
+#include "screens/deck/deck_layout.h"
+#include "screens/deck/deck_viewer.h"
+#include "views/motion/opacity_tween.h"
+#include "views/screen/overlay_cover.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
 #include "support/stage_app.h"
 
 namespace {

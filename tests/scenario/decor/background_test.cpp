@@ -1,5 +1,5 @@
 // The backdrop: tiles over the whole canvas, and a colour wipe that starts on the game's clock.
-#include "gui/decor/background.h"
+#include "views/decor/background.h"
 
 #include <gtest/gtest.h>
 

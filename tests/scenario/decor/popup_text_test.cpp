@@ -6,10 +6,10 @@
 #include "decor_fixture.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/color_rect.h"
-#include "gui/decor/floating_text.h"
-#include "gui/decor/multi_text.h"
-#include "gui/opacity_tween.h"
-#include "rich_text/rich_text_label_custom_fx.h"
+#include "views/decor/floating_text.h"
+#include "views/decor/multi_text.h"
+#include "views/motion/opacity_tween.h"
+#include "views/text/rich_text_label_custom_fx.h"
 
 namespace {
 

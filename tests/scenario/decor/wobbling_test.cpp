@@ -6,8 +6,8 @@
 
 #include "decor_fixture.h"
 #include "engine/canvas/control.h"
-#include "gui/decor/wobbling_fill.h"
-#include "gui/decor/wobbling_outline.h"
+#include "views/decor/wobbling_fill.h"
+#include "views/decor/wobbling_outline.h"
 
 namespace {
 

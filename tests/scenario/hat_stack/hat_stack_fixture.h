@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
-#include "assets_folder.h"
-#include "cats/cat_data.h"
+#include "app/app.h"
+#include "rules/core/assets_folder.h"
+#include "rules/content/cat_data.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
-#include "game_data.h"
-#include "hats/hat.h"
-#include "hats/hat_data.h"
-#include "hats/hat_stack.h"
-#include "stage/stage.h"
+#include "rules/content/game_data.h"
+#include "views/hats/hat.h"
+#include "rules/content/hat_data.h"
+#include "views/hat_stack/hat_stack.h"
+#include "media/stage/stage.h"
 #include "support/temp_dir.h"
 
 class HatStackTest : public ::testing::Test {

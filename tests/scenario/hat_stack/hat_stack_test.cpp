@@ -12,12 +12,12 @@
 #include "engine/gfx/material.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine/scene/tween.h"
-#include "gui/widgets/texture_button_ext.h"
+#include "views/widgets/texture_button_ext.h"
 #include "hat_stack_fixture.h"
-#include "hats/hat_stack/cat_figure.h"
-#include "hats/hat_stack/hat_stack_dev_layout.h"
-#include "player_run.h"
-#include "tooltips/tooltips.h"
+#include "views/hat_stack/cat_figure.h"
+#include "views/hat_stack/hat_stack_dev_layout.h"
+#include "rules/run/player_run.h"
+#include "views/tooltips/tooltips.h"
 
 namespace {
 
@@ -299,7 +299,7 @@ TEST_F(HatStackTest, TheGrumpyCatStretchesWithItsOwnMeow) {
   grumpy->set_size(kView);
   grumpy->cat_data_set(app_.game_data().cat_defs.get("grumpy"));
   step();
-  grumpy->fx_strech();
+  grumpy->fx_stretch();
   EXPECT_TRUE(grumpy->meow(3).is_playing());
   run(0.9);
   EXPECT_NEAR(grumpy->cat_node().get_scale().y, 1.1f, 0.03f);

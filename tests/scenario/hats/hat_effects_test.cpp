@@ -11,7 +11,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/scene/tween.h"
 #include "hat_fixture.h"
-#include "tooltips/tooltips.h"
+#include "views/tooltips/tooltips.h"
 
 namespace {
 

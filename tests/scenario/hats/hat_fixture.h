@@ -7,15 +7,15 @@
 #include <memory>
 #include <optional>
 
-#include "app.h"
-#include "assets_folder.h"
+#include "app/app.h"
+#include "rules/core/assets_folder.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
-#include "hats/hat.h"
-#include "hats/hat_data.h"
-#include "stage/stage.h"
+#include "views/hats/hat.h"
+#include "rules/content/hat_data.h"
+#include "media/stage/stage.h"
 #include "support/temp_dir.h"
 
 class HatViewTest : public ::testing::Test {

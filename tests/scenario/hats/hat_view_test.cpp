@@ -12,11 +12,11 @@
 #include "engine/canvas/sprite.h"
 #include "engine/gfx/material.h"
 #include "hat_fixture.h"
-#include "player_settings.h"
-#include "rich_text/rich_text.h"
-#include "rich_text/rich_text_label_custom_fx.h"
-#include "tooltips/tooltips.h"
-#include "tooltips/tooltips_layer.h"
+#include "rules/settings/player_settings.h"
+#include "rules/text/rich_text.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "views/tooltips/tooltips.h"
+#include "views/tooltips/tooltips_layer.h"
 
 namespace {
 

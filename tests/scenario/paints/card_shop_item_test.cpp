@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "cards/card.h"
-#include "cards/card_data.h"
+#include "views/cards/card.h"
+#include "rules/content/card_data.h"
 #include "engine/canvas/viewport.h"
-#include "game/shop/card_shop_item.h"
-#include "game_data.h"
-#include "gui/widgets/button_ext.h"
-#include "player_run.h"
-#include "rich_text/rich_text.h"
-#include "rich_text/rich_text_label_custom_fx.h"
+#include "views/shop/card_shop_item.h"
+#include "rules/content/game_data.h"
+#include "views/widgets/button_ext.h"
+#include "rules/run/player_run.h"
+#include "rules/text/rich_text.h"
+#include "views/text/rich_text_label_custom_fx.h"
 #include "scenario/widgets/widgets_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app.h"
-#include "assets_folder.h"
+#include "app/app.h"
+#include "rules/core/assets_folder.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
@@ -17,19 +17,19 @@
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
 #include "engine/scene/scene_tree.h"
-#include "game_data.h"
-#include "paints/paint.h"
-#include "paints/paint_data.h"
-#include "paints/paint_visual.h"
-#include "player_run.h"
-#include "rich_text/rich_text.h"
-#include "rich_text/rich_text_label_custom_fx.h"
-#include "stage/stage.h"
+#include "rules/content/game_data.h"
+#include "views/paints/paint.h"
+#include "rules/content/paint_data.h"
+#include "views/paints/paint_visual.h"
+#include "rules/run/player_run.h"
+#include "rules/text/rich_text.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
 #include "support/app_fixture.h"
-#include "tooltips/tooltip_group.h"
-#include "tooltips/tooltips.h"
-#include "tooltips/tooltips_layer.h"
-#include "utils.h"
+#include "views/tooltips/tooltip_group.h"
+#include "views/tooltips/tooltips.h"
+#include "views/tooltips/tooltips_layer.h"
+#include "rules/content/utils.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The pause menu on a headless stage with the game's context: pausing and resuming the tree
 // while the menu keeps running, its keys and clicks, the feedback form and the way back to the
 // main menu through the transition. Frames of 0.05 s.
-#include "gui/pause/pause_menu.h"
+#include "screens/pause/pause_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "app.h"
-#include "assets_folder.h"
+#include "app/app.h"
+#include "rules/core/assets_folder.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/viewport.h"
 #include "engine/i18n/translation_server.h"
@@ -17,12 +17,12 @@
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
 #include "engine/scene/scene_tree.h"
-#include "gui/opacity_tween.h"
-#include "gui/overlay_cover.h"
-#include "gui/widgets/button_ext.h"
-#include "rich_text/rich_text.h"
-#include "rich_text/rich_text_label_custom_fx.h"
-#include "stage/stage.h"
+#include "views/motion/opacity_tween.h"
+#include "views/screen/overlay_cover.h"
+#include "views/widgets/button_ext.h"
+#include "rules/text/rich_text.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
 #include "support/stage_app.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "cats/cat_data.h"
-#include "game_data.h"
+#include "rules/content/cat_data.h"
+#include "rules/content/game_data.h"
 #include "profile_game.h"
 
 namespace {

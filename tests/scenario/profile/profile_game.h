@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
-#include "content_hooks/content_services.h"
+#include "app/app.h"
+#include "rules/content/content_services.h"
 #include "engine/core/log.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
-#include "platform.h"
-#include "player_profile.h"
-#include "steam/steam_client.h"
+#include "rules/platform/platform.h"
+#include "rules/profile/player_profile.h"
+#include "rules/platform/steam_client.h"
 #include "support/temp_dir.h"
 
 // A Steam client that is there, with a fixed user, and keeps the achievements it was sent.

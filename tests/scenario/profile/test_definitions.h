@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
-#include "cards/card_data.h"
-#include "content_enums.h"
-#include "game_data.h"
-#include "hats/hat_data.h"
-#include "paints/paint_data.h"
+#include "app/app.h"
+#include "rules/content/card_data.h"
+#include "rules/content/content_enums.h"
+#include "rules/content/game_data.h"
+#include "rules/content/hat_data.h"
+#include "rules/content/paint_data.h"
 
 struct DefinitionSpec {
   std::string key;

@@ -2,10 +2,10 @@
 // cards and hats running inside them, depth first.
 #include <gtest/gtest.h>
 
-#include "cards/card_data.h"
-#include "content_hooks/content_services.h"
-#include "hats/hat_data.h"
-#include "paints/paint_data.h"
+#include "rules/content/card_data.h"
+#include "rules/content/content_services.h"
+#include "rules/content/hat_data.h"
+#include "rules/content/paint_data.h"
 #include "scenario/run/run_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "cards/card_data.h"
-#include "cats/cat_data.h"
-#include "hats/hat_data.h"
+#include "rules/content/card_data.h"
+#include "rules/content/cat_data.h"
+#include "rules/content/hat_data.h"
 #include "scenario/run/run_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // leave in it.
 #include <gtest/gtest.h>
 
-#include "cards/card_data.h"
-#include "player_profile.h"
+#include "rules/content/card_data.h"
+#include "rules/profile/player_profile.h"
 #include "scenario/run/run_fixture.h"
 
 namespace {

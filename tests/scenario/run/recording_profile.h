@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "app.h"
-#include "cards/card_data.h"
-#include "game_data.h"
-#include "hats/hat_data.h"
-#include "run/run_profile.h"
+#include "app/app.h"
+#include "rules/content/card_data.h"
+#include "rules/content/game_data.h"
+#include "rules/content/hat_data.h"
+#include "rules/run/run_profile.h"
 
 class RecordingProfile : public RunProfile {
  public:

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "cards/card_data.h"
-#include "hats/hat_data.h"
-#include "paints/paint_data.h"
+#include "rules/content/card_data.h"
+#include "rules/content/hat_data.h"
+#include "rules/content/paint_data.h"
 #include "scenario/run/run_fixture.h"
 
 namespace {

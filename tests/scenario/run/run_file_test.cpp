@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "cards/card_data.h"
-#include "dict_reader.h"
+#include "rules/content/card_data.h"
+#include "rules/content/dict_reader.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
-#include "hats/hat_data.h"
-#include "paints/paint_data.h"
-#include "run/run_file.h"
+#include "rules/content/hat_data.h"
+#include "rules/content/paint_data.h"
+#include "rules/run/run_file.h"
 #include "scenario/run/run_fixture.h"
 
 namespace {

@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
-#include "cards/card_data.h"
-#include "cats/cat_data.h"
+#include "app/app.h"
+#include "rules/content/card_data.h"
+#include "rules/content/cat_data.h"
 #include "engine/core/log.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
-#include "game_data.h"
-#include "hats/hat_data.h"
-#include "paints/paint_data.h"
-#include "player_run.h"
+#include "rules/content/game_data.h"
+#include "rules/content/hat_data.h"
+#include "rules/content/paint_data.h"
+#include "rules/run/player_run.h"
 #include "scenario/run/recording_profile.h"
 #include "support/temp_dir.h"
 

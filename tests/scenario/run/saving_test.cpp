@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "damaged_file.h"
+#include "rules/core/damaged_file.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "scenario/run/run_fixture.h"

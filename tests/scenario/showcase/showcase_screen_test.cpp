@@ -1,5 +1,5 @@
 // The stand-in screen on a headless stage: what it shows, and a click that bursts and sounds.
-#include "gui/showcase/showcase_screen.h"
+#include "screens/showcase/showcase_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assets_folder.h"
+#include "rules/core/assets_folder.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/node_2d.h"
 #include "engine/canvas/texture_rect.h"
@@ -15,9 +15,9 @@
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
-#include "gui/showcase/showcase_card.h"
-#include "rich_text/rich_text_label_custom_fx.h"
-#include "stage/stage.h"
+#include "screens/showcase/showcase_card.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
 #include "support/app_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The stage's layers and its notice of a canvas that changed size.
-#include "stage/stage.h"
+#include "media/stage/stage.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "engine/gfx/color.h"
-#include "game_data.h"
-#include "hats/hat_data.h"
-#include "paints/paint_data.h"
-#include "paints/paint_visual.h"
+#include "rules/content/game_data.h"
+#include "rules/content/hat_data.h"
+#include "rules/content/paint_data.h"
+#include "views/paints/paint_visual.h"
 
 // Plain hats "h001" to "h003" (their pictures ship with the game) and a teal paint "ptest".
 inline void stats_definitions_add(GameData& data) {

@@ -7,17 +7,17 @@
 #include <memory>
 #include <string>
 
-#include "app.h"
+#include "app/app.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
-#include "game_data.h"
-#include "gui/stats/stats_ui.h"
-#include "player_profile.h"
-#include "rich_text/rich_text_label_custom_fx.h"
-#include "stage/stage.h"
+#include "rules/content/game_data.h"
+#include "screens/stats/stats_ui.h"
+#include "rules/profile/player_profile.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
 #include "stats_definitions.h"
 #include "support/stage_app.h"
 

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "cards/card.h"
-#include "cards/card_data.h"
-#include "gui/stats/stats_counters.h"
-#include "gui/stats/stats_favourites.h"
-#include "gui/widgets/texture_button_ext.h"
-#include "hats/hat.h"
-#include "paints/paint.h"
-#include "paints/paint_data.h"
-#include "rich_text/rich_text.h"
+#include "views/cards/card.h"
+#include "rules/content/card_data.h"
+#include "screens/stats/stats_counters.h"
+#include "screens/stats/stats_favourites.h"
+#include "views/widgets/texture_button_ext.h"
+#include "views/hats/hat.h"
+#include "views/paints/paint.h"
+#include "rules/content/paint_data.h"
+#include "rules/text/rich_text.h"
 #include "stats_fixture.h"
-#include "tooltips/tooltips.h"
+#include "views/tooltips/tooltips.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // A screen's frame insets its content to the aspect limits, on entering and on every resize.
-#include "gui/main_gui_container.h"
+#include "views/screen/main_gui_container.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/canvas/viewport.h"
 #include "engine/scene/scene_tree.h"
-#include "stage/stage.h"
+#include "media/stage/stage.h"
 #include "support/app_fixture.h"
 
 namespace {

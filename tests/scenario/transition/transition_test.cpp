@@ -1,5 +1,5 @@
 // The fade to white between two screens, on a headless stage with frames of 0.1 s.
-#include "transition.h"
+#include "screens/transition/transition.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/scene/scene_tree.h"
-#include "stage/stage.h"
+#include "media/stage/stage.h"
 #include "support/app_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The tutorial overlay on a headless stage, in frames of 0.1 s (0.025 s where a fade's middle
 // matters).
-#include "gui/tutorial/tutorial.h"
+#include "screens/tutorial/tutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "assets_folder.h"
+#include "rules/core/assets_folder.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/panel.h"
@@ -20,13 +20,13 @@
 #include "engine/input/input_event.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene_tree.h"
-#include "gui/opacity_tween.h"
-#include "gui/widgets/button_ext.h"
-#include "input_ext.h"
-#include "player_settings.h"
-#include "rich_text/rich_text.h"
-#include "rich_text/rich_text_label_custom_fx.h"
-#include "stage/stage.h"
+#include "views/motion/opacity_tween.h"
+#include "views/widgets/button_ext.h"
+#include "media/input/input_ext.h"
+#include "rules/settings/player_settings.h"
+#include "rules/text/rich_text.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
 #include "support/app_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The notification screen over a screen: its fade, the items one at a time in their order
 // with their views, animations, sound and texts, and the closing that empties the list.
-#include "gui/unlocks/notifcation_popup.h"
+#include "screens/unlocks/notification_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,33 +8,33 @@
 #include <string>
 #include <vector>
 
-#include "cards/card.h"
-#include "cards/card_data.h"
+#include "views/cards/card.h"
+#include "rules/content/card_data.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/particle_emitter.h"
 #include "engine/canvas/viewport.h"
-#include "gui/opacity_tween.h"
-#include "gui/overlay_cover.h"
-#include "gui/widgets/button_ext.h"
-#include "hats/hat.h"
-#include "hats/hat_data.h"
-#include "hats/hat_stack.h"
-#include "rich_text/rich_text_label_custom_fx.h"
+#include "views/motion/opacity_tween.h"
+#include "views/screen/overlay_cover.h"
+#include "views/widgets/button_ext.h"
+#include "views/hats/hat.h"
+#include "rules/content/hat_data.h"
+#include "views/hat_stack/hat_stack.h"
+#include "views/text/rich_text_label_custom_fx.h"
 #include "unlocks_fixture.h"
 
 namespace {
 
 constexpr float kFullTurn = 2.0f * std::numbers::pi_v<float>;
 
-class NotifcationPopupTest : public UnlocksTest {
+class NotificationPopupTest : public UnlocksTest {
  protected:
-  std::string count_text(NotifcationPopup& popup) { return popup.unlock_count().get_parsed_text(); }
-  std::string progress_text(NotifcationPopup& popup) {
+  std::string count_text(NotificationPopup& popup) { return popup.unlock_count().get_parsed_text(); }
+  std::string progress_text(NotificationPopup& popup) {
     return popup.unlock_progress().get_parsed_text();
   }
   template <class View>
-  View* shown_view(NotifcationPopup& popup) {
+  View* shown_view(NotificationPopup& popup) {
     engine::Control& content = popup.unlock_content();
     for (int i = 0; i < content.get_child_count(); ++i) {
       engine::Node* child = content.get_child(i);
@@ -46,14 +46,14 @@ class NotifcationPopupTest : public UnlocksTest {
     }
     return nullptr;
   }
-  void press_next(NotifcationPopup& popup) {
+  void press_next(NotificationPopup& popup) {
     popup.next_button().pressed.emit();
     step();
   }
 };
 
-TEST_F(NotifcationPopupTest, ItFadesInThenShowsTheCatThenTheHatsThenTheCardsOneAtATime) {
-  NotifcationPopup* popup = popup_open({"t_charm", "cat_wizard", "h002"});
+TEST_F(NotificationPopupTest, ItFadesInThenShowsTheCatThenTheHatsThenTheCardsOneAtATime) {
+  NotificationPopup* popup = popup_open({"t_charm", "cat_wizard", "h002"});
   // The cat; the hats in the list's order, "t_charm" standing for h003 where it was noted;
   // then the cards that only "t_charm" unlocks.
   EXPECT_EQ(popup->total(), 5);
@@ -65,11 +65,11 @@ TEST_F(NotifcationPopupTest, ItFadesInThenShowsTheCatThenTheHatsThenTheCardsOneA
   EXPECT_EQ(popup->current(), 0);
 
   run(0.5);
-  EXPECT_NEAR(opacity_of(popup->backdrop()), NotifcationPopup::kBackdropOpacity, 0.02f);
-  EXPECT_LT(blur_lod_of(popup->blur()), NotifcationPopup::kBlurLod);
+  EXPECT_NEAR(opacity_of(popup->backdrop()), NotificationPopup::kBackdropOpacity, 0.02f);
+  EXPECT_LT(blur_lod_of(popup->blur()), NotificationPopup::kBlurLod);
   EXPECT_FALSE(popup->shown().has_value());
   run(0.55);
-  EXPECT_FLOAT_EQ(blur_lod_of(popup->blur()), NotifcationPopup::kBlurLod);
+  EXPECT_FLOAT_EQ(blur_lod_of(popup->blur()), NotificationPopup::kBlurLod);
   ASSERT_TRUE(popup->shown().has_value());
   EXPECT_EQ(popup->current(), 1);
   EXPECT_EQ(popup->shown()->kind, UnlockKind::CAT);
@@ -92,25 +92,25 @@ TEST_F(NotifcationPopupTest, ItFadesInThenShowsTheCatThenTheHatsThenTheCardsOneA
   ASSERT_NE(shown_view<Card>(*popup), nullptr);
   EXPECT_EQ(shown_view<Card>(*popup)->card_data()->key, "c003");
 
-  engine::ObjectRef<NotifcationPopup> alive(popup);
+  engine::ObjectRef<NotificationPopup> alive(popup);
   press_next(*popup);
   EXPECT_EQ(alive.get(), nullptr);
   EXPECT_TRUE(profile().notifications.empty());
   EXPECT_TRUE(saved_notifications().empty());
 }
 
-TEST_F(NotifcationPopupTest, TheCatComesAsAStillHatStackDrawnLowerWithItsStartingHatDropping) {
+TEST_F(NotificationPopupTest, TheCatComesAsAStillHatStackDrawnLowerWithItsStartingHatDropping) {
   // The wizard's starting hat, known to the registry (none of the game's hats is yet).
   hat_add("h034", Unlock::UNLOCKED, {}, "");
   app().game_data().cat_defs.get("wizard")->hat = HatData::from_key("h034");
-  NotifcationPopup* popup = popup_open({"cat_wizard"});
+  NotificationPopup* popup = popup_open({"cat_wizard"});
   run(1.05);
   HatStack* stack = shown_view<HatStack>(*popup);
   ASSERT_NE(stack, nullptr);
   EXPECT_EQ(stack->cat_data->key, "wizard");
   EXPECT_FALSE(stack->scale_enabled);
   EXPECT_TRUE(stack->hover_enabled);
-  EXPECT_FLOAT_EQ(stack->get_position().y, NotifcationPopup::kCatDrop);
+  EXPECT_FLOAT_EQ(stack->get_position().y, NotificationPopup::kCatDrop);
   const std::string condition = stack->cat_data->unlock_str();
   EXPECT_FALSE(condition.empty());
   EXPECT_NE(popup->unlock_progress().get_text().find(condition), std::string::npos);
@@ -119,36 +119,36 @@ TEST_F(NotifcationPopupTest, TheCatComesAsAStillHatStackDrawnLowerWithItsStartin
   EXPECT_EQ(hats, 1u);
 }
 
-TEST_F(NotifcationPopupTest, AHatTurnsOnceRoundInItsCellAndBurstsWithItsFilledUnlockText) {
-  NotifcationPopup* popup = popup_open({"h002"});
+TEST_F(NotificationPopupTest, AHatTurnsOnceRoundInItsCellAndBurstsWithItsFilledUnlockText) {
+  NotificationPopup* popup = popup_open({"h002"});
   run(1.05);
   Hat* hat = shown_view<Hat>(*popup);
   ASSERT_NE(hat, nullptr);
   auto* cell = dynamic_cast<engine::Control*>(hat->get_parent());
   ASSERT_NE(cell, nullptr);
-  EXPECT_GE(cell->get_size().x, NotifcationPopup::kHatCellSide);
+  EXPECT_GE(cell->get_size().x, NotificationPopup::kHatCellSide);
   EXPECT_EQ(cell->get_mouse_filter(), engine::MouseFilter::IGNORE);
-  EXPECT_FLOAT_EQ(hat->get_scale().x, NotifcationPopup::kHatScale);
+  EXPECT_FLOAT_EQ(hat->get_scale().x, NotificationPopup::kHatScale);
   EXPECT_FLOAT_EQ(hat->get_position().x, cell->get_size().x * 0.5f);
   EXPECT_FLOAT_EQ(hat->get_position().y, cell->get_size().y * 0.4f);
   EXPECT_EQ(progress_text(*popup), "Unlock h002 by 2/3");
   EXPECT_EQ(hat->particles().system().alive_count(), 0);
   run(0.25);
   EXPECT_GT(hat->particles().system().alive_count(), 0);
-  EXPECT_EQ(hat->particles().settings().amount, NotifcationPopup::kHatBurstAmount);
+  EXPECT_EQ(hat->particles().settings().amount, NotificationPopup::kHatBurstAmount);
   EXPECT_GT(cell->get_rotation(), 0.0f);
   run(1.0);
   EXPECT_NEAR(cell->get_rotation(), kFullTurn, 1e-4f);
 }
 
-TEST_F(NotifcationPopupTest, ACardRisesFaceUpTurningOnceAndBurstsConfetti) {
-  NotifcationPopup* popup = popup_open({"c004", "c001"});
+TEST_F(NotificationPopupTest, ACardRisesFaceUpTurningOnceAndBurstsConfetti) {
+  NotificationPopup* popup = popup_open({"c004", "c001"});
   run(1.01);
   Card* card = shown_view<Card>(*popup);
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(card->face_up());
-  EXPECT_FLOAT_EQ(card->normal_scale.x, NotifcationPopup::kCardScale);
-  EXPECT_FLOAT_EQ(card->hover_scale.x, NotifcationPopup::kCardHoverScale);
+  EXPECT_FLOAT_EQ(card->normal_scale.x, NotificationPopup::kCardScale);
+  EXPECT_FLOAT_EQ(card->hover_scale.x, NotificationPopup::kCardHoverScale);
   EXPECT_EQ(progress_text(*popup), "Unlock c004 by 7/10");
   engine::Control* visual = card->layout().visual;
   EXPECT_GT(visual->get_position().y, 100.0f);  // still low
@@ -165,18 +165,18 @@ TEST_F(NotifcationPopupTest, ACardRisesFaceUpTurningOnceAndBurstsConfetti) {
   EXPECT_EQ(progress_text(*popup), "Unlock c001 by %s");
 }
 
-TEST_F(NotifcationPopupTest, AListOfATypeThatStandsForNothingClosesAtTheFirstNext) {
-  NotifcationPopup* popup = popup_open({"t_furniture"});
+TEST_F(NotificationPopupTest, AListOfATypeThatStandsForNothingClosesAtTheFirstNext) {
+  NotificationPopup* popup = popup_open({"t_furniture"});
   EXPECT_EQ(popup->total(), 0);
-  engine::ObjectRef<NotifcationPopup> alive(popup);
+  engine::ObjectRef<NotificationPopup> alive(popup);
   run(1.1);
   EXPECT_EQ(alive.get(), nullptr);
   EXPECT_TRUE(profile().notifications.empty());
   EXPECT_TRUE(saved_notifications().empty());
 }
 
-TEST_F(NotifcationPopupTest, AnEntryTheRegistryDoesNotKnowShowsItsTextAloneAndTheScreenGoesOn) {
-  NotifcationPopup* popup = popup_open({"c999", "h999", "cat_nobody", "c001"});
+TEST_F(NotificationPopupTest, AnEntryTheRegistryDoesNotKnowShowsItsTextAloneAndTheScreenGoesOn) {
+  NotificationPopup* popup = popup_open({"c999", "h999", "cat_nobody", "c001"});
   EXPECT_EQ(popup->total(), 4);
   run(1.05);
   EXPECT_EQ(popup->shown()->key, "nobody");
@@ -193,8 +193,8 @@ TEST_F(NotifcationPopupTest, AnEntryTheRegistryDoesNotKnowShowsItsTextAloneAndTh
   EXPECT_EQ(shown_view<Card>(*popup)->card_data()->key, "c001");
 }
 
-TEST_F(NotifcationPopupTest, ItFitsItsCoverToTheCanvasAndKeepsTheScreenBelowFromClicks) {
-  NotifcationPopup* popup = popup_open({"c001"});
+TEST_F(NotificationPopupTest, ItFitsItsCoverToTheCanvasAndKeepsTheScreenBelowFromClicks) {
+  NotificationPopup* popup = popup_open({"c001"});
   const engine::Vec2 visible = stage().viewport().get_size();
   EXPECT_FLOAT_EQ(popup->blur().get_position().x, -kOverlayCoverMargin);
   EXPECT_FLOAT_EQ(popup->backdrop().get_size().x, visible.x + 2 * kOverlayCoverMargin);

@@ -1,6 +1,6 @@
 // The unlock toast of a card and of a hat: its texts and picture, its pop in, stay and fade,
 // and what it takes off the profile's list when it goes.
-#include "gui/unlocks/unlock_toast.h"
+#include "screens/unlocks/unlock_toast.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
-#include "gui/opacity_tween.h"
-#include "rich_text/rich_text_label_custom_fx.h"
+#include "views/motion/opacity_tween.h"
+#include "views/text/rich_text_label_custom_fx.h"
 #include "unlocks_fixture.h"
 
 namespace {

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
-#include "cards/card_data.h"
-#include "content_enums.h"
+#include "app/app.h"
+#include "rules/content/card_data.h"
+#include "rules/content/content_enums.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/scene_tree.h"
-#include "game_data.h"
-#include "gui/unlocks/notifcation_popup.h"
-#include "hats/hat_data.h"
-#include "player_profile.h"
-#include "stage/stage.h"
+#include "rules/content/game_data.h"
+#include "screens/unlocks/notification_popup.h"
+#include "rules/content/hat_data.h"
+#include "rules/profile/player_profile.h"
+#include "media/stage/stage.h"
 #include "support/stage_app.h"
 
 // A card or hat definition with a progress text of its own ("" gives none).
@@ -71,10 +71,10 @@ class UnlocksTest : public ::testing::Test {
 
   // The popup over the screens layer, as the main menu adds it; its first item shows after
   // its fade.
-  NotifcationPopup* popup_open(std::vector<std::string> notifications) {
+  NotificationPopup* popup_open(std::vector<std::string> notifications) {
     profile().notifications = std::move(notifications);
     auto* popup = stage().screens().add_child(
-        std::make_unique<NotifcationPopup>(notifcation_popup_services(app())));
+        std::make_unique<NotificationPopup>(notification_popup_services(app())));
     step();
     return popup;
   }

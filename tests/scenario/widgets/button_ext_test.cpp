@@ -1,19 +1,19 @@
 // The text button: hover and focus look and sound, the too-expensive look, and the shortcut
 // picture of a controller, with the input layer switched off (the game) and on.
-#include "gui/widgets/button_ext.h"
+#include "views/widgets/button_ext.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "app.h"
+#include "app/app.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/box_container.h"
 #include "engine/canvas/texture_rect.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine/input/keys.h"
-#include "rich_text/rich_text_label_custom_fx.h"
+#include "views/text/rich_text_label_custom_fx.h"
 #include "scenario/widgets/widgets_fixture.h"
 
 namespace {

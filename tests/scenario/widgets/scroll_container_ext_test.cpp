@@ -1,5 +1,5 @@
 // The game's scroll area takes thick bars.
-#include "gui/widgets/scroll_container_ext.h"
+#include "views/widgets/scroll_container_ext.h"
 
 #include <gtest/gtest.h>
 

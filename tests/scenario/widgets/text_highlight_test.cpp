@@ -1,5 +1,5 @@
 // The marker strip behind a text: where it lies by the text's size, and that it follows it.
-#include "gui/widgets/text_highlight.h"
+#include "views/widgets/text_highlight.h"
 
 #include <gtest/gtest.h>
 

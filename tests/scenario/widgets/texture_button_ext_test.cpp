@@ -1,13 +1,13 @@
 // The picture button: an overshooting grow under the pointer only, and the half-opaque
 // disabled arrows that do not react.
-#include "gui/widgets/texture_button_ext.h"
+#include "views/widgets/texture_button_ext.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "app.h"
+#include "app/app.h"
 #include "engine/audio/audio_player.h"
 #include "engine/gfx/texture_cache.h"
 #include "scenario/widgets/widgets_fixture.h"

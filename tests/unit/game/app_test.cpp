@@ -1,4 +1,4 @@
-#include "app.h"
+#include "app/app.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/io/files.h"
-#include "platform.h"
-#include "rich_text/rich_text.h"
-#include "rich_text/rich_text_sources.h"
+#include "rules/platform/platform.h"
+#include "rules/text/rich_text.h"
+#include "rules/text/rich_text_sources.h"
 #include "support/app_fixture.h"
 #include "support/temp_dir.h"
-#include "timings.h"
+#include "rules/core/timings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dict_reader.h"
+#include "rules/content/dict_reader.h"
 
 #include <gtest/gtest.h>
 

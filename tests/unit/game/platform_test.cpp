@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "rules/platform/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "build_config.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
-#include "steam/steam_client.h"
+#include "rules/platform/steam_client.h"
 #include "support/app_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "timings.h"
+#include "rules/core/timings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "analytics.h"
+#include "rules/analytics/analytics.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/net/fake_http_client.h"
-#include "platform.h"
+#include "rules/platform/platform.h"
 #include "support/app_fixture.h"
 #include "support/temp_dir.h"
 

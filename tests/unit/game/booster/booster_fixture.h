@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "cards/card_data.h"
+#include "rules/content/card_data.h"
 #include "engine/core/log.h"
-#include "game/booster_data.h"
-#include "game_data.h"
-#include "paints/paint_data.h"
-#include "player_run.h"
+#include "rules/shop/booster_data.h"
+#include "rules/content/game_data.h"
+#include "rules/content/paint_data.h"
+#include "rules/run/player_run.h"
 #include "scenario/run/recording_profile.h"
 #include "support/app_fixture.h"
 

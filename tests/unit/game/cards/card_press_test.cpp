@@ -1,5 +1,5 @@
 // What a card view does with the input that reaches it.
-#include "cards/card_view/card_press.h"
+#include "views/cards/card_press.h"
 
 #include <gtest/gtest.h>
 

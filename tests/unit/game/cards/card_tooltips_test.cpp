@@ -1,16 +1,16 @@
 // The tooltip boxes of a card: which boxes, in which order, and what the codex looks hide.
-#include "cards/card_view/card_tooltips.h"
+#include "views/cards/card_tooltips.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "cards/card_data.h"
+#include "rules/content/card_data.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
-#include "paints/paint_data.h"
-#include "rich_text/rich_text.h"
+#include "rules/content/paint_data.h"
+#include "rules/text/rich_text.h"
 #include "support/app_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The card's turn between back and front, and the particle set-ups made as plain data.
 #include <gtest/gtest.h>
 
-#include "cards/card_view/card_particles.h"
-#include "cards/card_view/card_reveal.h"
+#include "views/cards/card_particles.h"
+#include "views/cards/card_reveal.h"
 
 namespace {
 

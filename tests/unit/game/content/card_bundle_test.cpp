@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/core/random.h"
-#include "game/card_bundle.h"
+#include "rules/content/card_bundle.h"
 #include "support/content_fixture.h"
 
 namespace {

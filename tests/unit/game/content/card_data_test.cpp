@@ -2,9 +2,9 @@
 // run file, duplicates and transformations.
 #include <gtest/gtest.h>
 
-#include "dict_reader.h"
+#include "rules/content/dict_reader.h"
 #include "engine/io/json.h"
-#include "game/match_data.h"
+#include "rules/content/match_data.h"
 #include "support/content_fixture.h"
 
 namespace {

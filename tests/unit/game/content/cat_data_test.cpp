@@ -5,12 +5,12 @@
 #include <memory>
 #include <set>
 
-#include "cats/xp_thresholds.h"
+#include "rules/content/xp_thresholds.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
-#include "rich_text/rich_text_sources.h"
+#include "rules/text/rich_text_sources.h"
 #include "support/content_fixture.h"
-#include "utils.h"
+#include "rules/content/utils.h"
 
 namespace {
 

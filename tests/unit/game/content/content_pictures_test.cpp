@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "assets_folder.h"
-#include "cards/card_data.h"
+#include "rules/core/assets_folder.h"
+#include "rules/content/card_data.h"
 #include "engine/i18n/translation_server.h"
-#include "game_data.h"
+#include "rules/content/game_data.h"
 #include "support/content_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Hats: the hat record of the run file and of the hat room's offer.
 #include <gtest/gtest.h>
 
-#include "dict_reader.h"
+#include "rules/content/dict_reader.h"
 #include "engine/io/json.h"
 #include "support/content_fixture.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/json.h"
-#include "game/match_data.h"
+#include "rules/content/match_data.h"
 #include "support/content_fixture.h"
 
 namespace {

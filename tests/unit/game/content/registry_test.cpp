@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "paints/paint_visual.h"
+#include "views/paints/paint_visual.h"
 #include "support/content_fixture.h"
 
 namespace {

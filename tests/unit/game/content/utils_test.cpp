@@ -6,7 +6,7 @@
 
 #include "engine/core/random.h"
 #include "support/content_fixture.h"
-#include "utils.h"
+#include "rules/content/utils.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
-#include "paints/paint_visual.h"
+#include "views/paints/paint_visual.h"
 #include "support/content_fixture.h"
-#include "utils.h"
+#include "rules/content/utils.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/io/json.h"
-#include "feedback/feedback_report.h"
+#include "screens/feedback/feedback_report.h"
 
 namespace {
 

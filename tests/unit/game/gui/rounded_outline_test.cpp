@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "gui/decor/wobble.h"
+#include "views/decor/wobble.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The margins that keep a screen's content between the aspect limits and inside the safe area.
-#include "gui/screen_margins.h"
+#include "views/screen/screen_margins.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A hat picture's outline in the view: the collision polygons moved by the picture's
 // placement, the spark points along them and the way the sparks fly.
-#include "hats/hat_view/hat_outline.h"
+#include "views/hats/hat_outline.h"
 
 #include <gtest/gtest.h>
 

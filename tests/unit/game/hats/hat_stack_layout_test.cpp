@@ -8,8 +8,8 @@
 #include <set>
 
 #include "engine/core/random.h"
-#include "hats/hat_stack/hat_key_deck.h"
-#include "hats/hat_stack/stack_layout.h"
+#include "views/hat_stack/hat_key_deck.h"
+#include "views/hat_stack/stack_layout.h"
 
 namespace {
 

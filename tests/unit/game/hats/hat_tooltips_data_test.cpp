@@ -1,6 +1,6 @@
 // The tooltip boxes of a hat: the main box by the hat's looks (plain, undiscovered, locked),
 // the stored coins, type icons and flavour, then its keyword and card boxes in order.
-#include "hats/hat_view/hat_tooltips_data.h"
+#include "views/hats/hat_tooltips_data.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
-#include "hats/hat_data.h"
-#include "rich_text/rich_text.h"
+#include "rules/content/hat_data.h"
+#include "rules/text/rich_text.h"
 #include "support/content_fixture.h"
-#include "utils.h"
+#include "rules/content/utils.h"
 
 namespace {
 

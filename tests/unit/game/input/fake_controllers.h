@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "input/controller_source.h"
+#include "media/input/controller_source.h"
 
 class FakeControllers : public ControllerSource {
  public:

@@ -1,11 +1,11 @@
 // The window's gamepads as the input layer's controllers: their notices reach the layer.
-#include "input/gamepads_controller_source.h"
+#include "media/input/gamepads_controller_source.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/input/gamepads.h"
 #include "engine/input/input.h"
-#include "input_ext.h"
+#include "media/input/input_ext.h"
 
 namespace {
 

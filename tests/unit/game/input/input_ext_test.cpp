@@ -1,6 +1,6 @@
 // The input layer on its own: device classification, controller navigation with repeat, the
 // accept and cancel bindings per vendor, and the switched-off state the game ships with.
-#include "input_ext.h"
+#include "media/input/input_ext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mods/mods.h"
+#include "rules/mods/mods.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "engine/input/input_dispatcher.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene_tree.h"
-#include "mods/translator_reload_key.h"
+#include "app/translator_reload_key.h"
 #include "support/temp_dir.h"
 
 namespace {

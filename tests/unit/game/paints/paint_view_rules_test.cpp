@@ -10,11 +10,11 @@
 #include "engine/input/input_event.h"
 #include "engine/input/input_map.h"
 #include "engine/input/keys.h"
-#include "game/shop/offer_rules.h"
-#include "paints/paint_data.h"
-#include "paints/paint_view/paint_press.h"
-#include "paints/paint_view/paint_swirl.h"
-#include "paints/paint_view/paint_tooltips.h"
+#include "rules/shop/offer_rules.h"
+#include "rules/content/paint_data.h"
+#include "views/paints/paint_press.h"
+#include "views/paints/paint_swirl.h"
+#include "views/paints/paint_tooltips.h"
 #include "support/app_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Setting an unreadable player file aside under a dated name beside it.
-#include "damaged_file.h"
+#include "rules/core/damaged_file.h"
 
 #include <gtest/gtest.h>
 

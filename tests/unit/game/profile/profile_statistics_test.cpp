@@ -1,5 +1,5 @@
 // The statistics of one bucket: adding, keeping the maximum, per-key counts, setting, reading.
-#include "profile/profile_statistics.h"
+#include "rules/profile/profile_statistics.h"
 
 #include <gtest/gtest.h>
 

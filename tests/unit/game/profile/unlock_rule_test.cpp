@@ -1,9 +1,9 @@
 // The unlock rule of a card or hat against the recorded condition and the unlocked types.
-#include "profile/unlock_rule.h"
+#include "rules/profile/unlock_rule.h"
 
 #include <gtest/gtest.h>
 
-#include "content_enums.h"
+#include "rules/content/content_enums.h"
 
 namespace {
 

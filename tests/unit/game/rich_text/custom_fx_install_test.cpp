@@ -5,8 +5,8 @@
 
 #include "engine/text/glyph_effect.h"
 #include "engine/text/tag_attributes.h"
-#include "rich_text/effects/custom_fx.h"
-#include "rich_text/effects/text_effect.h"
+#include "views/text/effects/custom_fx.h"
+#include "views/text/effects/text_effect.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rich_text/rich_text_label_custom_fx.h"
+#include "views/text/rich_text_label_custom_fx.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rich_text/rich_text.h"
+#include "rules/text/rich_text.h"
 #include "rich_text_test_sources.h"
 
 namespace {

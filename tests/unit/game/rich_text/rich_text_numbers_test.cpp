@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "rich_text/rich_text.h"
+#include "rules/text/rich_text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "rich_text/rich_text.h"
-#include "rich_text/rich_text_sources.h"
+#include "rules/text/rich_text.h"
+#include "rules/text/rich_text_sources.h"
 #include "support/temp_dir.h"
 
 namespace {

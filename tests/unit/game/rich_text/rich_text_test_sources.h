@@ -13,7 +13,7 @@
 
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
-#include "rich_text/rich_text_sources.h"
+#include "rules/text/rich_text_sources.h"
 
 class RichTextSourcesFixture : public ::testing::Test {
  protected:

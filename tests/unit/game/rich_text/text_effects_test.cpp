@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "rich_text/effects/custom_fx.h"
-#include "rich_text/effects/glyph_fx.h"
-#include "rich_text/effects/text_effect.h"
+#include "views/text/effects/custom_fx.h"
+#include "views/text/effects/glyph_fx.h"
+#include "views/text/effects/text_effect.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings/settings_window.h"
+#include "rules/settings/settings_window.h"
 
 class FakeSettingsWindow : public SettingsWindow {
  public:

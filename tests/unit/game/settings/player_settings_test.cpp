@@ -1,17 +1,17 @@
-#include "player_settings.h"
+#include "rules/settings/player_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "content_hooks/content_services.h"
+#include "rules/content/content_services.h"
 #include "engine/audio/audio_server.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene_tree.h"
-#include "timings.h"
+#include "rules/core/timings.h"
 #include "unit/game/settings/fake_settings_window.h"
 #include "unit/game/settings/settings_test_support.h"
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
+#include "app/app.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
-#include "platform.h"
-#include "player_settings.h"
+#include "rules/platform/platform.h"
+#include "rules/settings/player_settings.h"
 #include "support/app_fixture.h"
 
 class SettingsTest : public AppTest {

@@ -1,6 +1,6 @@
 // What a tooltip box says from its dictionary: pieces in order, type captions by the run's
 // deck, the type tag, and dictionaries that give no box.
-#include "tooltips/tooltip_box_content.h"
+#include "views/tooltips/tooltip_box_content.h"
 
 #include <gtest/gtest.h>
 

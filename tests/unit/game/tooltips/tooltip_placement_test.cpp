@@ -1,5 +1,5 @@
 // Where a stack goes by each placement rule, and how it is kept on the screen.
-#include "tooltips/tooltip_placement.h"
+#include "views/tooltips/tooltip_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cats/cat_data.h"
-#include "gui/cat_select/cat_difficulty.h"
-#include "gui/cat_select/cat_paging.h"
-#include "gui/cat_select/difficulty_dots_layout.h"
-#include "gui/cat_select/difficulty_texts.h"
+#include "rules/content/cat_data.h"
+#include "screens/cat_select/cat_difficulty.h"
+#include "screens/cat_select/cat_paging.h"
+#include "screens/cat_select/difficulty_dots_layout.h"
+#include "screens/cat_select/difficulty_texts.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "cards/card_data.h"
-#include "gui/codex/codex_filter.h"
-#include "gui/codex/codex_order.h"
-#include "gui/codex/codex_texts.h"
-#include "hats/hat_data.h"
+#include "rules/content/card_data.h"
+#include "screens/codex/codex_filter.h"
+#include "screens/codex/codex_order.h"
+#include "screens/codex/codex_texts.h"
+#include "rules/content/hat_data.h"
 
 namespace {
 

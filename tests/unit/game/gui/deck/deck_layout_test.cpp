@@ -1,11 +1,11 @@
 // Where the deck viewer puts its cards and when each one's entrance begins.
-#include "gui/deck/deck_layout.h"
+#include "screens/deck/deck_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "cards/card_view/card_layout.h"
+#include "views/cards/card_layout.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/io/json.h"
-#include "gui/stats/stats_counters.h"
-#include "gui/stats/stats_dict_max.h"
-#include "gui/stats/stats_favourites.h"
-#include "gui/stats/stats_pages.h"
-#include "profile/profile_statistics.h"
-#include "rich_text/rich_text.h"
+#include "screens/stats/stats_counters.h"
+#include "screens/stats/stats_dict_max.h"
+#include "screens/stats/stats_favourites.h"
+#include "screens/stats/stats_pages.h"
+#include "rules/profile/profile_statistics.h"
+#include "rules/text/rich_text.h"
 
 namespace {
 

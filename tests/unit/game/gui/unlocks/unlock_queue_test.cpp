@@ -1,5 +1,5 @@
 // The order and count of the notification screen's items, and what the toast leaves behind.
-#include "gui/unlocks/unlock_queue.h"
+#include "screens/unlocks/unlock_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "cards/card_data.h"
-#include "content_enums.h"
-#include "game_data.h"
-#include "gui/unlocks/unlock_texts.h"
-#include "hats/hat_data.h"
+#include "rules/content/card_data.h"
+#include "rules/content/content_enums.h"
+#include "rules/content/game_data.h"
+#include "screens/unlocks/unlock_texts.h"
+#include "rules/content/hat_data.h"
 
 namespace {
 

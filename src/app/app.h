@@ -1,0 +1,165 @@
+// AppContext: the game's long-lived services (the "singletons"), owned in one place.
+//
+// Exactly one context is current at a time. The game creates one in main(); every test
+// creates a fresh one (temporary user data folder, fixed seeds, fakes), so no state survives
+// from one test to the next. Game code reaches the services through the accessors below,
+// e.g. player_run().card_add(card), which always mean "the current context's".
+//
+// Start-up order (each service reads only those started before it): the scene tree, the audio
+// server and, when asked for, the stage (the window's canvas and its layers); then Platform,
+// PlayerSettings, GameData, PlayerProfile, PlayerRun, Analytics, the mods loader; then the
+// services that depend on nothing: Transition, Background, TooltipsLayer (these three on the
+// stage) and the music player; and InputExt, switched off, whose frame step runs first, and
+// Feedback (F7), whose buttons need it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "media/stage/stage.h"
+
+namespace engine {
+class AudioServer;
+class SceneTree;
+class HttpClient;
+class Window;
+}  // namespace engine
+class Analytics;
+class Background;
+class Feedback;
+class GameData;
+class InputExt;
+class Mods;
+class MusicManager;
+class Platform;
+class PlayerProfile;
+class PlayerRun;
+class PlayerSettings;
+class SettingsWindow;
+class TooltipsLayer;
+class Transition;
+struct PlatformSetup;
+
+struct AppOptions {
+  std::string user_data_dir;  // empty: the platform's user data folder
+  // The game's window, made before the context and outliving it. None: a headless run, with
+  // no window to apply settings to and the silent sound backend.
+  engine::Window* window = nullptr;
+  // What the platform reaches outside the game (a fake Steam client in tests); empty: this
+  // build's own.
+  std::function<PlatformSetup()> platform_setup = nullptr;
+  // Today's local date as "YYYY-MM-DD" for the profile's dated files; empty: the system clock.
+  std::function<std::string()> date_today = nullptr;
+  // The HTTP client the services send through, outliving the context (tests hand in a fake).
+  // None: the context makes the real one.
+  engine::HttpClient* http = nullptr;
+  // The canvas the screens live on (the game's: on its window). None: no screens, and none of
+  // the interface's singletons (Transition, Background, TooltipsLayer, InputExt).
+  std::optional<StageOptions> stage = std::nullopt;
+};
+
+class AppContext {
+ public:
+  explicit AppContext(const AppOptions& options = {});
+  ~AppContext();
+  AppContext(const AppContext&) = delete;
+  AppContext& operator=(const AppContext&) = delete;
+
+  static AppContext& current();
+  static bool has_current();
+
+  // The frame loop every service and screen runs on ("at the end of the frame" means its
+  // end-of-frame calls). It comes up first and goes last.
+  engine::SceneTree& scene_tree() { return *scene_tree_; }
+  // The sound device and its buses; it comes up before the services and goes after them.
+  engine::AudioServer& audio_server() { return *audio_server_; }
+  Platform& platform() { return *platform_; }
+  PlayerSettings& player_settings() { return *player_settings_; }
+  // The content registry: every card, paint, hat and cat definition.
+  GameData& game_data() { return *game_data_; }
+  // What lasts between runs: unlocks, discovery, statistics.
+  PlayerProfile& player_profile() { return *player_profile_; }
+  // The run in progress, and its file.
+  PlayerRun& player_run() { return *player_run_; }
+  engine::HttpClient& http() { return *http_; }
+  Analytics& analytics() { return *analytics_; }
+  Mods& mods() { return *mods_; }
+  MusicManager& music_manager() { return *music_manager_; }
+
+  // The interface, when the options asked for a stage; each aborts without one.
+  bool has_stage() const { return stage_ != nullptr; }
+  Stage& stage();
+  Transition& transition();
+  Background& background();
+  TooltipsLayer& tooltips_layer();
+  InputExt& input_ext();
+  Feedback& feedback();
+
+ private:
+  void interface_start();
+  [[noreturn]] static void no_stage(const char* service);
+
+  AppContext* previous_ = nullptr;
+  std::unique_ptr<engine::SceneTree> scene_tree_;
+  std::unique_ptr<engine::AudioServer> audio_server_;
+  std::unique_ptr<Stage> stage_;
+  // The interface's singletons are nodes of the stage's layers (InputExt of the root).
+  Transition* transition_ = nullptr;
+  Background* background_ = nullptr;
+  TooltipsLayer* tooltips_layer_ = nullptr;
+  InputExt* input_ext_ = nullptr;
+  Feedback* feedback_ = nullptr;
+  std::unique_ptr<SettingsWindow> settings_window_;  // none in a headless run
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<PlayerSettings> player_settings_;
+  std::unique_ptr<GameData> game_data_;
+  std::unique_ptr<PlayerProfile> player_profile_;
+  std::unique_ptr<PlayerRun> player_run_;
+  std::unique_ptr<engine::HttpClient> own_http_;  // when the options gave none
+  engine::HttpClient* http_ = nullptr;
+  std::unique_ptr<Analytics> analytics_;
+  std::unique_ptr<Mods> mods_;
+  std::unique_ptr<MusicManager> music_manager_;
+};
+
+inline engine::SceneTree& scene_tree() {
+  return AppContext::current().scene_tree();
+}
+inline engine::AudioServer& audio_server() {
+  return AppContext::current().audio_server();
+}
+inline Platform& platform() {
+  return AppContext::current().platform();
+}
+inline PlayerSettings& player_settings() {
+  return AppContext::current().player_settings();
+}
+inline GameData& game_data() {
+  return AppContext::current().game_data();
+}
+inline PlayerProfile& player_profile() {
+  return AppContext::current().player_profile();
+}
+inline PlayerRun& player_run() {
+  return AppContext::current().player_run();
+}
+inline Analytics& analytics() {
+  return AppContext::current().analytics();
+}
+inline MusicManager& music_manager() {
+  return AppContext::current().music_manager();
+}
+inline Transition& transition() {
+  return AppContext::current().transition();
+}
+inline Background& background() {
+  return AppContext::current().background();
+}
+inline InputExt& input_ext() {
+  return AppContext::current().input_ext();
+}
+inline Feedback& feedback() {
+  return AppContext::current().feedback();
+}

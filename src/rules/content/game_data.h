@@ -1,0 +1,48 @@
+// GameData: the content registry, one prototype of every card, paint, paint look, hat and cat.
+//
+// Content is code: each definition is a small class in its own file that registers itself
+// (definition_registry.h), so adding a file adds a definition. When the service starts,
+// load_defs() makes one prototype of each and drops the definitions that are out of play.
+// The maps walk in key order (cats in their `order`), and every consumer walks them in that
+// order. Prototypes never enter play: pools, the codex, the unlock checks and the views read
+// their catalogue fields, and every card, hat and paint in play is a new instance of the
+// prototype's class (from_key, from_dict).
+#pragma once
+
+#include "rules/content/cat_data.h"
+#include "rules/content/content_enums.h"
+#include "rules/content/definition_map.h"
+#include "rules/content/definition_registry.h"
+
+class CardData;
+class HatData;
+class PaintData;
+struct PaintVisual;
+
+class GameData {
+ public:
+  // The process-wide registries that load_defs() reads; tests hand in tables of their own.
+  struct Sources {
+    const CardRegistry::Table& cards = CardRegistry::factories();
+    const PaintRegistry::Table& paints = PaintRegistry::factories();
+    const PaintVisualRegistry::Table& paint_visuals = PaintVisualRegistry::factories();
+    const HatRegistry::Table& hats = HatRegistry::factories();
+    const CatRegistry::Table& cats = CatRegistry::factories();
+  };
+
+  GameData();
+  ~GameData();
+  GameData(const GameData&) = delete;
+  GameData& operator=(const GameData&) = delete;
+
+  // Fills all five maps, in this order: cards, paints, paint looks, hats, cats (the cats make
+  // their starting decks and hats by key as they are built). Run once, at start.
+  void load_defs();
+  void load_defs(const Sources& sources);
+
+  DefinitionMap<CardData> card_defs;         // "c062" to "c065" removed
+  DefinitionMap<PaintData> paint_defs;       // "p005" and "p024" removed
+  DefinitionMap<PaintVisual> paint_visuals;  // none removed
+  DefinitionMap<HatData> hat_defs;           // "h091" removed
+  DefinitionMap<CatData> cat_defs;           // in ascending `order`, keyed by the cat's key
+};

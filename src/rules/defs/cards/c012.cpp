@@ -1,0 +1,20 @@
+// Ring: a shiny card that another card creates for good.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class C012 : public CardData {
+ public:
+  C012() {
+    key = "c012";
+    money_payout = 5;
+    rarity = Rarity::UNCOMMON;
+    spawn = Spawn::DISABLED;
+    types = {"t_shiny"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<C012>("c012");
+
+}  // namespace

@@ -1,0 +1,121 @@
+// PlayerProfile: loading and saving the profile file.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "app/app.h"
+#include "rules/core/damaged_file.h"
+#include "rules/content/dict_reader.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/scene/scene_tree.h"
+#include "rules/core/player_file_read.h"
+#include "rules/profile/player_profile.h"
+
+namespace {
+
+// A map of the file whose values are all of one JSON type; anything else reads as empty.
+template <class V>
+OrderedMap<V> map_read(DictReader& reader, const std::string& key, JsonType value_type) {
+  OrderedMap<V> map;
+  for (const auto& [entry_key, value] :
+       reader.get_dict(key, JsonType::STRING, value_type).items()) {
+    if constexpr (std::is_same_v<V, bool>) {
+      map[entry_key] = value.template get<bool>();
+    } else {
+      map[entry_key] =
+          static_cast<V>(std::clamp<std::int64_t>(json_number_to_int(value), INT32_MIN, INT32_MAX));
+    }
+  }
+  return map;
+}
+
+template <class V>
+engine::Json map_object(const OrderedMap<V>& map) {
+  engine::Json object = engine::Json::object();
+  for (const auto& [key, value] : map) object[key] = value;
+  return object;
+}
+
+}  // namespace
+
+void PlayerProfile::profile_load() {
+  if (engine::path_exists(profile_path_)) {
+    std::string error;
+    auto root = player_file_object_read(profile_path_, error);
+    if (!root) {
+      engine::log_error("[profile] fail to open profile file: " + error);
+      // Set aside, the file is no longer there and the profile goes on as a new one. When it
+      // could not be moved, the game still goes on as a new profile but writes nothing over it.
+      damaged_file_keep();
+    } else {
+      file_read(*root);
+      defaults_ensure();
+      backup_copy();
+    }
+  }
+  locked_lists_derive();
+  achievements_send();
+  // Written at every start, which creates the file on the first.
+  queue_save();
+}
+
+void PlayerProfile::damaged_file_keep() {
+  std::string error;
+  const auto moved = damaged_file_set_aside(profile_path_, date_today(), &error);
+  if (!moved) {
+    save_blocked_ = true;
+    engine::log_error("[profile] cannot set the damaged profile file aside: " + error);
+    return;
+  }
+  engine::log_warning("[profile] damaged profile file set aside as " + *moved);
+}
+
+void PlayerProfile::queue_save() {
+  if (saving_) return;
+  saving_ = true;
+  scene_tree().call_deferred(this, [this] { save(); });
+}
+
+void PlayerProfile::save() {
+  saving_ = false;
+  if (save_blocked_) {
+    engine::log_error("[profile] fail to save profile file: " + profile_path_ +
+                      " is unreadable and could not be set aside");
+    return;
+  }
+  if (!engine::json_write_file(profile_path_, file_object())) {
+    engine::log_error("[profile] fail to save profile file: " + profile_path_ +
+                      " cannot be written");
+  }
+}
+
+void PlayerProfile::file_read(const engine::Json& root) {
+  DictReader reader(root);
+  cat_unlocks = map_read<int>(reader, "cat_unlocks", JsonType::INTEGER);
+  type_unlocks = map_read<bool>(reader, "type_unlocks", JsonType::BOOL);
+  condition_unlocks = map_read<bool>(reader, "condition_unlocks", JsonType::BOOL);
+  discovery = map_read<int>(reader, "discovery", JsonType::INTEGER);
+  achievements = map_read<bool>(reader, "achievements", JsonType::BOOL);
+  notifications.clear();
+  for (const engine::Json& key : reader.get_array("notifications", JsonType::STRING)) {
+    notifications.push_back(key.get<std::string>());
+  }
+  stats.buckets_set(reader.get_dict("stats", JsonType::STRING, JsonType::OBJECT));
+}
+
+engine::Json PlayerProfile::file_object() const {
+  engine::Json root = engine::Json::object();
+  root["save_version"] = SAVE_VERSION;
+  root["cat_unlocks"] = map_object(cat_unlocks);
+  root["type_unlocks"] = map_object(type_unlocks);
+  root["condition_unlocks"] = map_object(condition_unlocks);
+  root["discovery"] = map_object(discovery);
+  root["achievements"] = map_object(achievements);
+  root["notifications"] = notifications;
+  root["stats"] = stats.buckets();
+  return root;
+}

@@ -1,0 +1,32 @@
+#include "rules/run/content_run_link.h"
+
+#include <algorithm>
+
+#include "rules/run/player_run.h"
+
+bool ContentRunLink::loaded() const {
+  return run_.loaded;
+}
+
+// While no run is loaded, the answers are those of no run.
+const CatData* ContentRunLink::cat() const {
+  return run_.loaded ? run_.cat : nullptr;
+}
+int ContentRunLink::difficulty() const {
+  return run_.loaded ? run_.difficulty : 0;
+}
+int ContentRunLink::level() const {
+  return run_.loaded ? run_.level : 0;
+}
+int ContentRunLink::cards_per_match() const {
+  return run_.loaded ? run_.cards_per_match : 2;
+}
+
+bool ContentRunLink::card_unlocked(const std::string& key) const {
+  return run_.loaded && std::find(run_.card_unlocks.begin(), run_.card_unlocks.end(), key) !=
+                            run_.card_unlocks.end();
+}
+
+void ContentRunLink::card_add(std::shared_ptr<CardData> card) {
+  run_.card_add(std::move(card));
+}

@@ -1,0 +1,356 @@
+#include "screens/cat_select/cat_select_content.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "views/cards/card.h"
+#include "rules/content/cat_data.h"
+#include "engine/canvas/grid_container.h"
+#include "engine/canvas/texture_rect.h"
+#include "engine/canvas/viewport.h"
+#include "engine/gfx/texture_cache.h"
+#include "engine/i18n/translation_server.h"
+#include "engine/scene/scene_tree.h"
+#include "rules/content/game_data.h"
+#include "screens/cat_select/arrow_button.h"
+#include "app/cat_select_services.h"
+#include "screens/cat_select/difficulty_dots_layout.h"
+#include "screens/cat_select/difficulty_texts.h"
+#include "screens/cat_select/tween_slot.h"
+#include "views/motion/opacity_tween.h"
+#include "views/widgets/button_ext.h"
+#include "views/widgets/caption.h"
+#include "views/widgets/texture_button_ext.h"
+#include "rules/content/hat_data.h"
+#include "views/hat_stack/hat_stack.h"
+#include "rules/profile/player_profile.h"
+#include "rules/text/rich_text.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr float kNameRise = 100.0f;
+constexpr float kFlavourRise = 200.0f;
+constexpr double kTextFade = 0.5;
+constexpr double kFlavourDelay = 0.2;
+constexpr float kNewGameDrop = 300.0f;
+constexpr double kNewGameRise = 0.8;
+constexpr double kDotGrow = 0.5;
+constexpr double kDotDelay = 0.1;
+
+constexpr Vec2 kNewGameSize{420.0f, 90.0f};
+constexpr Vec2 kArrowSize{64.0f, 64.0f};
+constexpr float kDeckScale = 0.5f;
+constexpr int kDeckColumns = 4;
+constexpr float kDeckSeparation = 48.0f;  // room for the cards' larger drawn size
+
+engine::StyleBox button_style() {
+  engine::StyleBox style;
+  style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
+  style.set_corner_radius_all(18.0f);
+  return style;
+}
+
+}  // namespace
+
+CatSelectContent::CatSelectContent(Stage& stage, const CatSelectServices& services)
+    : Control("CatSelectContent"), stage_(stage), services_(services) {
+  card_scene = [this] { return std::make_unique<Card>(stage_, *services_.audio); };
+  set_mouse_filter(engine::MouseFilter::IGNORE);
+  parts_make();
+  resized.connect(this, [this] { layout(); });
+}
+
+CatSelectContent::~CatSelectContent() = default;
+
+engine::Control* CatSelectContent::slot_add(const std::string& name) {
+  auto* slot = add_child(std::make_unique<engine::Control>(name));
+  slot->set_mouse_filter(engine::MouseFilter::IGNORE);
+  return slot;
+}
+
+engine::RichTextLabel* CatSelectContent::label_add(engine::Control& parent, const std::string& name,
+                                                   int font_size) {
+  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
+  label->set_name(name);
+  label->set_font_size(font_size);
+  label->set_outline(6, engine::BLACK);
+  label->set_autowrap(true);
+  label->set_mouse_filter(engine::MouseFilter::IGNORE);
+  return label;
+}
+
+void CatSelectContent::parts_make() {
+  hat_stack_ = add_child(std::make_unique<HatStack>(services_.hat_stack()));
+  hat_stack_->set_name("HatStack");
+
+  name_slot_ = slot_add("CatNameSlot");
+  cat_name_ = label_add(*name_slot_, "CatName", 64);
+  flavour_slot_ = slot_add("CatFlavourSlot");
+  cat_flavour_ = label_add(*flavour_slot_, "CatFlavour", 28);
+
+  starting_deck_ = add_child(std::make_unique<engine::GridContainer>("StartingDeck"));
+  starting_deck_->set_columns(kDeckColumns);
+  starting_deck_->set_scale({kDeckScale, kDeckScale});
+  starting_deck_->set_h_separation(kDeckSeparation);
+  starting_deck_->set_v_separation(kDeckSeparation);
+
+  difficulty_title_ = label_add(*this, "DifficultyTitle", 34);
+  difficulty_desc_ = label_add(*this, "DifficultyDesc", 22);
+  difficulty_prev_ = arrow_button_add(*this, *services_.audio, stage_.textures(), "DifficultyPrev",
+                                      ArrowDirection::LEFT, kArrowSize);
+  difficulty_next_ = arrow_button_add(*this, *services_.audio, stage_.textures(), "DifficultyNext",
+                                      ArrowDirection::RIGHT, kArrowSize);
+  difficulty_prev_->pressed.connect(this, [this] { difficulty_down(); });
+  difficulty_next_->pressed.connect(this, [this] { difficulty_up(); });
+  dots_ = slot_add("DifficultyDots");
+  difficulty_text_ = label_add(*this, "DifficultyText", 38);
+  difficulty_details_ = label_add(*this, "DifficultyDetailsText", 26);
+  unlock_conditions_ = label_add(*this, "UnlockConditions", 28);
+
+  new_game_slot_ = slot_add("NewGameSlot");
+  new_game_ = new_game_slot_->add_child(std::make_unique<ButtonExt>(
+      *services_.input_ext, *services_.audio, stage_.textures(), "NewGame"));
+  new_game_->set_custom_minimum_size(kNewGameSize);
+  new_game_->set_size(kNewGameSize);
+  new_game_->set_pivot_offset(kNewGameSize * 0.5f);
+  new_game_->set_style(engine::BaseButton::DrawMode::NORMAL, button_style());
+  new_game_label_ = label_add(*new_game_, "NewGameText", 40);
+  new_game_->pressed.connect(this, [this] { new_game_pressed(); });
+}
+
+// The cat on the left half; its name, deck and difficulties in a column on the right. Moving
+// parts sit in slots, so that their animations move them about their places.
+void CatSelectContent::layout() {
+  const Vec2 size = get_size();
+  hat_stack_->set_position({0.0f, 0.0f});
+  hat_stack_->set_size({size.x * 0.42f, size.y});
+  hat_stack_->resize();
+
+  const float left = size.x * 0.45f;
+  const float width = size.x * 0.52f;
+  const auto place = [&](engine::Control& part, float y, float height) {
+    part.set_position({left, y});
+    part.set_size({width, height});
+  };
+  place(*name_slot_, 40.0f, 80.0f);
+  cat_name_->set_size({width, 80.0f});
+  place(*flavour_slot_, 125.0f, 80.0f);
+  cat_flavour_->set_size({width, 80.0f});
+
+  const float deck_width =
+      (kDeckColumns * CardLayout::kSize.x + (kDeckColumns - 1) * kDeckSeparation) * kDeckScale;
+  starting_deck_->set_position({left + (width - deck_width) * 0.5f, 220.0f});
+
+  place(*difficulty_title_, 585.0f, 44.0f);
+  place(*difficulty_desc_, 630.0f, 34.0f);
+  difficulty_prev_->set_position({left, 672.0f});
+  difficulty_next_->set_position({left + width - kArrowSize.x, 672.0f});
+  dots_->set_position({left + kArrowSize.x + 16.0f, 672.0f});
+  dots_->set_size({width - 2.0f * (kArrowSize.x + 16.0f), kArrowSize.y});
+  place(*difficulty_text_, 745.0f, 48.0f);
+  place(*difficulty_details_, 795.0f, 90.0f);
+  place(*unlock_conditions_, size.y - 230.0f, 70.0f);
+  new_game_slot_->set_position({left + (width - kNewGameSize.x) * 0.5f, size.y - 140.0f});
+  new_game_slot_->set_size(kNewGameSize);
+  dots_place();
+}
+
+// The dots follow their box when it changes size, without breaking their animation.
+void CatSelectContent::dots_place() {
+  const std::vector<engine::TextureRect*> images = dots();
+  const std::vector<DifficultyDot> places = difficulty_dots_layout(difficulty_, dots_->get_size());
+  for (std::size_t i = 0; i < images.size() && i < places.size(); ++i) {
+    images[i]->set_position(places[i].centre - images[i]->get_size() * 0.5f);
+  }
+}
+
+std::string CatSelectContent::tr(const std::string& key) const {
+  return engine::translation_server().tr(key);
+}
+
+void CatSelectContent::cat_set(const std::string& cat_key) {
+  cat_data = services_.game_data->cat_defs.get(cat_key);
+  if (!cat_data) return;
+  difficulty_ = CatDifficulty::of(*cat_data, services_.profile->cat_unlocks);
+  difficulty_update();
+
+  texts_intro();
+  hat_stack_->cat_data_set(cat_data);
+  std::vector<std::shared_ptr<HatData>> hats;
+  if (cat_data->hat) hats.push_back(cat_data->hat);
+  if (engine::SceneTree* tree = get_tree()) {
+    tree->call_deferred(hat_stack_,
+                        [stack = hat_stack_, hats] { stack->hats_initial_drop_set(hats); });
+  } else {
+    hat_stack_->hats_initial_drop_set(hats);
+  }
+  deck_fill();
+  new_game_show();
+
+  difficulty_title_->set_text("[center]" + RichText::process_all(tr("DIFFICULTY_TITLE")) +
+                              "[/center]");
+  difficulty_desc_->set_text("[center]" + RichText::process_all(tr("DIFFICULTY_DESC")) +
+                             "[/center]");
+  difficulty_dots(true);
+}
+
+// The name and, a little later, the flavour drop into place as they fade in.
+void CatSelectContent::texts_intro() {
+  const std::string key = cat_data->key;
+  cat_name_->set_text("[center]" + RichText::process_all(tr("cat_" + key)) + "[/center]");
+  cat_flavour_->set_text("[center]" + RichText::process_all(tr("cat_" + key + "_flavour")) +
+                         "[/center]");
+  tween_stop(intro_tween_);
+  engine::Tween* tween = create_tween();
+  if (!tween) return;  // off the stage: shown in place
+  tween->set_parallel(true)->set_ease(engine::Ease::OUT)->set_trans(engine::Trans::QUAD);
+  const auto drop_in = [tween](engine::RichTextLabel* label, float rise, double delay) {
+    label->set_position({0.0f, -rise});
+    opacity_set(*label, 0.0f);
+    tween_opacity(*tween, label, 1.0f, kTextFade).set_delay(delay);
+    tween
+        ->tween_property(label, &engine::Control::get_position, &engine::Control::set_position,
+                         Vec2(0.0f, 0.0f), kTextFade)
+        .set_delay(delay);
+  };
+  drop_in(cat_name_, kNameRise, 0.0);
+  drop_in(cat_flavour_, kFlavourRise, kFlavourDelay);
+  intro_tween_ = tween;
+}
+
+// The starting deck face up, each card coming in after the one before; undiscovered while the
+// cat is locked.
+void CatSelectContent::deck_fill() {
+  for (Card* card : starting_cards()) card->queue_free();
+  int i = 0;
+  for (const CardDataPtr& card_data : cat_data->deck) {
+    if (!card_data) continue;
+    std::unique_ptr<Card> made = card_scene();
+    made->set_custom_minimum_size(CardLayout::kSize);
+    made->reveal_always = true;
+    made->mystery = locked();
+    made->card_data_set(card_data);
+    made->codex_set();
+    Card* card = starting_deck_->add_child(std::move(made));
+    card->fx_intro(i++);
+  }
+  starting_deck_->set_size(starting_deck_->get_combined_minimum_size());
+}
+
+void CatSelectContent::new_game_show() {
+  unlock_conditions_->hide();
+  new_game_->set_disabled(locked());
+  caption_set(*new_game_label_,
+              RichText::process_all(tr(locked() ? "LOCKED" : "CAT_SELECT_NEW_GAME")), kNewGameSize);
+  if (locked()) {
+    unlock_conditions_->set_text("[center]" + cat_data->unlock_str() + "[/center]");
+    unlock_conditions_->show();
+  }
+  tween_stop(new_game_tween_);
+  engine::Tween* tween = new_game_->create_tween();
+  if (!tween) return;
+  new_game_->set_position({0.0f, kNewGameDrop});
+  tween
+      ->tween_property(new_game_, &engine::Control::get_position, &engine::Control::set_position,
+                       Vec2(0.0f, 0.0f), kNewGameRise)
+      .set_trans(engine::Trans::BACK)
+      .set_ease(engine::Ease::OUT);
+  new_game_tween_ = tween;
+}
+
+void CatSelectContent::difficulty_up() {
+  difficulty_.up();
+  difficulty_update();
+}
+
+void CatSelectContent::difficulty_down() {
+  difficulty_.down();
+  difficulty_update();
+}
+
+void CatSelectContent::difficulty_update() {
+  if (!cat_data) return;
+  difficulty_prev_->button_set_disabled(difficulty_.prev_disabled());
+  difficulty_next_->button_set_disabled(difficulty_.next_disabled());
+  const DifficultyTexts texts = difficulty_texts(
+      cat_data->key, difficulty_, [this](const std::string& key) { return tr(key); });
+  difficulty_text_->set_text("[center]" + texts.text + "[/center]");
+  difficulty_details_->set_text(texts.details.empty() ? ""
+                                                      : "[center]" + texts.details + "[/center]");
+  difficulty_dots(false);
+}
+
+void CatSelectContent::difficulty_dots(bool animation) {
+  tween_stop(dots_tween_);
+  while (dots_->get_child_count() > 0) dots_->remove_child(dots_->get_child(0));
+  engine::Tween* tween = nullptr;
+  if (animation && (tween = dots_->create_tween())) {
+    tween->set_parallel(true)->set_trans(engine::Trans::BACK)->set_ease(engine::Ease::OUT);
+  }
+  int i = 0;
+  for (const DifficultyDot& dot : difficulty_dots_layout(difficulty_, dots_->get_size())) {
+    auto* image =
+        dots_->add_child(std::make_unique<engine::TextureRect>("Dot" + std::to_string(i)));
+    image->set_texture(stage_.textures().get(dot.selected ? kDotBlue : kDotWhite));
+    image->set_mouse_filter(engine::MouseFilter::IGNORE);
+    const Vec2 size = image->get_combined_minimum_size();
+    image->set_size(size);
+    image->set_pivot_offset(size * 0.5f);
+    image->set_position(dot.centre - size * 0.5f);
+    if (tween) {
+      const double delay = kDotDelay * i;
+      image->set_scale({0.0f, 0.0f});
+      opacity_set(*image, 0.0f);
+      tween_opacity(*tween, image, dot.opacity, kDotGrow).set_delay(delay);
+      tween
+          ->tween_property(image, &engine::Control::get_scale, &engine::Control::set_scale,
+                           Vec2(dot.scale, dot.scale), kDotGrow)
+          .set_delay(delay);
+    } else {
+      image->set_scale({dot.scale, dot.scale});
+      opacity_set(*image, dot.opacity);
+    }
+    ++i;
+  }
+  dots_tween_ = tween;
+}
+
+void CatSelectContent::new_game_pressed() {
+  if (!cat_data || locked()) return;
+  new_game.emit(cat_data->key, difficulty_.difficulty_selected);
+}
+
+void CatSelectContent::new_game_focus() {
+  if (cat_data && !locked()) new_game_->grab_focus();
+}
+
+std::vector<Card*> CatSelectContent::starting_cards() const {
+  std::vector<Card*> cards;
+  for (int i = 0; i < starting_deck_->get_child_count(); ++i) {
+    auto* card = dynamic_cast<Card*>(starting_deck_->get_child(i));
+    if (card && !card->is_queued_for_deletion()) cards.push_back(card);
+  }
+  return cards;
+}
+
+std::vector<engine::TextureRect*> CatSelectContent::dots() const {
+  std::vector<engine::TextureRect*> found;
+  for (int i = 0; i < dots_->get_child_count(); ++i) {
+    if (auto* dot = dynamic_cast<engine::TextureRect*>(dots_->get_child(i))) found.push_back(dot);
+  }
+  return found;
+}
+
+engine::Tween* CatSelectContent::intro_tween() const {
+  return intro_tween_.get();
+}
+engine::Tween* CatSelectContent::new_game_tween() const {
+  return new_game_tween_.get();
+}
+engine::Tween* CatSelectContent::dots_tween() const {
+  return dots_tween_.get();
+}

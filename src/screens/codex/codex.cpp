@@ -1,0 +1,237 @@
+#include "screens/codex/codex.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/app.h"
+#include "engine/canvas/box_container.h"
+#include "engine/canvas/grid_container.h"
+#include "engine/canvas/option_button.h"
+#include "engine/i18n/translation_server.h"
+#include "screens/codex/codex_texts.h"
+#include "views/widgets/button_ext.h"
+#include "views/widgets/caption.h"
+#include "views/widgets/menu_style.h"
+#include "views/widgets/scroll_container_ext.h"
+#include "rules/text/rich_text.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
+#include "screens/transition/transition.h"
+
+namespace {
+
+constexpr float kLeftWidth = 560.0f;
+constexpr engine::Vec2 kTabButtonSize{240.0f, 64.0f};
+constexpr engine::Vec2 kFilterSize{480.0f, 52.0f};
+constexpr int kSummaryFontSize = 34;
+constexpr int kCaptionFontSize = 28;
+
+}  // namespace
+
+CodexServices codex_services(std::function<std::unique_ptr<engine::Node>()> main_menu_make,
+                             std::function<std::unique_ptr<engine::Control>()> stats_make) {
+  AppContext& app = AppContext::current();
+  CodexServices services;
+  services.game_data = &app.game_data();
+  services.profile = &app.player_profile();
+  services.settings = &app.player_settings();
+  services.audio = &app.audio_server();
+  services.translations = &engine::translation_server();
+  services.input_ext = &app.input_ext();
+  services.transition = &app.transition();
+  services.main_menu_make = std::move(main_menu_make);
+  services.stats_make = std::move(stats_make);
+  return services;
+}
+
+Codex::Codex(Stage& stage, CodexServices services)
+    : MainGUIContainer(stage, "Codex"), stage_(stage), services_(std::move(services)) {
+  // The hats are picked by their shapes: the screen's own controls let the pointer through.
+  set_mouse_filter(engine::MouseFilter::PASS);
+  parts_make();
+  cards_show();
+}
+
+Codex::~Codex() = default;
+
+// --- Layout ---
+
+void Codex::parts_make() {
+  auto* body = add_child(std::make_unique<engine::HBoxContainer>("Body"));
+  body->set_separation(32.0f);
+  body->set_mouse_filter(engine::MouseFilter::PASS);
+
+  auto* left = body->add_child(std::make_unique<engine::VBoxContainer>("Left"));
+  left->set_custom_minimum_size({kLeftWidth, 0.0f});
+  left->set_mouse_filter(engine::MouseFilter::PASS);
+  left_ = left;
+  card_stats_ = stats_column_add("CardStats", &card_stats_summary_, &card_stats_content_);
+  hat_stats_ = stats_column_add("HatStats", &hat_stats_summary_, &hat_stats_content_);
+  paint_stats_ = stats_column_add("PaintStats", &paint_stats_summary_, &paint_stats_content_);
+  // The filters sit under the summary, above the rows.
+  card_type_filter_ = filter_add(*card_stats_, "CardTypeFilter");
+  card_unlock_filter_ = filter_add(*card_stats_, "CardUnlockFilter");
+  card_rarity_filter_ = filter_add(*card_stats_, "CardRarityFilter");
+  hat_unlock_filter_ = filter_add(*hat_stats_, "HatUnlockFilter");
+  hat_rarity_filter_ = filter_add(*hat_stats_, "HatRarityFilter");
+  paint_rarity_filter_ = filter_add(*paint_stats_, "PaintRarityFilter");
+
+  auto* main = body->add_child(std::make_unique<engine::VBoxContainer>("Main"));
+  main->set_h_size_flags(engine::SIZE_EXPAND_FILL);
+  main->set_separation(16.0f);
+  main->set_mouse_filter(engine::MouseFilter::PASS);
+  auto* tabs = main->add_child(std::make_unique<engine::HBoxContainer>("Tabs"));
+  tabs->set_alignment(engine::BoxContainer::Alignment::CENTER);
+  tabs->set_mouse_filter(engine::MouseFilter::PASS);
+  cards_button_ = button_add(*tabs, "CardsTab", "CODEX_TAB_CARDS");
+  hats_button_ = button_add(*tabs, "HatsTab", "CODEX_TAB_HATS");
+  paints_button_ = button_add(*tabs, "PaintsTab", "CODEX_TAB_PAINTS");
+  stats_button_ = button_add(*tabs, "StatsTab", "CODEX_TAB_STATS");
+  back_button_ = button_add(*tabs, "Back", "CODEX_BACK");
+
+  cards_ = tab_area_add(*main, "Cards", &card_content_, kCardColumns);
+  hats_ = tab_area_add(*main, "Hats", &hat_content_, kHatColumns);
+  paints_ = tab_area_add(*main, "Paints", &paint_content_, kPaintColumns);
+  auto* stats = main->add_child(std::make_unique<engine::MarginContainer>("Stats"));
+  stats->set_v_size_flags(engine::SIZE_EXPAND_FILL);
+  stats->set_mouse_filter(engine::MouseFilter::PASS);
+  stats_ = stats;
+  if (services_.stats_make) stats_->add_child(services_.stats_make());
+
+  cards_button_->pressed.connect(this, [this] { cards_show(); });
+  hats_button_->pressed.connect(this, [this] { hats_show(); });
+  paints_button_->pressed.connect(this, [this] { paints_show(); });
+  stats_button_->pressed.connect(this, [this] { stats_show(); });
+  back_button_->pressed.connect(this, [this] { back(); });
+  for (engine::OptionButton* list : {card_type_filter_, card_unlock_filter_, card_rarity_filter_}) {
+    list->item_selected.connect(this, [this](int) { cards_filter(); });
+  }
+  for (engine::OptionButton* list : {hat_unlock_filter_, hat_rarity_filter_}) {
+    list->item_selected.connect(this, [this](int) { hat_filter(); });
+  }
+  paint_rarity_filter_->item_selected.connect(this, [this](int) { paint_filter(); });
+}
+
+engine::Control* Codex::tab_area_add(engine::Control& parent, const std::string& name,
+                                     engine::GridContainer** grid, int columns) {
+  auto* area = parent.add_child(std::make_unique<ScrollContainerExt>(name));
+  area->set_horizontal_enabled(false);
+  area->set_v_size_flags(engine::SIZE_EXPAND_FILL);
+  area->set_mouse_filter(engine::MouseFilter::PASS);
+  auto* content = area->add_child(std::make_unique<engine::GridContainer>(name + "Content"));
+  content->set_columns(columns);
+  content->set_h_separation(24.0f);
+  content->set_v_separation(24.0f);
+  content->set_h_size_flags(engine::SIZE_EXPAND_FILL);
+  content->set_mouse_filter(engine::MouseFilter::PASS);
+  *grid = content;
+  return area;
+}
+
+engine::Control* Codex::stats_column_add(const std::string& name, RichTextLabelCustomFX** summary,
+                                         engine::VBoxContainer** rows) {
+  auto* column = left_->add_child(std::make_unique<engine::VBoxContainer>(name));
+  column->set_v_size_flags(engine::SIZE_EXPAND_FILL);
+  column->set_separation(12.0f);
+  column->set_mouse_filter(engine::MouseFilter::PASS);
+  *summary = label_add(*column, kSummaryFontSize);
+  (*summary)->set_name(name + "Summary");
+  (*summary)->set_fit_content(true);
+  auto* scroll = column->add_child(std::make_unique<ScrollContainerExt>(name + "Scroll"));
+  scroll->set_horizontal_enabled(false);
+  scroll->set_v_size_flags(engine::SIZE_EXPAND_FILL);
+  scroll->set_mouse_filter(engine::MouseFilter::PASS);
+  *rows = scroll->add_child(std::make_unique<engine::VBoxContainer>(name + "Content"));
+  (*rows)->set_separation(8.0f);
+  (*rows)->set_h_size_flags(engine::SIZE_EXPAND_FILL);
+  (*rows)->set_mouse_filter(engine::MouseFilter::IGNORE);
+  return column;
+}
+
+// The list draws its box; a label on it shows the entry selected now. Filters go above the
+// column's rows, in the order they are added.
+engine::OptionButton* Codex::filter_add(engine::Control& column, const std::string& name) {
+  auto made = std::make_unique<engine::OptionButton>(name);
+  engine::OptionButton& list = *made;
+  column.add_child(std::move(made));
+  column.move_child(&list, column.get_child_count() - 2);
+  list.set_custom_minimum_size(kFilterSize);
+  list.set_h_size_flags(engine::SIZE_SHRINK_CENTER);
+  list.set_style(engine::BaseButton::DrawMode::NORMAL, menu_box_style(kMenuListColour));
+  RichTextLabelCustomFX* label = label_add(list, kCaptionFontSize);
+  list.selection_changed.connect(this, [&list, label] {
+    const int selected = list.get_selected();
+    caption_set(*label, selected >= 0 ? list.get_item_text(selected) : "", kFilterSize);
+  });
+  return &list;
+}
+
+ButtonExt* Codex::button_add(engine::Control& parent, const std::string& name,
+                             const std::string& text_key) {
+  auto* button = parent.add_child(
+      std::make_unique<ButtonExt>(*services_.input_ext, *services_.audio, stage_.textures(), name));
+  button->set_custom_minimum_size(kTabButtonSize);
+  button->set_pivot_offset(kTabButtonSize * 0.5f);
+  button->set_style(engine::BaseButton::DrawMode::NORMAL, menu_box_style(kMenuButtonColour));
+  caption_set(*label_add(*button, kCaptionFontSize), RichText::process_all(tr(text_key)),
+              kTabButtonSize);
+  return button;
+}
+
+RichTextLabelCustomFX* Codex::label_add(engine::Control& parent, int font_size) {
+  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
+  label->set_font_size(font_size);
+  label->set_outline(6, engine::BLACK);
+  label->set_mouse_filter(engine::MouseFilter::IGNORE);
+  return label;
+}
+
+std::string Codex::tr(const std::string& key) const {
+  return services_.translations->tr(key);
+}
+
+std::string Codex::summary_text(int completed, int count) const {
+  return "[center]" +
+         codex_completion_text(RichText::process_all(tr("CODEX_COMPLETION")), completed, count) +
+         "[/center]";
+}
+
+void Codex::filter_fill(engine::OptionButton& list, const std::vector<CodexFilterEntry>& entries) {
+  list.clear();
+  for (const CodexFilterEntry& entry : entries) {
+    list.add_item(RichText::process_all(tr(entry.text_key)), entry.data);
+  }
+  list.select(0);
+}
+
+// --- Tabs ---
+
+void Codex::areas_show(std::initializer_list<engine::Control*> shown) {
+  for (engine::Control* area :
+       {cards_, card_stats_, hats_, hat_stats_, paints_, paint_stats_, stats_, left_}) {
+    area->set_visible(std::find(shown.begin(), shown.end(), area) != shown.end());
+  }
+}
+
+void Codex::cards_show() {
+  areas_show({cards_, card_stats_, left_});
+  if (!cards_loaded) cards_load();
+}
+
+void Codex::hats_show() {
+  areas_show({hats_, hat_stats_, left_});
+  if (!hats_loaded) hats_load();
+}
+
+void Codex::paints_show() {
+  areas_show({paints_, paint_stats_, left_});
+  if (!paints_loaded) paints_load();
+}
+
+void Codex::stats_show() {
+  areas_show({stats_});
+}
+
+void Codex::back() {
+  if (services_.main_menu_make) services_.transition->start(services_.main_menu_make());
+}

@@ -1,0 +1,313 @@
+#include "screens/feedback/feedback.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/app.h"
+#include "build_config.h"
+#include "engine/canvas/check_button.h"
+#include "engine/canvas/color_rect.h"
+#include "engine/canvas/panel.h"
+#include "engine/canvas/screenshot.h"
+#include "engine/canvas/text_edit.h"
+#include "engine/canvas/viewport.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/renderer.h"
+#include "engine/i18n/translation_server.h"
+#include "engine/input/input_event.h"
+#include "engine/io/files.h"
+#include "engine/net/http_client.h"
+#include "engine/scene/tween.h"
+#include "screens/feedback/feedback_report.h"
+#include "rules/core/game_info.h"
+#include "views/motion/opacity_tween.h"
+#include "views/widgets/button_ext.h"
+#include "views/widgets/caption.h"
+#include "rules/platform/platform.h"
+#include "rules/profile/player_profile.h"
+#include "rules/run/player_run.h"
+#include "rules/settings/player_settings.h"
+#include "rules/text/rich_text.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
+
+namespace {
+
+constexpr engine::Vec2 kPanelSize{1000.0f, 760.0f};
+constexpr engine::Vec2 kTextRect{40.0f, 110.0f};
+constexpr engine::Vec2 kTextSize{920.0f, 380.0f};
+constexpr engine::Vec2 kButtonSize{280.0f, 64.0f};
+constexpr engine::Vec2 kBoxSize{48.0f, 48.0f};
+constexpr engine::Vec2 kPopupSize{720.0f, 400.0f};
+constexpr float kBlurLod = 3.0f;
+constexpr double kBlurFade = 1.0;
+constexpr float kBackdropOpacity = 0.8f;
+constexpr double kBackdropFade = 0.5;
+constexpr int kJpegQuality = 85;
+constexpr int kFontSize = 30;
+
+std::string tr(const std::string& key) {
+  return RichText::process_all(engine::translation_server().tr(key));
+}
+
+// A player file as it is on disk now; nothing when it is missing or empty.
+std::optional<std::string> file_bytes(const std::string& path) {
+  if (!engine::path_exists(path)) return std::nullopt;
+  std::optional<std::string> bytes = engine::file_read_all(path);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  return bytes;
+}
+
+void blur_lod_set(engine::ColorRect& blur, float lod) {
+  blur.get_material()->set_parameter("lod", lod);
+}
+
+}  // namespace
+
+FeedbackServices feedback_services() {
+  AppContext& app = AppContext::current();
+  FeedbackServices services;
+  services.http = &app.http();
+  services.profile = &app.player_profile();
+  services.run = &app.player_run();
+  services.platform = &app.platform();
+  services.settings = &app.player_settings();
+  services.input_ext = &app.input_ext();
+  services.audio = &app.audio_server();
+  services.service_url = build_config::service_url;
+  services.version_text = game_info::version_text();
+  return services;
+}
+
+std::vector<std::uint8_t> feedback_screenshot_encode(const engine::Image& picture) {
+  if (picture.empty()) return {};
+  return picture.fitted_to_width(Feedback::kScreenshotMaxWidth).encode_jpeg(kJpegQuality);
+}
+
+Feedback::Feedback(Stage& stage, FeedbackServices services)
+    : engine::CanvasLayer("Feedback", kLayer), stage_(stage), services_(std::move(services)) {
+  set_pause_mode(engine::PauseMode::ALWAYS);  // the pause menu opens it
+  std::string base = services_.service_url;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  if (!base.empty()) url = base + "/feedback";
+  request_headers.push_back("X-Client-Version: Verlomi-" + services_.version_text);
+  parts_make();
+  text_changed();
+  stage_.canvas_resized.connect(this, [this] { backdrop_fit(); });
+}
+
+Feedback::~Feedback() = default;
+
+void Feedback::parts_make() {
+  form_ = add_child(std::make_unique<engine::Control>("Form"));
+  form_->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  form_->set_mouse_filter(engine::MouseFilter::IGNORE);
+  form_->hide();
+
+  blur_ = form_->add_child(std::make_unique<engine::ColorRect>("Blur"));
+  blur_->set_material(std::make_shared<engine::Material>(engine::Material::Effect::BLUR));
+  blur_->set_mouse_filter(engine::MouseFilter::IGNORE);
+  blur_lod_set(*blur_, 0.0f);
+  backdrop_ = form_->add_child(std::make_unique<engine::ColorRect>("Backdrop"));
+  backdrop_->set_color(engine::BLACK);  // it takes the clicks meant for the screen below
+  opacity_set(*backdrop_, 0.0f);
+
+  panel_ = form_->add_child(std::make_unique<engine::Panel>("Panel"));
+  panel_->set_size(kPanelSize);
+  panel_->style().bg_color = engine::Color::from_rgba8(0x2b, 0x1d, 0x3a);
+  panel_->style().set_corner_radius_all(24.0f);
+  label_add(*panel_, {40.0f, 30.0f}, {kPanelSize.x - 80.0f, 60.0f}, tr("FEEDBACK_TITLE"));
+
+  text_edit_ = panel_->add_child(std::make_unique<engine::TextEdit>("TextEdit"));
+  text_edit_->set_position(kTextRect);
+  text_edit_->set_size(kTextSize);
+  text_edit_->text_changed.connect(this, [this] { text_changed(); });
+  text_label_ = label_add(*text_edit_, {12.0f, 8.0f}, kTextSize - engine::Vec2(24.0f, 16.0f), "");
+
+  screenshot_box_ = box_add("Screenshot", {40.0f, 520.0f}, "FEEDBACK_SCREENSHOT");
+  save_files_box_ = box_add("SaveFiles", {520.0f, 520.0f}, "FEEDBACK_SAVE_FILES");
+
+  const float buttons_y = kPanelSize.y - kButtonSize.y - 40.0f;
+  close_button_ = button_add(*panel_, "Close", {40.0f, buttons_y}, "FEEDBACK_CLOSE");
+  close_button_->pressed.connect(this, [this] { close(); });
+  community_button_ = button_add(*panel_, "Community", {360.0f, buttons_y}, "FEEDBACK_COMMUNITY");
+  community_button_->pressed.connect(this, [this] { social_invite(); });
+  send_ = button_add(*panel_, "Send", {680.0f, buttons_y}, "FEEDBACK_SEND");
+  send_->pressed.connect(this, [this] { feedback_send(); });
+
+  popup_ = form_->add_child(std::make_unique<engine::Panel>("FeedbackPopup"));
+  popup_->set_size(kPopupSize);
+  popup_->style().bg_color = engine::Color::from_rgba8(0x3b, 0x2a, 0x4f);
+  popup_->style().set_corner_radius_all(24.0f);
+  popup_->hide();
+  title_ = label_add(*popup_, {40.0f, 30.0f}, {kPopupSize.x - 80.0f, 60.0f}, "");
+  body_ = label_add(*popup_, {40.0f, 100.0f}, {kPopupSize.x - 80.0f, 180.0f}, "");
+  popup_confirm_ =
+      button_add(*popup_, "Confirm", {(kPopupSize.x - kButtonSize.x) / 2, 300.0f}, "FEEDBACK_OK");
+  popup_confirm_->pressed.connect(this, [this] { popup_confirm(); });
+}
+
+engine::RichTextLabel* Feedback::label_add(engine::Control& parent, engine::Vec2 position,
+                                           engine::Vec2 size, const std::string& text) {
+  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
+  label->set_position(position);
+  label->set_size(size);
+  label->set_font_size(kFontSize);
+  label->set_outline(6, engine::BLACK);
+  label->set_mouse_filter(engine::MouseFilter::IGNORE);
+  label->set_text(text);
+  return label;
+}
+
+ButtonExt* Feedback::button_add(engine::Control& parent, const std::string& name,
+                                engine::Vec2 position, const std::string& text_key) {
+  auto* button = parent.add_child(
+      std::make_unique<ButtonExt>(*services_.input_ext, *services_.audio, stage_.textures(), name));
+  button->set_position(position);
+  button->set_size(kButtonSize);
+  button->set_pivot_offset(kButtonSize * 0.5f);
+  engine::StyleBox style;
+  style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
+  style.set_corner_radius_all(16.0f);
+  button->set_style(engine::BaseButton::DrawMode::NORMAL, style);
+  caption_set(*label_add(*button, {}, kButtonSize, ""), tr(text_key), kButtonSize);
+  return button;
+}
+
+engine::CheckButton* Feedback::box_add(const std::string& name, engine::Vec2 position,
+                                       const std::string& text_key) {
+  auto* box = panel_->add_child(std::make_unique<engine::CheckButton>(name));
+  box->set_position(position);
+  box->set_size(kBoxSize);
+  label_add(*panel_, position + engine::Vec2(kBoxSize.x + 16.0f, 4.0f), {380.0f, kBoxSize.y},
+            tr(text_key));
+  return box;
+}
+
+void Feedback::on_enter_tree() {
+  backdrop_fit();
+}
+
+// The dimming reaches past every edge, so that no edge shows while the canvas changes.
+void Feedback::backdrop_fit() {
+  const engine::Vec2 overhang{kBackdropOverhang, kBackdropOverhang};
+  const engine::Vec2 size = stage_.viewport().get_size();
+  for (engine::ColorRect* cover : {blur_, backdrop_}) {
+    cover->set_position(-overhang);
+    cover->set_size(size + overhang * 2.0f);
+  }
+  panel_->set_position((size - kPanelSize) * 0.5f);
+  popup_->set_position((size - kPopupSize) * 0.5f);
+}
+
+bool Feedback::is_shown() const {
+  return form_->is_visible();
+}
+
+void Feedback::unhandled_input(const engine::InputEvent& event) {
+  const auto* key = event.get_if<engine::KeyEvent>();
+  if (!key || !key->pressed || key->keycode != engine::KEY_F7 || is_shown()) return;
+  event.set_handled();
+  display();
+}
+
+void Feedback::display() {
+  screenshot_take();
+  form_->show();
+  blur_lod_set(*blur_, 0.0f);
+  opacity_set(*backdrop_, 0.0f);
+  engine::Tween* tween = create_tween();
+  tween->set_parallel(true);
+  engine::ColorRect* blur = blur_;
+  tween->tween_method<float>([blur](float lod) { blur_lod_set(*blur, lod); }, 0.0f, kBlurLod,
+                             kBlurFade);
+  tween_opacity(*tween, backdrop_, kBackdropOpacity, kBackdropFade);
+}
+
+void Feedback::screenshot_take() {
+  engine::Image picture;
+  if (services_.capture) {
+    picture = services_.capture();
+  } else {
+    const engine::Vec2 pixels = stage_.renderer().output_size();
+    picture = engine::capture_view(
+        stage_.viewport(), stage_.renderer(),
+        {static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y))});
+  }
+  screenshot = feedback_screenshot_encode(picture);
+}
+
+void Feedback::text_changed() {
+  text_label_->set_text(text_edit_->get_text());
+  send_->set_disabled(sending_ || text_edit_->get_text().empty());
+}
+
+void Feedback::controls_enable(bool enabled) {
+  send_->set_disabled(!enabled || text_edit_->get_text().empty());
+  text_edit_->editable = enabled;
+  screenshot_box_->set_disabled(!enabled);
+  save_files_box_->set_disabled(!enabled);
+}
+
+void Feedback::feedback_send() {
+  if (sending_ || text_edit_->get_text().empty()) return;
+  sending_ = true;
+  controls_enable(false);
+
+  std::vector<FeedbackAttachment> attachments;
+  if (screenshot_box_->is_pressed() && !screenshot.empty()) {
+    attachments.push_back(
+        {"screenshot.jpg", "image/jpg", engine::http_body_from_bytes(screenshot)});
+  }
+  if (save_files_box_->is_pressed()) {
+    if (auto profile = file_bytes(services_.profile->profile_path())) {
+      attachments.push_back({"profile.json", "application/octet-stream", std::move(*profile)});
+    }
+    if (services_.run->loaded) {
+      if (auto run = file_bytes(services_.run->run_path)) {
+        attachments.push_back({"run.json", "application/octet-stream", std::move(*run)});
+      }
+    }
+  }
+  const bool multipart = screenshot_box_->is_pressed() || save_files_box_->is_pressed();
+  if (url.empty()) {
+    // Nowhere to send to: the player hears at once.
+    engine::HttpResponse nowhere;
+    nowhere.result = engine::HttpResult::CANNOT_CONNECT;
+    request_completed(nowhere);
+    return;
+  }
+  services_.http->post(
+      feedback_request(url, request_headers, text_edit_->get_text(), multipart, attachments),
+      [this](const engine::HttpResponse& response) { request_completed(response); }, this);
+}
+
+void Feedback::request_completed(const engine::HttpResponse& response) {
+  success = response.succeeded() && response.status >= 200 && response.status <= 299;
+  const std::string key = success ? "FEEDBACK_SEND_SUCCESS" : "FEEDBACK_SEND_FAILURE";
+  title_->set_text("[center]" + tr(key) + "[/center]");
+  body_->set_text("[center]" + tr(key + "_DESC") + "[/center]");
+  popup_->show();
+}
+
+void Feedback::popup_confirm() {
+  sending_ = false;
+  popup_->hide();
+  if (success) {
+    text_edit_->set_text("");
+    screenshot_box_->set_pressed_no_signal(false);
+    save_files_box_->set_pressed_no_signal(false);
+    success = false;
+    text_changed();
+    close();
+  }
+  controls_enable(true);
+}
+
+void Feedback::close() {
+  form_->hide();
+}
+
+void Feedback::social_invite() {
+  services_.platform->social_invite(services_.settings->locale);
+}

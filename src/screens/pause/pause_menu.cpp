@@ -1,0 +1,228 @@
+#include "screens/pause/pause_menu.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/canvas/color_rect.h"
+#include "engine/canvas/viewport.h"
+#include "engine/core/log.h"
+#include "engine/gfx/style_box.h"
+#include "engine/i18n/translation_server.h"
+#include "engine/input/input_event.h"
+#include "engine/input/keys.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/timer.h"
+#include "engine/scene/tween.h"
+#include "views/motion/opacity_tween.h"
+#include "views/screen/overlay_cover.h"
+#include "views/widgets/button_ext.h"
+#include "rules/text/rich_text.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
+#include "screens/transition/transition.h"
+
+namespace {
+
+// The menu on the left, the glossary on the right (canvas 1920 by 1080).
+constexpr engine::Rect2 kContentRect{160.0f, 240.0f, 560.0f, 600.0f};
+constexpr engine::Vec2 kButtonSize{460.0f, 80.0f};
+constexpr float kButtonLabelTop = 14.0f;  // the line sits in the button's middle
+constexpr float kButtonsTop = 220.0f;
+constexpr float kButtonsGap = 110.0f;
+constexpr engine::Rect2 kGlossaryRect{820.0f, 120.0f, 960.0f, 840.0f};
+
+std::string tr(const std::string& key) {
+  return engine::translation_server().tr(key);
+}
+
+RichTextLabelCustomFX& label_make(engine::Node& parent, Stage& stage, const char* name,
+                                  int font_size) {
+  auto* label =
+      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
+  label->set_font_size(font_size);
+  label->set_outline(8, engine::BLACK);
+  label->set_mouse_filter(engine::MouseFilter::IGNORE);
+  return *label;
+}
+
+}  // namespace
+
+PauseMenu::PauseMenu(Stage& stage, InputExt& input_ext, engine::AudioServer& audio,
+                     Transition& transition)
+    : engine::Control("PauseMenu"), stage_(stage), transition_(transition) {
+  set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  // Clicks that none of its buttons takes end here, over the backdrop: the screen below,
+  // paused, gets none of them.
+  set_mouse_filter(engine::MouseFilter::STOP);
+  set_pause_mode(engine::PauseMode::ALWAYS);
+  parts_make(stage, input_ext, audio);
+  hide();
+  stage_.canvas_resized.connect(this, [this] { backdrop_fit(); });
+}
+
+PauseMenu::~PauseMenu() = default;
+
+void PauseMenu::parts_make(Stage& stage, InputExt& input_ext, engine::AudioServer& audio) {
+  blur_ = add_child(overlay_blur_make());
+  backdrop_ = add_child(overlay_backdrop_make());
+
+  content_ = add_child(std::make_unique<engine::Control>("Content"));
+  content_->set_position(kContentRect.position);
+  content_->set_size(kContentRect.size);
+  content_->set_mouse_filter(engine::MouseFilter::IGNORE);
+  opacity_set(*content_, 0.0f);
+  RichTextLabelCustomFX& title = label_make(*content_, stage, "Title", 72);
+  title.set_size({kContentRect.size.x, 120.0f});
+  title.set_text("[center]" + RichText::process_all(tr("PAUSE_MENU_TITLE")) + "[/center]");
+  feedback_button_ = &button_make(stage, input_ext, audio, "FeedbackButton", "PAUSE_MENU_FEEDBACK",
+                                  {50.0f, kButtonsTop});
+  feedback_button_->pressed.connect(this, [this] {
+    if (buttons_active()) send_feedback();
+  });
+  exit_button_ = &button_make(stage, input_ext, audio, "ExitButton", "PAUSE_MENU_EXIT",
+                              {50.0f, kButtonsTop + kButtonsGap});
+  exit_button_->pressed.connect(this, [this] {
+    if (buttons_active()) exit_to_main_menu();
+  });
+
+  glossary_ = &label_make(*this, stage, "Glossary", 30);
+  glossary_->set_size(kGlossaryRect.size);
+  glossary_rest_ = kGlossaryRect.position;
+  glossary_->set_position(glossary_rest_ + engine::Vec2{kGlossarySlide, 0.0f});
+}
+
+ButtonExt& PauseMenu::button_make(Stage& stage, InputExt& input_ext, engine::AudioServer& audio,
+                                  const char* name, const char* text_key, engine::Vec2 position) {
+  auto* button =
+      content_->add_child(std::make_unique<ButtonExt>(input_ext, audio, stage.textures(), name));
+  button->set_position(position);
+  button->set_size(kButtonSize);
+  button->set_pivot_offset(kButtonSize * 0.5f);
+  button->set_focus_mode(engine::FocusMode::ALL);
+  engine::StyleBox style;
+  style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
+  style.set_corner_radius_all(16.0f);
+  button->set_style(engine::BaseButton::DrawMode::NORMAL, style);
+  RichTextLabelCustomFX& label = label_make(*button, stage, "Label", 36);
+  label.set_position({0.0f, kButtonLabelTop});
+  label.set_size({kButtonSize.x, kButtonSize.y - kButtonLabelTop});
+  label.set_text("[center]" + RichText::process_all(tr(text_key)) + "[/center]");
+  return *button;
+}
+
+void PauseMenu::on_ready() {
+  if (!main_menu_path) engine::log_error("[pause_menu] no main menu to go back to");
+  glossary_->set_text(RichText::process_all(tr("GLOSSARY")));
+  backdrop_fit();
+}
+
+void PauseMenu::backdrop_fit() {
+  const engine::Vec2 visible = stage_.viewport().get_size();
+  overlay_cover_fit(*blur_, visible);
+  overlay_cover_fit(*backdrop_, visible);
+}
+
+void PauseMenu::unhandled_input(const engine::InputEvent& event) {
+  if (const auto* key = event.get_if<engine::KeyEvent>()) {
+    if (key->keycode != engine::KEY_ESCAPE || !key->pressed || key->echo) return;
+    event.set_handled();
+    pause_menu_toggle();
+    return;
+  }
+  if (const auto* pad = event.get_if<engine::GamepadButtonEvent>()) {
+    if (pad->button != engine::GAMEPAD_START || !pad->pressed) return;
+    event.set_handled();
+    pause_menu_toggle();
+    exit_button_->grab_focus();
+  }
+}
+
+void PauseMenu::gui_input(const engine::InputEvent& event) {
+  const auto* mouse = event.get_if<engine::MouseButtonEvent>();
+  if (!mouse || mouse->button != engine::MOUSE_BUTTON_LEFT || !mouse->pressed) return;
+  accept_event();
+  if (backdrop_click_to_resume && paused()) back_to_game();
+}
+
+void PauseMenu::pause_menu_toggle() {
+  if (paused()) {
+    back_to_game();
+    return;
+  }
+  paused_set(true);
+  display();
+}
+
+void PauseMenu::display() {
+  show();
+  engine::Tween* tween = fade_start();
+  if (!tween) return;
+  tween_opacity(*tween, content_, 1.0f, kDisplaySeconds);
+  tween_blur_lod(*tween, *blur_, kBlurLod, kDisplaySeconds);
+  tween_opacity(*tween, backdrop_, kBackdropOpacity, kDisplaySeconds);
+  tween
+      ->tween_property(glossary_, &engine::Control::get_position, &engine::Control::set_position,
+                       glossary_rest_, kDisplaySeconds)
+      .set_trans(engine::Trans::BACK)
+      .set_ease(engine::Ease::OUT);
+}
+
+void PauseMenu::back_to_game() {
+  engine::Tween* tween = fade_start();
+  if (!tween) {  // not on a screen: nothing to fade
+    paused_set(false);
+    hide();
+    return;
+  }
+  tween_opacity(*tween, content_, 0.0f, kHideSeconds);
+  tween_blur_lod(*tween, *blur_, 0.0f, kHideSeconds);
+  tween_opacity(*tween, backdrop_, 0.0f, kHideSeconds);
+  tween
+      ->tween_property(glossary_, &engine::Control::get_position, &engine::Control::set_position,
+                       glossary_rest_ + engine::Vec2{kGlossarySlide, 0.0f}, kHideSeconds)
+      .set_trans(engine::Trans::BACK)
+      .set_ease(engine::Ease::OUT);
+  tween->chain()->tween_callback([this] {
+    paused_set(false);
+    hide();
+  });
+}
+
+engine::Tween* PauseMenu::fade_start() {
+  if (engine::Tween* running = fade_tween_.get()) running->kill();
+  engine::Tween* tween = create_tween();
+  if (tween) tween->set_parallel(true);
+  fade_tween_ = tween;
+  return tween;
+}
+
+void PauseMenu::send_feedback() {
+  hide();
+  engine::SceneTree* tree = get_tree();
+  if (!tree) return;
+  tree->create_timer(kFeedbackDelay)->timeout.connect(this, [this] {
+    if (feedback_open) feedback_open();
+    show();
+  });
+}
+
+void PauseMenu::exit_to_main_menu() {
+  if (!main_menu_path) {
+    engine::log_error("[pause_menu] no main menu to go back to");
+    return;
+  }
+  transition_.start(main_menu_path());
+}
+
+bool PauseMenu::buttons_active() const {
+  return opacity_of(*content_) > kButtonsActiveOpacity;
+}
+
+void PauseMenu::paused_set(bool paused_now) {
+  if (engine::SceneTree* tree = get_tree()) tree->set_paused(paused_now);
+}
+
+bool PauseMenu::paused() const {
+  const engine::SceneTree* tree = get_tree();
+  return tree && tree->is_paused();
+}

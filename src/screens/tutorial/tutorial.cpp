@@ -1,0 +1,190 @@
+#include "screens/tutorial/tutorial.h"
+
+#include <numbers>
+#include <utility>
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/color_rect.h"
+#include "engine/canvas/panel.h"
+#include "engine/canvas/texture_rect.h"
+#include "engine/canvas/viewport.h"
+#include "engine/core/log.h"
+#include "engine/gfx/texture_cache.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/tween.h"
+#include "views/motion/opacity_tween.h"
+#include "views/widgets/button_ext.h"
+#include "rules/settings/player_settings.h"
+#include "rules/text/rich_text.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "media/stage/stage.h"
+
+namespace {
+
+// The box: text on the left, the card picture on the right, the button under them.
+constexpr engine::Vec2 kBoxSize{900.0f, 440.0f};
+constexpr engine::Vec2 kLabelPosition{40.0f, 30.0f};
+constexpr engine::Vec2 kLabelSize{580.0f, 290.0f};
+constexpr engine::Rect2 kCardImageRect{660.0f, 30.0f, 200.0f, 300.0f};
+constexpr engine::Vec2 kButtonSize{320.0f, 64.0f};
+const engine::Color kDimming{0.0f, 0.0f, 0.0f, 0.6f};
+
+constexpr double kBackdropFade = 0.1;
+constexpr double kBoxFade = 0.3;
+constexpr double kCardImageDelay = 0.2;
+constexpr double kCardImageFade = 0.3;
+constexpr double kLabelLeave = 0.5;
+constexpr double kLabelFade = 0.375;
+
+float radians(float degrees) {
+  return degrees * std::numbers::pi_v<float> / 180.0f;
+}
+
+}  // namespace
+
+Tutorial::Tutorial(Stage& stage, PlayerSettings& settings, InputExt& input_ext,
+                   engine::AudioServer& audio)
+    : engine::Control("Tutorial"), stage_(stage), settings_(settings) {
+  set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  set_mouse_filter(engine::MouseFilter::IGNORE);
+  parts_make(stage, input_ext, audio);
+  stage_.canvas_resized.connect(this, [this] { backdrop_fit(); });
+}
+
+Tutorial::~Tutorial() = default;
+
+void Tutorial::parts_make(Stage& stage, InputExt& input_ext, engine::AudioServer& audio) {
+  backdrop_ = add_child(std::make_unique<engine::ColorRect>("Backdrop"));
+  backdrop_->set_color(kDimming);  // it takes the clicks meant for the screen below
+  opacity_set(*backdrop_, 0.0f);
+
+  content_ = add_child(std::make_unique<engine::Panel>("Content"));
+  content_->set_size(kBoxSize);
+  content_->style().bg_color = engine::Color::from_rgba8(0x2b, 0x1d, 0x3a);
+  content_->style().set_corner_radius_all(24.0f);
+  content_->style().shadow_size = 12.0f;
+
+  label_ = content_->add_child(
+      std::make_unique<RichTextLabelCustomFX>(stage.text_services(), "TutorialLabel"));
+  label_->set_position(kLabelPosition);
+  label_->set_size(kLabelSize);
+  label_->set_font_size(30);
+  label_->set_outline(6, engine::BLACK);
+  label_->set_mouse_filter(engine::MouseFilter::IGNORE);
+
+  card_image_ = content_->add_child(std::make_unique<engine::TextureRect>("CardImage"));
+  card_image_->set_texture(stage.textures().get(kCardImagePath));
+  card_image_->set_expand(true);
+  card_image_->set_stretch(engine::TextureRect::Stretch::KEEP_ASPECT_CENTERED);
+  card_image_->set_position(kCardImageRect.position);
+  card_image_->set_size(kCardImageRect.size);
+  card_image_->set_mouse_filter(engine::MouseFilter::IGNORE);
+  card_image_->hide();
+
+  continue_button_ = content_->add_child(
+      std::make_unique<ButtonExt>(input_ext, audio, stage.textures(), "ContinueButton"));
+  continue_button_->set_size(kButtonSize);
+  continue_button_->set_pivot_offset(kButtonSize * 0.5f);
+  continue_button_->set_position(
+      {(kBoxSize.x - kButtonSize.x) / 2, kBoxSize.y - kButtonSize.y - 30.0f});
+  engine::StyleBox button_style;
+  button_style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
+  button_style.set_corner_radius_all(16.0f);
+  continue_button_->set_style(engine::BaseButton::DrawMode::NORMAL, button_style);
+  continue_button_->pressed.connect(this, [this] { button_pressed(); });
+  button_label_ = continue_button_->add_child(
+      std::make_unique<RichTextLabelCustomFX>(stage.text_services(), "ButtonLabel"));
+  button_label_->set_font_size(32);
+  button_label_->set_outline(8, engine::BLACK);
+  button_label_->set_fit_content(true);
+  button_label_->set_mouse_filter(engine::MouseFilter::IGNORE);
+}
+
+void Tutorial::on_enter_tree() {
+  backdrop_fit();
+}
+
+void Tutorial::backdrop_fit() {
+  const engine::Vec2 overhang{kBackdropOverhang, kBackdropOverhang};
+  backdrop_->set_position(-overhang);
+  backdrop_->set_size(stage_.viewport().get_size() + overhang * 2.0f);
+}
+
+void Tutorial::start(std::string tutorial_key, std::vector<Slide> tutorial_slides) {
+  key = std::move(tutorial_key);
+  slides = std::move(tutorial_slides);
+  slide_i = 0;
+  if (slides.empty() || !is_inside_tree()) {
+    engine::log_error("[tutorial] cannot start " + key + ": no slides, or not on a screen");
+    return;
+  }
+  tween_opacity(*create_tween(), backdrop_, 1.0f, kBackdropFade);
+  slide_show();
+}
+
+void Tutorial::slide_show() {
+  opacity_set(*content_, 0.0f);
+  tween_opacity(*create_tween(), content_, 1.0f, kBoxFade);
+  opacity_set(*label_, 1.0f);
+  opacity_set(*continue_button_, 1.0f);
+  label_->set_position(kLabelPosition);
+  label_->set_rotation(0.0f);
+
+  if (slide_i > 0) {
+    if (const auto& off = slides[slide_i - 1].slide_off) off();
+  }
+  const Slide& slide = slides[slide_i];
+  if (slide.slide_on) slide.slide_on();
+
+  if (slide.card_image_show && !card_image_shown_) {
+    card_image_shown_ = true;
+    card_image_->show();
+    opacity_set(*card_image_, 0.0f);
+    tween_opacity(*create_tween(), card_image_, 1.0f, kCardImageFade).set_delay(kCardImageDelay);
+  }
+  // By index again: a slide's action may have changed the list.
+  label_->set_text(RichText::process_all(slides[slide_i].text));
+  button_label_set(slides[slide_i].button_text);
+  leaving_ = false;
+}
+
+// The caption spans the button and sits in its middle.
+void Tutorial::button_label_set(const std::string& text) {
+  button_label_->set_size({kButtonSize.x, 0.0f});
+  button_label_->set_text("[center]" + text + "[/center]");
+  const float height = button_label_->get_content_size().y;
+  button_label_->set_position({0.0f, (kButtonSize.y - height) * 0.5f});
+  button_label_->set_size({kButtonSize.x, height});
+}
+
+void Tutorial::button_pressed() {
+  if (leaving_) return;
+  leaving_ = true;
+  opacity_set(*continue_button_, 0.0f);
+  engine::Tween* tween = create_tween();
+  tween->set_parallel(true);
+  tween->tween_property(label_, &engine::Control::get_position, &engine::Control::set_position,
+                        kLabelPosition + engine::Vec2(0.0f, kLabelDrop), kLabelLeave);
+  tween->tween_property(label_, &engine::Control::get_rotation, &engine::Control::set_rotation,
+                        radians(kLabelTurnDegrees), kLabelLeave);
+  tween_opacity(*tween, label_, 0.0f, kLabelFade);
+  tween->chain()->tween_callback([this] { slide_left(); });
+}
+
+void Tutorial::slide_left() {
+  ++slide_i;
+  if (slide_i < static_cast<int>(slides.size())) {
+    slide_show();
+  } else {
+    finish();
+  }
+}
+
+void Tutorial::finish() {
+  if (const auto& off = slides.back().slide_off) off();
+  settings_.tutorials[key] = true;
+  settings_.queue_save();
+  engine::Tween* tween = create_tween();
+  tween_opacity(*tween, backdrop_, 0.0f, kBackdropFade);
+  tween->tween_callback([this] { tutorial_done.emit(); });
+}
