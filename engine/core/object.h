@@ -3,6 +3,8 @@
 // An Object owns a small "life" token. Signals and ObjectRef handles keep only a weak view of
 // that token, so they can tell that the object is gone instead of following a dangling
 // pointer. Objects are neither copyable nor movable: their address is their identity.
+// A class whose destructor does more than free its members (a node freeing its children)
+// ends the token first, so nothing bound to the half-destroyed object runs meanwhile.
 #pragma once
 
 #include <memory>
@@ -16,8 +18,11 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  // Expires the moment this object is destroyed.
+  // Expires the moment this object is destroyed, or sooner when it ends its life itself.
   std::weak_ptr<void> life() const { return life_; }
+
+ protected:
+  void life_end() { life_.reset(); }
 
  private:
   std::shared_ptr<char> life_ = std::make_shared<char>(0);

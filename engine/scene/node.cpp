@@ -12,6 +12,9 @@ Node::Node() = default;
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
+  // Whatever is bound to this node stops now: its derived part is gone already, and the
+  // children's destructors may still emit, defer or tween.
+  life_end();
   // Children go first, the last one first, each no longer pointing back at this node.
   while (!children_.empty()) {
     std::unique_ptr<Node> child = std::move(children_.back());

@@ -1,6 +1,8 @@
 // Node: one element of the scene tree.
 //
-// A parent owns its children (in order) and frees them with itself. A node is "inside the tree"
+// A parent owns its children (in order) and frees them with itself. While they are freed the
+// parent already counts as gone: handles to it read as null and nothing bound to it (signal
+// handlers, deferred calls, tweens) runs. A node is "inside the tree"
 // while its chain of parents reaches the root of a SceneTree; only then does it process, see
 // its tree's groups and tweens, and get queued frees. Every view of the game is a Node or
 // derives from one (the canvas classes add position, drawing and input on top).

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/signal.h"
 #include "scene_fixture.h"
 
 namespace scene_test {
@@ -139,6 +140,37 @@ TEST_F(SceneTest, NodeRemovedFromItsOwnExitHandlerIsSafe) {
   EXPECT_EQ(grabbed.get(), kid);
   EXPECT_EQ(a->get_child_count(), 0);
   EXPECT_FALSE(kid->is_inside_tree());
+}
+
+// --- Freeing ---
+
+// A child that says goodbye on its way out, to whoever listens.
+class Leaving : public Node {
+ public:
+  explicit Leaving(engine::Signal<>* goodbye) : Node("leaving"), goodbye_(goodbye) {}
+  ~Leaving() override { goodbye_->emit(); }
+
+ private:
+  engine::Signal<>* goodbye_;
+};
+
+// By the time the children go, the parent's own part is already destroyed: nothing bound to
+// it may run, and handles to it read as gone.
+TEST_F(SceneTest, NothingBoundToANodeRunsWhileItsChildrenAreFreed) {
+  engine::Signal<> goodbye;
+  Probe* parent = probe("parent");
+  parent->add_child(std::make_unique<Leaving>(&goodbye));
+  const ObjectRef<Node> parent_ref(parent);
+  int parent_heard = 0;
+  int parent_seen = 0;
+  goodbye.connect(parent, [&] { ++parent_heard; });
+  goodbye.connect([&] { parent_seen += parent_ref ? 1 : 0; });
+  parent->queue_free();
+  frames(1);
+  EXPECT_EQ(take_log(), (Log{"free parent"}));
+  EXPECT_EQ(parent_heard, 0);
+  EXPECT_EQ(parent_seen, 0);
+  EXPECT_FALSE(parent_ref);
 }
 
 // --- Groups ---
