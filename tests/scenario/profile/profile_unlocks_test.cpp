@@ -13,8 +13,8 @@ using engine::Json;
 class ProfileUnlocks : public ProfileGame {
  protected:
   // A started game whose registry holds only the given definitions, loaded from `file`.
-  void start_with(const std::vector<DefinitionSpec>& cards, const std::vector<DefinitionSpec>& hats,
-                  const std::string& file = "{}") {
+  void start_with(const std::vector<DefinitionSetup>& cards,
+                  const std::vector<DefinitionSetup>& hats, const std::string& file = "{}") {
     profile_file_write(file);
     start();
     definitions_set(cards, hats, &asked);

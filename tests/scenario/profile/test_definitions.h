@@ -14,7 +14,8 @@
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"
 
-struct DefinitionSpec {
+// What a test sets on one of these definitions.
+struct DefinitionSetup {
   std::string key;
   int unlock = Unlock::UNLOCKED;
   std::vector<std::string> types = {};
@@ -25,12 +26,12 @@ struct DefinitionSpec {
 template <class Base>
 class AskedDefinition : public Base {
  public:
-  AskedDefinition(const DefinitionSpec& spec, std::vector<std::string>* asked)
-      : answers_(spec.answers), asked_(asked) {
-    this->key = spec.key;
-    this->unlock = spec.unlock;
-    this->types = spec.types;
-    this->rarity = spec.rarity;
+  AskedDefinition(const DefinitionSetup& setup, std::vector<std::string>* asked)
+      : answers_(setup.answers), asked_(asked) {
+    this->key = setup.key;
+    this->unlock = setup.unlock;
+    this->types = setup.types;
+    this->rarity = setup.rarity;
   }
   bool condition_unlock_event(UnlockEvent event, MatchGame*, Shop*) override {
     asked_->push_back(this->key);
@@ -43,16 +44,16 @@ class AskedDefinition : public Base {
 };
 
 // Replaces the registry's cards and hats by the given ones, in the given order.
-inline void definitions_set(const std::vector<DefinitionSpec>& cards,
-                            const std::vector<DefinitionSpec>& hats,
+inline void definitions_set(const std::vector<DefinitionSetup>& cards,
+                            const std::vector<DefinitionSetup>& hats,
                             std::vector<std::string>* asked) {
   GameData& data = game_data();
   data.card_defs.clear();
   data.hat_defs.clear();
-  for (const DefinitionSpec& spec : cards) {
-    data.card_defs.add(spec.key, std::make_shared<AskedDefinition<CardData>>(spec, asked));
+  for (const DefinitionSetup& setup : cards) {
+    data.card_defs.add(setup.key, std::make_shared<AskedDefinition<CardData>>(setup, asked));
   }
-  for (const DefinitionSpec& spec : hats) {
-    data.hat_defs.add(spec.key, std::make_shared<AskedDefinition<HatData>>(spec, asked));
+  for (const DefinitionSetup& setup : hats) {
+    data.hat_defs.add(setup.key, std::make_shared<AskedDefinition<HatData>>(setup, asked));
   }
 }
