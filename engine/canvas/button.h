@@ -1,5 +1,6 @@
 // Button: a pressable styled box. Its words and pictures are child controls (labels); the box
-// takes the style of its state, falling back to the normal style where none is set.
+// takes the style of its state, falling back to the normal style where none is set. Disabled
+// without a style of its own for that, it draws the normal style greyed out.
 #pragma once
 
 #include <array>

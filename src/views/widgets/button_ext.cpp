@@ -131,12 +131,20 @@ void ButtonExt::cash_disable() {
   too_expensive_ = true;
   set_disabled(true);
   labels_colour(disabled_color);
+  dim(false);  // the red words are the look, and must read clearly
 }
 
 void ButtonExt::disabled_changed() {
+  dim(is_disabled() && !too_expensive_);
   if (is_disabled() || !too_expensive_) return;
   too_expensive_ = false;
   labels_colour_own();
+}
+
+// Through the colour part of its modulate only: fades work on the opacity meanwhile.
+void ButtonExt::dim(bool dimmed) {
+  const float level = dimmed ? kDisabledBrightness : 1.0f;
+  set_modulate(engine::Color(level, level, level, get_modulate().a));
 }
 
 void ButtonExt::shortcut_icon_set() {

@@ -1,8 +1,9 @@
 // ButtonExt: the game's text button. It grows a little while hovered or focused (drawn larger
 // about its pivot; its container's layout never moves), ticks on hover and clicks on press,
 // turns its labels white while hovered, and can show itself too expensive: disabled, its
-// labels in `disabled_color` until the caller enables it again. With a controller in use it
-// shows the picture of the controller button that presses it.
+// labels in `disabled_color` until the caller enables it again. Disabled otherwise, it is drawn
+// dimmed, words and all, over its greyed box. With a controller in use it shows the picture of
+// the controller button that presses it.
 //
 //   auto* buy = panel->add_child(std::make_unique<ButtonExt>(input_ext, audio, textures));
 //   buy->add_child(std::make_unique<RichTextLabelCustomFX>(text))->set_text(price);
@@ -34,6 +35,7 @@ struct ButtonSounds;
 class ButtonExt : public engine::Button {
  public:
   static constexpr float kShortcutIconScale = 0.75f;
+  static constexpr float kDisabledBrightness = 0.65f;
 
   // `input_ext`, `audio` and `textures` must outlive the button.
   ButtonExt(InputExt& input_ext, engine::AudioServer& audio, engine::TextureCache& textures,
@@ -78,6 +80,7 @@ class ButtonExt : public engine::Button {
   void labels_colour(const engine::Color& color);
   void labels_colour_own();
   void scale_to(engine::Vec2 scale, float icon_alpha);
+  void dim(bool dimmed);
   void shortcut_icon_place();
 
   InputExt& input_ext_;

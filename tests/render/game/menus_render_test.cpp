@@ -1,6 +1,6 @@
 // The settings screen and the feedback form drawn through SDL's software renderer in an
-// offscreen window, saved to build/test-output/settings.png and feedback.png; the form's
-// screenshot taken from that window.
+// offscreen window, saved to build/test-output/settings.png and feedback.png (and the form with
+// Send disabled and enabled to feedback_send_*.png); the form's screenshot taken from that window.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "rules/core/assets_folder.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/screenshot.h"
+#include "engine/canvas/text_edit.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/i18n/translation_server.h"
@@ -23,6 +24,7 @@
 #include "media/stage/stage.h"
 #include "support/temp_dir.h"
 #include "unit/game/settings/fake_settings_window.h"
+#include "views/widgets/button_ext.h"
 #include "window_app.h"
 
 namespace {
@@ -87,6 +89,30 @@ TEST_F(MenusRender, FeedbackFormCoversTheGameAndItsScreenshotIsTheGameAlone) {
   const Color centre = sent->get_pixel(960, 540);
   EXPECT_NEAR(centre.g, 0.5f, 0.05f);  // the game's green, no form over it
   EXPECT_LT(centre.r, 0.05f);
+}
+
+// Send stays grey until there is something to send, then shows the buttons' pink.
+TEST_F(MenusRender, FeedbackSendLooksDisabledUntilThereIsText) {
+  ASSERT_NE(window_, nullptr);
+  auto* feedback = app_.stage().overlays().add_child(
+      std::make_unique<Feedback>(app_.stage(), feedback_services()));
+  frames(1);
+  feedback->display();
+  frames(12);
+  const engine::Rect2 send = feedback->send().get_global_rect();
+  const int x = static_cast<int>(send.position.x + 24.0f);
+  const int y = static_cast<int>(send.position.y + send.size.y * 0.5f);
+  const Color pink = Color::from_rgba8(0xff, 0x69, 0xb4);
+
+  const Color disabled = picture("feedback_send_disabled.png").get_pixel(x, y);
+  EXPECT_NEAR(disabled.r, disabled.g, 0.02f);
+  EXPECT_NEAR(disabled.g, disabled.b, 0.02f);
+  EXPECT_LT(disabled.r, 0.5f);
+
+  feedback->text_edit().set_text("The cats are lovely.");
+  feedback->text_changed();
+  frames(1);
+  EXPECT_EQ(picture("feedback_send_enabled.png").get_pixel(x, y), pink);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The text button: hover and focus look and sound, the too-expensive look, and the shortcut
-// picture of a controller, with the input layer switched off (the game) and on.
+// The text button: hover and focus look and sound, the disabled and too-expensive looks, and the
+// shortcut picture of a controller, with the input layer switched off (the game) and on.
 #include "views/widgets/button_ext.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "engine/canvas/texture_rect.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine/input/keys.h"
+#include "views/motion/opacity_tween.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "scenario/widgets/widgets_fixture.h"
 
@@ -159,6 +160,27 @@ TEST_F(ButtonExtTest, DisabledWhileHoveredItKeepsItsLookUntilEnabledAndLeftAgain
   EXPECT_FALSE(button_->hovering());
   EXPECT_EQ(button_->get_scale(), Vec2(1.0f, 1.0f));
   EXPECT_EQ(colours(*button_), (std::vector<Color>{kBrown, kBlue}));
+}
+
+// Disabled, the whole button (its box, its words, its picture) is drawn dimmed; a
+// fade going on meanwhile keeps its opacity. Too expensive is a look of its own: red words
+// at full strength.
+TEST_F(ButtonExtTest, DisabledItIsDrawnDimmedAndEnabledAsBefore) {
+  const auto drawn = [this] { return button_->text_children()[0]->get_draw_modulate(); };
+  opacity_set(*button_, 0.5f);
+  button_->set_disabled(true);
+  const Color dimmed = drawn();
+  EXPECT_LT(dimmed.r, 0.8f);
+  EXPECT_EQ(dimmed.g, dimmed.r);
+  EXPECT_EQ(dimmed.b, dimmed.r);
+  EXPECT_EQ(dimmed.a, 0.5f);
+  EXPECT_EQ(colours(*button_), (std::vector<Color>{kBrown, kBlue}));
+
+  button_->set_disabled(false);
+  EXPECT_EQ(drawn(), Color(1.0f, 1.0f, 1.0f, 0.5f));
+  button_->cash_disable();
+  EXPECT_EQ(drawn(), Color(1.0f, 1.0f, 1.0f, 0.5f));
+  EXPECT_EQ(colours(*button_), (std::vector<Color>{kFirebrick, kFirebrick}));
 }
 
 TEST_F(ButtonExtTest, SwitchedOffInputShowsNoShortcutPictureWhateverThePlayerUses) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/texture_rect.h"
@@ -150,6 +151,33 @@ TEST_F(DrawablesTest, PanelFollowsChangesOfItsSizeStyleAndColour) {
   EXPECT_EQ(only_call().vertices.front().color, engine::Color(0, 1, 0, 0.5f));
   panel->set_modulate(engine::WHITE);
   EXPECT_EQ(only_call().vertices.front().color, engine::Color(0, 1, 0));
+}
+
+// A disabled button without a box of its own for that state still looks disabled: its normal
+// box greyed out. A disabled box of its own is drawn as given.
+TEST_F(DrawablesTest, ADisabledButtonDrawsItsOwnDisabledBoxOrItsNormalBoxGreyed) {
+  using Mode = engine::BaseButton::DrawMode;
+  const engine::Color pink = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
+  auto* button = viewport->add_child(std::make_unique<engine::Button>());
+  button->set_size({100, 50});
+  engine::StyleBox normal;
+  normal.bg_color = pink;
+  button->set_style(Mode::NORMAL, normal);
+  EXPECT_EQ(only_call().vertices.front().color, pink);
+
+  button->set_disabled(true);
+  const engine::Color greyed = only_call().vertices.front().color;
+  EXPECT_FLOAT_EQ(greyed.r, greyed.g);
+  EXPECT_FLOAT_EQ(greyed.g, greyed.b);
+  EXPECT_LT(greyed.r, 0.5f);  // dimmer than the pink's own brightness
+  EXPECT_EQ(greyed.a, pink.a);
+
+  engine::StyleBox own = normal;
+  own.bg_color = engine::Color(0.2f, 0.3f, 0.4f);
+  button->set_style(Mode::DISABLED, own);
+  EXPECT_EQ(only_call().vertices.front().color, own.bg_color);
+  button->set_disabled(false);
+  EXPECT_EQ(only_call().vertices.front().color, pink);
 }
 
 }  // namespace
