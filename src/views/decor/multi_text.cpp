@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/canvas/canvas_draw.h"
 #include "engine/core/log.h"
 #include "engine/scene/tween.h"
 #include "engine/text/tag_attributes.h"
@@ -64,4 +65,13 @@ void MultiText::setup(int multi, engine::Vec2 start_pos) {
   tween->tween_property(this, &Control::get_scale, &Control::set_scale, engine::Vec2(), 0.3);
   tween_opacity(*tween, this, 0.0f, 0.2).set_trans(engine::Trans::QUAD);
   tween->tween_callback([this] { queue_free(); });
+}
+
+// The label lays its text out from its top-left corner; a short gain is smaller than the box.
+void MultiText::draw(engine::CanvasDraw& canvas) {
+  const engine::Vec2 margin = (get_size() - get_content_size()) * 0.5f;
+  engine::CanvasDraw centred(canvas.renderer(),
+                             canvas.transform() * engine::Transform2D::translation(margin),
+                             canvas.modulate(), canvas.material());
+  engine::RichTextLabel::draw(centred);
 }

@@ -1,5 +1,6 @@
 // MultiText: the "+N" popup of a multiplier gain. It grows, shrinks away, fades and frees
-// itself; the match room keeps no reference to it.
+// itself; the match room keeps no reference to it. Its box is never smaller than
+// kMinimumSize, and its text is drawn in the middle of the box.
 //
 //   auto* popup = effects->add_child(std::make_unique<MultiText>(stage.text_services()));
 //   popup->setup(2, bar_centre);
@@ -24,6 +25,7 @@ class MultiText : public engine::RichTextLabel {
   void setup(int multi, engine::Vec2 start_pos);
 
   void on_enter_tree() override;
+  void draw(engine::CanvasDraw& canvas) override;
 
  private:
   bool set_up_ = false;

@@ -1,15 +1,19 @@
-// The popup texts: they rise, pop and fade on time, and then free themselves.
+// The popup texts: they rise, pop and fade on time, and then free themselves; the multiplier's
+// text shows centred on its point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "decor_fixture.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/color_rect.h"
+#include "engine/canvas/viewport.h"
 #include "views/decor/floating_text.h"
 #include "views/decor/multi_text.h"
 #include "views/motion/opacity_tween.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "unit/engine/gfx/recording_renderer.h"
 
 namespace {
 
@@ -22,6 +26,19 @@ class PopupTextTest : public DecorTest {
     return text;
   }
   bool gone() const { return !ref_; }
+  // Where the screen's text is drawn: the bounds of every glyph quad, outlines included.
+  engine::Rect2 drawn_bounds() {
+    gfx_test::RecordingRenderer renderer;
+    stage_.viewport().render(renderer);
+    engine::Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const auto& call : renderer.calls) {
+      for (const engine::Vertex& v : call.vertices) {
+        low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+        high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+      }
+    }
+    return {low, high - low};
+  }
 
   engine::ObjectRef<engine::Node> ref_;
 };
@@ -104,6 +121,21 @@ TEST_F(PopupTextTest, AMultiplierPopupIsCentredGrowsShrinksFadesAndGoes) {
   EXPECT_FALSE(gone());
   run_for(0.1);  // 1.2 s
   EXPECT_TRUE(gone());
+}
+
+// What the player sees is centred on the point: the text itself, for short gains (smaller than
+// the popup's least size) and long ones alike.
+TEST_F(PopupTextTest, AMultiplierPopupsTextIsCentredOnItsPoint) {
+  const engine::Vec2 point{960, 540};
+  for (int multi : {2, 10, 123456}) {
+    auto* popup = stage_.overlays().add_child(std::make_unique<MultiText>(stage_.text_services()));
+    popup->setup(multi, point);
+    const engine::Rect2 drawn = drawn_bounds();
+    const engine::Vec2 centre = drawn.position + drawn.size * 0.5f;
+    EXPECT_NEAR(centre.x, point.x, 3.0f) << multi;
+    EXPECT_NEAR(centre.y, point.y, 3.0f) << multi;
+    stage_.overlays().remove_child(popup).reset();
+  }
 }
 
 TEST_F(PopupTextTest, TheMultiplierPopupKnowsNoOtherEffectOfTheGame) {
