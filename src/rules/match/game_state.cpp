@@ -69,7 +69,7 @@ void StepScheduler::state_process(double delta) {
       state.wait_before -= delta;
     } else {
       // The operation may queue steps onto this one and grow the lists; `state` stays put.
-      state.f();
+      if (state.f) state.f();
       state.executed = true;
     }
   }
