@@ -13,6 +13,7 @@
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"
+#include "support/test_context.h"
 
 struct DefinitionSpec {
   std::string key;
@@ -46,7 +47,7 @@ class AskedDefinition : public Base {
 inline void definitions_set(const std::vector<DefinitionSpec>& cards,
                             const std::vector<DefinitionSpec>& hats,
                             std::vector<std::string>* asked) {
-  GameData& data = game_data();
+  GameData& data = test_context().game_data();
   data.card_defs.clear();
   data.hat_defs.clear();
   for (const DefinitionSpec& spec : cards) {
