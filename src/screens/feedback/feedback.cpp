@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "build_config.h"
 #include "engine/canvas/check_button.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/panel.h"
@@ -18,7 +17,6 @@
 #include "engine/net/http_client.h"
 #include "engine/scene/tween.h"
 #include "screens/feedback/feedback_report.h"
-#include "rules/core/game_info.h"
 #include "views/motion/opacity_tween.h"
 #include "views/widgets/button_ext.h"
 #include "views/widgets/caption.h"

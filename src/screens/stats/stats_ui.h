@@ -29,7 +29,6 @@ class AudioServer;
 }  // namespace engine
 class GameData;
 class PlayerProfile;
-class PlayerSettings;
 class RichTextLabelCustomFX;
 class Stage;
 class TextureButtonExt;

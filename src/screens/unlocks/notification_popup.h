@@ -31,7 +31,6 @@ class GameData;
 class HatStack;
 class InputExt;
 class PlayerProfile;
-class PlayerSettings;
 class RichTextLabelCustomFX;
 class Stage;
 

@@ -32,8 +32,9 @@ TEST(AppInterface, SingletonsStandOnTheStageAndTheTransitionSwitchesScreens) {
   EXPECT_EQ(app.background().get_parent(), &stage.backdrop());
   EXPECT_EQ(app.transition().get_parent(), &stage.overlays());
   EXPECT_EQ(app.tooltips_layer().get_parent(), &stage.overlays());
-  // The views' tooltips go to the stage's layer.
+  // The views' tooltips go to the stage's layer and count the context's run.
   EXPECT_EQ(tooltips_services(app).layer, &app.tooltips_layer());
+  EXPECT_EQ(tooltips_services(app).run, &app.player_run());
   EXPECT_EQ(app.feedback().get_parent(), &stage.overlays());
 
   auto* menu = stage.screens().add_child(std::make_unique<engine::Control>("Menu"));

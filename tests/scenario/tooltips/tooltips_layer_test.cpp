@@ -247,6 +247,15 @@ TEST_F(TooltipsLayerTest, AViewLeavingTheScreenTakesItsStackWithItsFade) {
   EXPECT_TRUE(stacks().empty());
 }
 
+TEST_F(TooltipsLayerTest, AViewGivenNoLayerShowsNoStackEvenWithAnotherLayerOnTheScreen) {
+  auto* alone = stage_.viewport().add_child(std::make_unique<StandInView>(TooltipsServices{}));
+  alone->tooltips->enabled = true;
+  step(5);
+  EXPECT_FALSE(alone->tooltips->showing);
+  EXPECT_EQ(alone->tooltips->container(), nullptr);
+  EXPECT_TRUE(stacks().empty()) << "a layer it was not given took its stack";
+}
+
 TEST_F(TooltipsLayerTest, ViewsThatRunWhileThePauseHoldsTheGameStillFadeTheirStacksIn) {
   view_->set_pause_mode(engine::PauseMode::ALWAYS);  // as the pause menu's deck viewer
   app_.context().scene_tree().set_paused(true);
