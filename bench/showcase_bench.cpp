@@ -34,7 +34,7 @@ void run_frames(benchmark::State& state, const StageOptions& options) {
     AppContext app(AppOptions{user_data});
     engine::SceneTree& tree = app.scene_tree();
     Stage stage(tree, options);
-    stage.screens().add_child(std::make_unique<ShowcaseScreen>(stage));
+    stage.screens().add_child(std::make_unique<ShowcaseScreen>(stage, app.audio_server(), app.game_data()));
     tree.step(1.0 / 60);
     int frame = 0;
     for (auto _ : state) {

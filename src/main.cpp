@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   engine::SceneTree& tree = app.scene_tree();
   tree.get_root()->add_child(std::make_unique<QuitWatcher>(arguments.frames, &quit_signalled));
   Stage& stage = app.stage();
-  stage.screens().add_child(std::make_unique<ShowcaseScreen>(stage));
+  stage.screens().add_child(std::make_unique<ShowcaseScreen>(stage, app.audio_server(), app.game_data()));
   engine::SteadyClock clock;
   tree.run(clock);
   engine::log_info("Goodbye");

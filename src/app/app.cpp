@@ -16,6 +16,7 @@
 #include "engine/net/curl_http_client.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
+#include "app/screen_services.h"
 #include "screens/feedback/feedback.h"
 #include "rules/content/game_data.h"
 #include "views/decor/background.h"

@@ -2,8 +2,8 @@
 //
 // Exactly one context is current at a time. The game creates one in main(); every test
 // creates a fresh one (temporary user data folder, fixed seeds, fakes), so no state survives
-// from one test to the next. Game code reaches the services through the accessors below,
-// e.g. player_run().card_add(card), which always mean "the current context's".
+// from one test to the next. Only the wiring (this folder) reaches the current context: it
+// hands each screen and view the services it uses, in a services struct given at construction.
 //
 // Start-up order (each service reads only those started before it): the scene tree, the audio
 // server and, when asked for, the stage (the window's canvas and its layers); then Platform,
@@ -124,11 +124,9 @@ class AppContext {
   std::unique_ptr<MusicManager> music_manager_;
 };
 
+// Still used by rules/ until its services are given at construction.
 inline engine::SceneTree& scene_tree() {
   return AppContext::current().scene_tree();
-}
-inline engine::AudioServer& audio_server() {
-  return AppContext::current().audio_server();
 }
 inline Platform& platform() {
   return AppContext::current().platform();
@@ -147,19 +145,4 @@ inline PlayerRun& player_run() {
 }
 inline Analytics& analytics() {
   return AppContext::current().analytics();
-}
-inline MusicManager& music_manager() {
-  return AppContext::current().music_manager();
-}
-inline Transition& transition() {
-  return AppContext::current().transition();
-}
-inline Background& background() {
-  return AppContext::current().background();
-}
-inline InputExt& input_ext() {
-  return AppContext::current().input_ext();
-}
-inline Feedback& feedback() {
-  return AppContext::current().feedback();
 }

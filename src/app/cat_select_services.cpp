@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/app.h"
-#include "views/hat_stack/hat_stack.h"
+#include "app/view_services.h"
 
 CatSelectServices cat_select_services(ScreenMake game_make, ScreenMake main_menu_make) {
   AppContext& app = AppContext::current();
@@ -14,6 +14,7 @@ CatSelectServices cat_select_services(ScreenMake game_make, ScreenMake main_menu
   services.transition = &app.transition();
   services.input_ext = &app.input_ext();
   services.audio = &app.audio_server();
+  services.cards = card_services(app);
   services.hat_stack = [&app] { return hat_stack_services(app); };
   services.game_make = std::move(game_make);
   services.main_menu_make = std::move(main_menu_make);

@@ -17,6 +17,7 @@
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 // A run whose answers a test sets; the cards it is given are kept in `deck`.
 class FakeRun : public ContentRun {
@@ -72,7 +73,7 @@ class ContentTest : public ::testing::Test {
       card->spawn = spawn;
       return card;
     };
-    game_data().card_defs.add(key, factory(), factory);
+    test_context().game_data().card_defs.add(key, factory(), factory);
   }
   // A hat definition of a given class, added to the registry.
   template <class Hat = HatData>
@@ -80,7 +81,7 @@ class ContentTest : public ::testing::Test {
     auto factory = [] { return std::shared_ptr<HatData>(std::make_shared<Hat>()); };
     auto prototype = factory();
     prototype->key = key;
-    game_data().hat_defs.add(key, prototype, factory);
+    test_context().game_data().hat_defs.add(key, prototype, factory);
   }
   // A paint definition of a given class, added to the registry.
   template <class Paint = PaintData>
@@ -88,7 +89,7 @@ class ContentTest : public ::testing::Test {
     auto factory = [] { return std::shared_ptr<PaintData>(std::make_shared<Paint>()); };
     auto prototype = factory();
     prototype->key = key;
-    game_data().paint_defs.add(key, prototype, factory);
+    test_context().game_data().paint_defs.add(key, prototype, factory);
   }
 
   TempDir temp_;

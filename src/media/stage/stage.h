@@ -13,9 +13,9 @@
 // transition's white, tooltips). When the canvas changes size, `canvas_resized` tells the
 // views that fit themselves to it, at the start of the next frame.
 //
-//   Stage stage(app.scene_tree(), options);    // the window, the assets folder
+//   Stage stage(tree, options);    // the window, the assets folder
 //   stage.screens().add_child(std::make_unique<SomeScreen>(stage));
-//   app.scene_tree().run(clock);
+//   tree.run(clock);
 //
 // The stage must go before the tree: it takes its viewport, and every screen in it, along.
 #pragma once
@@ -69,6 +69,9 @@ class Stage {
   engine::GlyphAtlasCache& glyph_atlases() { return *glyph_atlases_; }
   // What the rich-text labels draw with: these fonts, atlases and pictures.
   engine::TextServices& text_services() { return *text_services_; }
+
+  // The frame loop the screens run on (their deferred calls go to it)
+  engine::SceneTree& tree() { return tree_; }
 
   // Input: held state and events made by code (delivered with the next frame's input step)
   engine::Input& input() { return *input_; }

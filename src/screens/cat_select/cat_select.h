@@ -2,8 +2,8 @@
 // the registry's order; the arrows slide from one page to the next. The pages kept beside the
 // shown one while they may slide back are freed when the cleanup timer runs out.
 //
-//   auto services = cat_select_services(run_screen_make, main_menu_make);
-//   transition().start(std::make_unique<CatSelect>(stage, std::move(services)));
+//   CatSelectServices services = ...;  // from the wiring, with run_screen_make, main_menu_make
+//   transition.start(std::make_unique<CatSelect>(stage, std::move(services)));
 //
 // New game on a page starts the run and fades over to the run screen; the way back fades to
 // the main menu. Both screens come from the caller (CatSelectServices).
@@ -16,7 +16,7 @@
 
 #include "engine/core/object.h"
 #include "screens/cat_select/cat_paging.h"
-#include "app/cat_select_services.h"
+#include "screens/cat_select/cat_select_services.h"
 #include "views/screen/main_gui_container.h"
 
 namespace engine {

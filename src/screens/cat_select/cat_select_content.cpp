@@ -13,7 +13,7 @@
 #include "engine/scene/scene_tree.h"
 #include "rules/content/game_data.h"
 #include "screens/cat_select/arrow_button.h"
-#include "app/cat_select_services.h"
+#include "screens/cat_select/cat_select_services.h"
 #include "screens/cat_select/difficulty_dots_layout.h"
 #include "screens/cat_select/difficulty_texts.h"
 #include "screens/cat_select/tween_slot.h"
@@ -58,7 +58,7 @@ engine::StyleBox button_style() {
 
 CatSelectContent::CatSelectContent(Stage& stage, const CatSelectServices& services)
     : Control("CatSelectContent"), stage_(stage), services_(services) {
-  card_scene = [this] { return std::make_unique<Card>(stage_, *services_.audio); };
+  card_scene = [this] { return std::make_unique<Card>(stage_, *services_.audio, services_.cards); };
   set_mouse_filter(engine::MouseFilter::IGNORE);
   parts_make();
   resized.connect(this, [this] { layout(); });

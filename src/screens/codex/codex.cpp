@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/app.h"
 #include "engine/canvas/box_container.h"
 #include "engine/canvas/grid_container.h"
 #include "engine/canvas/option_button.h"
@@ -27,22 +26,6 @@ constexpr int kSummaryFontSize = 34;
 constexpr int kCaptionFontSize = 28;
 
 }  // namespace
-
-CodexServices codex_services(std::function<std::unique_ptr<engine::Node>()> main_menu_make,
-                             std::function<std::unique_ptr<engine::Control>()> stats_make) {
-  AppContext& app = AppContext::current();
-  CodexServices services;
-  services.game_data = &app.game_data();
-  services.profile = &app.player_profile();
-  services.settings = &app.player_settings();
-  services.audio = &app.audio_server();
-  services.translations = &engine::translation_server();
-  services.input_ext = &app.input_ext();
-  services.transition = &app.transition();
-  services.main_menu_make = std::move(main_menu_make);
-  services.stats_make = std::move(stats_make);
-  return services;
-}
 
 Codex::Codex(Stage& stage, CodexServices services)
     : MainGUIContainer(stage, "Codex"), stage_(stage), services_(std::move(services)) {

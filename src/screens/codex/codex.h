@@ -7,9 +7,9 @@
 // The way back leads to the main menu and the Stats tab holds the statistics panel; the
 // caller hands in how to make both, so that this screen depends on neither:
 //
-//   auto services = codex_services([&] { return std::make_unique<MainMenu>(stage); },
-//                                  [&] { return std::make_unique<StatsUI>(stage); });
-//   transition().start(std::make_unique<Codex>(stage, services));
+//   services.main_menu_make = [&] { return std::make_unique<MainMenu>(stage); };
+//   services.stats_make = [&] { return std::make_unique<StatsUI>(stage, ...); };
+//   transition.start(std::make_unique<Codex>(stage, services));
 #pragma once
 
 #include <functional>
@@ -19,6 +19,9 @@
 
 #include "engine/core/object.h"
 #include "screens/codex/codex_filter.h"
+#include "views/cards/card.h"
+#include "views/hats/hat.h"
+#include "views/paints/paint.h"
 #include "views/screen/main_gui_container.h"
 
 namespace engine {
@@ -31,12 +34,9 @@ class TranslationServer;
 class VBoxContainer;
 }  // namespace engine
 class ButtonExt;
-class Card;
 class CodexUnlockStat;
 class GameData;
-class Hat;
 class InputExt;
-class Paint;
 class PlayerProfile;
 class PlayerSettings;
 class RichTextLabelCustomFX;
@@ -46,21 +46,21 @@ class Transition;
 struct CodexServices {
   const GameData* game_data = nullptr;
   const PlayerProfile* profile = nullptr;
-  PlayerSettings* settings = nullptr;  // the discovery switch; the hat views read it too
+  PlayerSettings* settings = nullptr;  // the discovery switch
   engine::AudioServer* audio = nullptr;
   const engine::TranslationServer* translations = nullptr;
   InputExt* input_ext = nullptr;
   Transition* transition = nullptr;
+  // The grids' views'.
+  CardServices cards;
+  HatServices hats;
+  PaintServices paints;
   // Makes the screen the back button leads to (the main menu).
   std::function<std::unique_ptr<engine::Node>()> main_menu_make;
   // Makes the statistics panel of the Stats tab; none: the tab stays empty.
   std::function<std::unique_ptr<engine::Control>()> stats_make;
   bool editor_build = false;  // the developers' build: hats show how they stack
 };
-
-// The current context's services.
-CodexServices codex_services(std::function<std::unique_ptr<engine::Node>()> main_menu_make,
-                             std::function<std::unique_ptr<engine::Control>()> stats_make);
 
 class Codex : public MainGUIContainer {
  public:

@@ -69,7 +69,7 @@ void Codex::cards_load() {
     const CodexLook look =
         codex_look(profile.card_unlock_check(key), profile.discovered(key), discovery_on);
     if (look.completed) ++completed;
-    auto view = std::make_unique<Card>(stage_, *services_.audio);
+    auto view = std::make_unique<Card>(stage_, *services_.audio, services_.cards);
     view->reveal_always = true;
     view->normal_scale = kCardScale;
     view->hover_scale = kCardHoverScale;
@@ -121,7 +121,7 @@ void Codex::hats_load() {
     auto* cell = hat_content_->add_child(std::make_unique<engine::Control>("HatCell"));
     cell->set_custom_minimum_size(kHatCellSize);
     cell->set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto made = std::make_unique<Hat>(stage_, *services_.audio, *services_.settings);
+    auto made = std::make_unique<Hat>(stage_, *services_.audio, services_.hats);
     made->my_scale = kHatScale;  // taken when the view enters the screen
     made->set_position(kHatCellSize * 0.5f);
     made->hat_data_set(definition);
@@ -156,7 +156,7 @@ void Codex::paints_load() {
     // Paints are never locked.
     const CodexLook look = codex_look(true, profile.discovered(key), discovery_on);
     if (look.completed) ++completed;
-    auto view = std::make_unique<Paint>(stage_);
+    auto view = std::make_unique<Paint>(stage_, services_.paints);
     view->mystery = look.mystery;
     view->set_custom_minimum_size(PaintLayout::kSize);
     view->paint_data_set(definition);

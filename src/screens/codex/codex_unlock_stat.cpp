@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/app.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
@@ -93,7 +92,7 @@ void CodexUnlockStat::set_display() {
 
   bars_pending_ = true;
   bars_armed_ = false;
-  AppContext::current().scene_tree().call_deferred(this, [this] {
+  stage_.tree().call_deferred(this, [this] {
     if (bars_pending_) bars_armed_ = true;
   });
 }

@@ -4,7 +4,7 @@
 // tells the room to open the deck viewer.
 //
 //   auto* deck = bar->add_child(std::make_unique<DeckButton>(stage));
-//   deck->set_deck_count(static_cast<int>(player_run().deck.size()));
+//   deck->set_deck_count(static_cast<int>(run.deck.size()));
 //   deck->pressed.connect(this, [this] { deck_viewer_open(); });
 #pragma once
 

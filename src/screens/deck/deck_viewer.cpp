@@ -14,9 +14,9 @@
 #include "views/widgets/scroll_container_ext.h"
 #include "media/stage/stage.h"
 
-DeckViewer::DeckViewer(Stage& stage, engine::AudioServer& audio)
+DeckViewer::DeckViewer(Stage& stage, engine::AudioServer& audio, const CardServices& cards)
     : engine::Control("DeckViewer"), stage_(stage) {
-  card_scene = [&stage, &audio] { return std::make_unique<Card>(stage, audio); };
+  card_scene = [&stage, &audio, cards] { return std::make_unique<Card>(stage, audio, cards); };
   set_anchors_preset(engine::LayoutPreset::FULL_RECT);
   blur_ = add_child(overlay_blur_make());
   backdrop_ = add_child(overlay_backdrop_make());

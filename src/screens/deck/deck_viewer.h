@@ -1,8 +1,8 @@
 // DeckViewer: the overlay that lays out the cards of a deck over a blurred, dimmed screen.
 // A right click anywhere closes it; the run screen also closes it when it changes rooms.
 //
-//   auto* viewer = add_child(std::make_unique<DeckViewer>(stage, audio));
-//   viewer->cards_set(player_run().deck);
+//   auto* viewer = add_child(std::make_unique<DeckViewer>(stage, audio, card_services));
+//   viewer->cards_set(run.deck);
 //   ...
 //   if (DeckViewer* open = viewer_.get()) open->close();
 #pragma once
@@ -15,13 +15,13 @@
 #include "engine/canvas/control.h"
 #include "engine/core/object.h"
 #include "engine/input/input_listener.h"
+#include "views/cards/card.h"
 
 namespace engine {
 class AudioServer;
 class ColorRect;
 class ScrollContainer;
 }  // namespace engine
-class Card;
 class Stage;
 
 class DeckViewer : public engine::Control, public engine::InputListener {
@@ -38,8 +38,8 @@ class DeckViewer : public engine::Control, public engine::InputListener {
   // The card view's scene: makes one card view. The default makes the game's Card.
   std::function<std::unique_ptr<Card>()> card_scene;
 
-  // `stage` and `audio` must outlive the viewer.
-  DeckViewer(Stage& stage, engine::AudioServer& audio);
+  // `stage`, `audio` and what `cards` gives must outlive the viewer.
+  DeckViewer(Stage& stage, engine::AudioServer& audio, const CardServices& cards);
   ~DeckViewer() override;
 
   // Shows a view of every card of the list, in its order; empty entries are skipped.

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/app.h"
-#include "build_config.h"
 #include "engine/canvas/check_button.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/panel.h"
@@ -19,7 +17,6 @@
 #include "engine/net/http_client.h"
 #include "engine/scene/tween.h"
 #include "screens/feedback/feedback_report.h"
-#include "rules/core/game_info.h"
 #include "views/motion/opacity_tween.h"
 #include "views/widgets/button_ext.h"
 #include "views/widgets/caption.h"
@@ -63,21 +60,6 @@ void blur_lod_set(engine::ColorRect& blur, float lod) {
 }
 
 }  // namespace
-
-FeedbackServices feedback_services() {
-  AppContext& app = AppContext::current();
-  FeedbackServices services;
-  services.http = &app.http();
-  services.profile = &app.player_profile();
-  services.run = &app.player_run();
-  services.platform = &app.platform();
-  services.settings = &app.player_settings();
-  services.input_ext = &app.input_ext();
-  services.audio = &app.audio_server();
-  services.service_url = build_config::service_url;
-  services.version_text = game_info::version_text();
-  return services;
-}
 
 std::vector<std::uint8_t> feedback_screenshot_encode(const engine::Image& picture) {
   if (picture.empty()) return {};

@@ -7,7 +7,7 @@
 //
 // A build without a service address reports a failure at once and sends nothing.
 //
-//   stage.overlays().add_child(std::make_unique<Feedback>(stage, feedback_services()));
+//   stage.overlays().add_child(std::make_unique<Feedback>(stage, services));
 #pragma once
 
 #include <functional>
@@ -52,9 +52,6 @@ struct FeedbackServices {
   // The game's view as it shows now; none: the stage's view drawn once more.
   std::function<engine::Image()> capture;
 };
-
-// The current context's services with this build's service address and version.
-FeedbackServices feedback_services();
 
 // The screenshot as it is sent: at most 1920 pixels wide, as JPEG.
 std::vector<std::uint8_t> feedback_screenshot_encode(const engine::Image& picture);

@@ -7,7 +7,7 @@
 //
 //   auto* pause = add_child(std::make_unique<PauseMenu>(stage, input_ext, audio, transition));
 //   pause->main_menu_path = [] { return std::make_unique<MainMenu>(...); };
-//   pause->feedback_open = [] { feedback().open(); };
+//   pause->feedback_open = [&feedback] { feedback.open(); };
 //
 // Escape (and a controller's Start) toggles it from anywhere on the screen.
 #pragma once

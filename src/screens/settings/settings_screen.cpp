@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/app.h"
 #include "engine/audio/audio_server.h"
 #include "engine/canvas/box_container.h"
 #include "engine/canvas/check_button.h"
@@ -23,6 +22,7 @@
 #include "rules/text/rich_text.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "rules/settings/settings_window.h"
+#include "media/stage/stage.h"
 #include "screens/transition/transition.h"
 
 namespace {
@@ -34,23 +34,6 @@ constexpr float kRowSeparation = 24.0f;
 constexpr int kFontSize = 32;
 
 }  // namespace
-
-SettingsScreenServices settings_screen_services(
-    std::function<std::unique_ptr<engine::Node>()> main_menu_make) {
-  AppContext& app = AppContext::current();
-  SettingsScreenServices services;
-  services.settings = &app.player_settings();
-  services.profile = &app.player_profile();
-  services.platform = &app.platform();
-  services.window = app.player_settings().window();
-  services.tree = &app.scene_tree();
-  services.audio = &app.audio_server();
-  services.translations = &engine::translation_server();
-  services.input_ext = &app.input_ext();
-  services.transition = &app.transition();
-  services.main_menu_make = std::move(main_menu_make);
-  return services;
-}
 
 SettingsScreen::SettingsScreen(Stage& stage, SettingsScreenServices services)
     : MainGUIContainer(stage, "Settings"), stage_(stage), services_(std::move(services)) {

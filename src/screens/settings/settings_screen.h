@@ -7,8 +7,8 @@
 // The way back leads to the main menu; the caller hands in how to make it, so that this
 // screen does not depend on the menu:
 //
-//   auto services = settings_screen_services([&] { return std::make_unique<MainMenu>(stage); });
-//   transition().start(std::make_unique<SettingsScreen>(stage, services));
+//   services.main_menu_make = [&] { return std::make_unique<MainMenu>(stage); };
+//   transition.start(std::make_unique<SettingsScreen>(stage, services));
 #pragma once
 
 #include <functional>
@@ -55,10 +55,6 @@ struct SettingsScreenServices {
   std::function<std::unique_ptr<engine::Node>()> main_menu_make;
   bool editor_build = false;  // the developers' build: the profile can be reset here
 };
-
-// The current context's services, with its settings' window.
-SettingsScreenServices settings_screen_services(
-    std::function<std::unique_ptr<engine::Node>()> main_menu_make);
 
 class SettingsScreen : public MainGUIContainer {
  public:

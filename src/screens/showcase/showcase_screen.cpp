@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/center_container.h"
@@ -78,8 +77,7 @@ engine::StyleBox text_panel_style() {
 
 }  // namespace
 
-std::vector<std::string> showcase_card_keys() {
-  const GameData& data = game_data();
+std::vector<std::string> showcase_card_keys(const GameData& data) {
   std::vector<std::string> keys;
   auto add = [&](const std::string& key) {
     if (data.card_defs.has(key) && std::find(keys.begin(), keys.end(), key) == keys.end()) {
@@ -95,7 +93,8 @@ std::vector<std::string> showcase_card_keys() {
   return keys;
 }
 
-ShowcaseScreen::ShowcaseScreen(Stage& stage) : engine::Control("Showcase") {
+ShowcaseScreen::ShowcaseScreen(Stage& stage, engine::AudioServer& audio, const GameData& data)
+    : engine::Control("Showcase") {
   set_anchors_preset(engine::LayoutPreset::FULL_RECT);
   backdrop_add(stage);
 
@@ -105,12 +104,12 @@ ShowcaseScreen::ShowcaseScreen(Stage& stage) : engine::Control("Showcase") {
   auto* table = centre->add_child(std::make_unique<engine::Control>("Table"));
   table->set_custom_minimum_size(kTableSize);
   table->set_mouse_filter(MouseFilter::IGNORE);
-  cards_add(stage, *table);
+  cards_add(stage, data, *table);
   text_panel_add(stage, *table);
 
   bursts_ = add_child(std::make_unique<engine::Node2D>("Bursts"));
   burst_template_make(stage);
-  click_sound_ = std::make_unique<engine::AudioPlayer>(audio_server());
+  click_sound_ = std::make_unique<engine::AudioPlayer>(audio);
   click_sound_->set_stream(kClickSound);
 }
 
@@ -131,9 +130,9 @@ void ShowcaseScreen::backdrop_add(Stage& stage) {
 }
 
 // Every key face up, then one of each back face down, row after row.
-void ShowcaseScreen::cards_add(Stage& stage, engine::Control& table) {
+void ShowcaseScreen::cards_add(Stage& stage, const GameData& data, engine::Control& table) {
   std::vector<std::pair<std::string, bool>> shown;
-  for (const std::string& key : showcase_card_keys()) shown.emplace_back(front_of(key), true);
+  for (const std::string& key : showcase_card_keys(data)) shown.emplace_back(front_of(key), true);
   for (const char* back : kBacks) shown.emplace_back(back, false);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     auto card = std::make_unique<ShowcaseCard>(stage.textures(), shown[i].first, shown[i].second);

@@ -15,10 +15,12 @@
 
 namespace engine {
 class AudioPlayer;
+class AudioServer;
 class Node2D;
 class Panel;
 class ParticleEmitter;
 }  // namespace engine
+class GameData;
 class RichTextLabelCustomFX;
 class ShowcaseCard;
 class Stage;
@@ -27,8 +29,8 @@ class ShowcaseScreen : public engine::Control {
  public:
   static constexpr const char* kClickSound = "audio/ui_button_click_2.wav";
 
-  // Reads the cards from the current context's content registry and plays on its sound.
-  explicit ShowcaseScreen(Stage& stage);
+  // Reads the cards from `data` and plays on `audio`; everything given must outlive the screen.
+  ShowcaseScreen(Stage& stage, engine::AudioServer& audio, const GameData& data);
   ~ShowcaseScreen() override;
 
   // What it shows, for tests
@@ -43,7 +45,7 @@ class ShowcaseScreen : public engine::Control {
 
  private:
   void backdrop_add(Stage& stage);
-  void cards_add(Stage& stage, engine::Control& table);
+  void cards_add(Stage& stage, const GameData& data, engine::Control& table);
   void text_panel_add(Stage& stage, engine::Control& table);
   void burst_template_make(Stage& stage);
   void burst_at(engine::Vec2 point);
@@ -58,4 +60,4 @@ class ShowcaseScreen : public engine::Control {
 
 // The cards it shows face up, in order: the trash group, then each cat's starting deck (each
 // card once), as the content registry has them.
-std::vector<std::string> showcase_card_keys();
+std::vector<std::string> showcase_card_keys(const GameData& data);

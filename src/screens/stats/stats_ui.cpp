@@ -89,14 +89,18 @@ void view_remove(engine::ObjectRef<View>& view) {
 
 }  // namespace
 
-StatsUI::StatsUI(Stage& stage, engine::AudioServer& audio, PlayerSettings& settings,
+StatsUI::StatsUI(Stage& stage, engine::AudioServer& audio, const StatsViewServices& views,
                  const PlayerProfile& profile, const GameData& game_data)
     : engine::Control("StatsUI"), stage_(stage), profile_(profile), game_data_(game_data) {
   set_size(kSize);
   set_mouse_filter(engine::MouseFilter::IGNORE);
-  card_scene = [&stage, &audio] { return std::make_unique<Card>(stage, audio); };
-  hat_scene = [&stage, &audio, &settings] { return std::make_unique<Hat>(stage, audio, settings); };
-  paint_scene = [&stage] { return std::make_unique<Paint>(stage); };
+  card_scene = [&stage, &audio, cards = views.cards] {
+    return std::make_unique<Card>(stage, audio, cards);
+  };
+  hat_scene = [&stage, &audio, hats = views.hats] {
+    return std::make_unique<Hat>(stage, audio, hats);
+  };
+  paint_scene = [&stage, paints = views.paints] { return std::make_unique<Paint>(stage, paints); };
   parts_make(audio);
 }
 

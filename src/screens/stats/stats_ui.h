@@ -4,7 +4,7 @@
 // its card, paint or hat. The two arrows page back and forth.
 //
 //   auto* stats = area->add_child(std::make_unique<StatsUI>(
-//       stage, audio_server(), player_settings(), player_profile(), game_data()));
+//       stage, audio, views, profile, game_data));
 //
 // When it first enters the tree it finds its pages and shows "TOTAL". The panel only reads the
 // profile; a page shows the statistics as they stand when it is shown.
@@ -20,19 +20,25 @@
 #include "engine/core/object.h"
 #include "engine/gfx/math2d.h"
 #include "screens/stats/stats_favourites.h"
+#include "views/cards/card.h"
+#include "views/hats/hat.h"
+#include "views/paints/paint.h"
 
 namespace engine {
 class AudioServer;
 }  // namespace engine
-class Card;
 class GameData;
-class Hat;
-class Paint;
 class PlayerProfile;
-class PlayerSettings;
 class RichTextLabelCustomFX;
 class Stage;
 class TextureButtonExt;
+
+// What the favourites' views read from the game.
+struct StatsViewServices {
+  CardServices cards;
+  HatServices hats;
+  PaintServices paints;
+};
 
 class StatsUI : public engine::Control {
  public:
@@ -48,7 +54,7 @@ class StatsUI : public engine::Control {
   std::function<std::unique_ptr<Paint>()> paint_scene;
 
   // Everything given must outlive the panel.
-  StatsUI(Stage& stage, engine::AudioServer& audio, PlayerSettings& settings,
+  StatsUI(Stage& stage, engine::AudioServer& audio, const StatsViewServices& views,
           const PlayerProfile& profile, const GameData& game_data);
   ~StatsUI() override;
 

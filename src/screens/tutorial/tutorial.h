@@ -8,7 +8,7 @@
 // `tutorial_done`:
 //
 //   auto* tutorial = screen->add_child(
-//       std::make_unique<Tutorial>(stage, player_settings(), input_ext, audio_server()));
+//       std::make_unique<Tutorial>(stage, settings, input_ext, audio));
 //   tutorial->content().set_position({560, 620});
 //   tutorial->tutorial_done.connect(this, [this, tutorial] { tutorial->queue_free(); ... });
 //   tutorial->start("shop", std::move(slides));

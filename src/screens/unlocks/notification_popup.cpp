@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/app.h"
 #include "views/cards/card.h"
 #include "rules/content/card_data.h"
 #include "rules/content/cat_data.h"
@@ -58,26 +57,14 @@ std::string centred(const std::string& markup) {
 
 }  // namespace
 
-NotificationPopupServices notification_popup_services(AppContext& app) {
-  return NotificationPopupServices{
-      .stage = app.stage(),
-      .audio = app.audio_server(),
-      .input_ext = app.input_ext(),
-      .settings = app.player_settings(),
-      .profile = app.player_profile(),
-      .data = app.game_data(),
-      .hat_stack_scene = [&app] { return std::make_unique<HatStack>(hat_stack_services(app)); },
-  };
-}
-
 NotificationPopup::NotificationPopup(NotificationPopupServices services)
     : engine::Control("NotificationPopup"), services_(std::move(services)) {
   set_anchors_preset(engine::LayoutPreset::FULL_RECT);
   // The menu below gets no clicks, while the hats and the cat inside stay under the pointer.
   set_mouse_filter(engine::MouseFilter::PASS);
-  card_scene = [this] { return std::make_unique<Card>(services_.stage, services_.audio); };
+  card_scene = [this] { return std::make_unique<Card>(services_.stage, services_.audio, services_.cards); };
   hat_scene = [this] {
-    return std::make_unique<Hat>(services_.stage, services_.audio, services_.settings);
+    return std::make_unique<Hat>(services_.stage, services_.audio, services_.hats);
   };
   hat_stack_scene = services_.hat_stack_scene;
   parts_make();

@@ -5,7 +5,7 @@
 // The main menu adds it to its notification layer when the profile's list is not empty:
 //
 //   if (!profile.notifications.empty())
-//     layer->add_child(std::make_unique<NotificationPopup>(notification_popup_services(app)));
+//     layer->add_child(std::make_unique<NotificationPopup>(services));
 //
 // On entering the tree it sorts the list and fades in; the "next" button steps through the
 // items and closes the screen after the last one. It frees itself when it closes.
@@ -17,6 +17,8 @@
 #include "engine/canvas/control.h"
 #include "engine/core/object.h"
 #include "screens/unlocks/unlock_queue.h"
+#include "views/cards/card.h"
+#include "views/hats/hat.h"
 
 namespace engine {
 class AudioPlayer;
@@ -24,15 +26,11 @@ class AudioServer;
 class ColorRect;
 class Tween;
 }  // namespace engine
-class AppContext;
 class ButtonExt;
-class Card;
 class GameData;
-class Hat;
 class HatStack;
 class InputExt;
 class PlayerProfile;
-class PlayerSettings;
 class RichTextLabelCustomFX;
 class Stage;
 
@@ -41,14 +39,12 @@ struct NotificationPopupServices {
   Stage& stage;
   engine::AudioServer& audio;
   InputExt& input_ext;
-  PlayerSettings& settings;  // read by the hat views
+  CardServices cards;        // the unlocked cards' views'
+  HatServices hats;          // the unlocked hats' views'
   PlayerProfile& profile;    // its notification list, emptied on closing
   const GameData& data;
   std::function<std::unique_ptr<HatStack>()> hat_stack_scene;  // makes a cat's hat stack
 };
-
-// The services of a context with a stage.
-NotificationPopupServices notification_popup_services(AppContext& app);
 
 class NotificationPopup : public engine::Control {
  public:

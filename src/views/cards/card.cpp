@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "views/cards/card_particles.h"
 #include "views/cards/card_press.h"
@@ -78,12 +77,13 @@ std::string signed_fill(std::string text, Money amount) {
 
 }  // namespace
 
-Card::Card(Stage& stage, engine::AudioServer& audio)
+Card::Card(Stage& stage, engine::AudioServer& audio, const CardServices& services)
     : Control("Card"),
       stage_(stage),
+      services_(services),
       layout_(card_layout_build(*this, stage.textures(), stage.text_services())),
       sounds_(std::make_unique<CardSounds>(audio)),
-      tooltips_(std::make_unique<Tooltips>(*this)) {
+      tooltips_(std::make_unique<Tooltips>(*this, services.tooltips)) {
   tooltips_->marker = layout_.marker_right;
   tooltips_->marker_alt = layout_.marker_left;
   set_focus_mode(engine::FocusMode::ALL);
@@ -120,7 +120,7 @@ void Card::card_data_set(CardDataPtr card_data) {
   layout_.thickness->style().bg_color = rarity_colour.darkened(0.5f);
 
   if (card.paint) {
-    AppContext::current().scene_tree().call_deferred(this, [this] { paint_view_setup(); });
+    stage_.tree().call_deferred(this, [this] { paint_view_setup(); });
   }
 }
 
@@ -197,9 +197,12 @@ void Card::codex_set() {
 
 void Card::tooltips_data_update() {
   if (!card_data_) return;
-  tooltips_->data = card_tooltips_data(
-      *card_data_,
-      {.locked = locked, .mystery = mystery, .type_icons = player_settings().tooltips_type_icons});
+  const PlayerSettings* settings = services_.settings;
+  tooltips_->data = card_tooltips_data(*card_data_,
+                                       {.locked = locked,
+                                        .mystery = mystery,
+                                        .type_icons = !settings || settings->tooltips_type_icons,
+                                        .registry = services_.game_data});
   tooltips_dirty_ = false;
 }
 
@@ -326,7 +329,8 @@ bool Card::is_accept(const engine::InputEvent& event) const {
 void Card::gui_input(const engine::InputEvent& event) {
   if (disabled_) return;
   const CardPressOutcome outcome =
-      card_press_rule(event, has_focus(), is_accept(event), player_settings().translator);
+      card_press_rule(event, has_focus(), is_accept(event),
+                      services_.settings && services_.settings->translator);
   if (outcome.tooltips_dirty) tooltips_dirty_ = true;
   switch (outcome.action) {
     case CardPressAction::NONE:

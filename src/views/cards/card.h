@@ -5,7 +5,7 @@
 // coins, rarity, paint and identification, reacts to hover and presses, and explains the card
 // in tooltip boxes. It never changes the card: it listens to the card's signals.
 //
-//   auto* card = parent->add_child(std::make_unique<Card>(stage, audio));
+//   auto* card = parent->add_child(std::make_unique<Card>(stage, audio, services));
 //   card->card_data_set(card_data);   // once, before the view enters the screen tree
 //   card->pressed.connect(room, [room](Card& card) { ... });
 //
@@ -16,6 +16,7 @@
 
 #include "rules/content/card_list.h"
 #include "views/cards/card_layout.h"
+#include "views/tooltips/tooltips.h"
 #include "engine/canvas/control.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
@@ -28,9 +29,19 @@ class AudioServer;
 class Material;
 class Tween;
 }  // namespace engine
+class GameData;
+class PlayerSettings;
 class Stage;
 struct CardSounds;
-class Tooltips;
+
+// What a card view reads from the game besides its stage and sound. Null means none; everything
+// given must outlive the view.
+struct CardServices {
+  // The tooltips' type icons and the translator's keys; none: the default settings.
+  const PlayerSettings* settings = nullptr;
+  const GameData* game_data = nullptr;  // the cards its tooltips name
+  TooltipsServices tooltips;
+};
 
 class Card : public engine::Control {
  public:
@@ -44,7 +55,7 @@ class Card : public engine::Control {
   bool locked = false;
 
   // `stage` and `audio` must outlive the view.
-  Card(Stage& stage, engine::AudioServer& audio);
+  Card(Stage& stage, engine::AudioServer& audio, const CardServices& services);
   ~Card() override;
 
   // Signals
@@ -113,6 +124,7 @@ class Card : public engine::Control {
   engine::Vec2 centre_global() const;
 
   Stage& stage_;
+  CardServices services_;
   CardLayout layout_;
   std::unique_ptr<CardSounds> sounds_;
   std::unique_ptr<Tooltips> tooltips_;

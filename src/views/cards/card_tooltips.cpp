@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "engine/i18n/translation_server.h"
 #include "rules/content/game_data.h"
@@ -47,9 +46,9 @@ engine::Json main_box(const CardData& card, const CardTooltipLook& look) {
   return box;
 }
 
-engine::Json card_key_box(const std::string& key) {
+engine::Json card_key_box(const std::string& key, const GameData* registry) {
   std::string title = RichText::get_card_front(key) + " " + tr(key);
-  if (const CardData* definition = game_data().card_defs.get(key)) {
+  if (const CardData* definition = registry ? registry->card_defs.get(key) : nullptr) {
     title += " " + RichText::get_rarity_icons(definition->rarity);
   }
   engine::Json box = box_make(title, tr(key + "_desc"));
@@ -92,7 +91,7 @@ std::vector<engine::Json> card_tooltips_data(const CardData& card_data,
   for (const std::string& keyword : card_data.keywords) {
     boxes.push_back(box_make(tr(keyword), tr(keyword + "_desc")));
   }
-  for (const std::string& key : card_data.tooltip_card_keys) boxes.push_back(card_key_box(key));
+  for (const std::string& key : card_data.tooltip_card_keys) boxes.push_back(card_key_box(key, look.registry));
   if (!card_data.sources.empty() || !card_data.sources_bonus.empty()) {
     boxes.push_back(sources_box(card_data));
   }

@@ -4,7 +4,6 @@
 #include <numbers>
 #include <utility>
 
-#include "app/app.h"
 #include "media/audio/sound_player.h"
 #include "rules/content/cat_data.h"
 #include "engine/audio/audio_player.h"
@@ -17,14 +16,12 @@
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/tween.h"
-#include "rules/content/game_data.h"
 #include "views/widgets/texture_button_ext.h"
 #include "views/hats/hat.h"
 #include "rules/content/hat_data.h"
 #include "views/hat_stack/cat_figure.h"
 #include "views/hat_stack/stack_layout.h"
 #include "media/input/input_ext.h"
-#include "rules/profile/player_profile.h"
 #include "media/stage/stage.h"
 #include "views/tooltips/tooltips.h"
 
@@ -79,26 +76,13 @@ auto& scale_to(engine::Tween& tween, Node* node, Vec2 scale, double seconds, eng
 
 }  // namespace
 
-HatStackServices hat_stack_services(AppContext& app) {
-  PlayerProfile& profile = app.player_profile();
-  return HatStackServices{
-      .stage = app.stage(),
-      .audio = app.audio_server(),
-      .settings = app.player_settings(),
-      .unlock_event = [&profile](UnlockEvent event) { profile.condition_unlock_event(event); },
-      .input_ext = app.has_stage() ? &app.input_ext() : nullptr,
-      .hat_keys = app.game_data().hat_defs.keys(),
-      .hat_from_key = [](const std::string& key) { return HatData::from_key(key); },
-  };
-}
-
 HatStack::HatStack(HatStackServices services)
     : engine::Control("HatStack"),
       services_(std::move(services)),
       random_hats_(services_.hat_keys) {
   set_mouse_filter(engine::MouseFilter::PASS);
   hat_scene = [this] {
-    return std::make_unique<Hat>(services_.stage, services_.audio, services_.settings);
+    return std::make_unique<Hat>(services_.stage, services_.audio, services_.hats);
   };
   engine::TextureCache& textures = services_.stage.textures();
 

@@ -6,7 +6,7 @@
 // blinks, looks at the pointer, breathes, moves its mouth and tail, and can be petted. The
 // stack only shows hats: it never changes the run.
 //
-//   auto* stack = parent->add_child(std::make_unique<HatStack>(hat_stack_services(app)));
+//   auto* stack = parent->add_child(std::make_unique<HatStack>(services));
 //   stack->set_size(area);                       // the view; the cat stands at its bottom
 //   stack->cat_data_set(cat);                    // once, before its first frame
 //   stack->hats_initial_drop_set(run_hats);      // the cat comes in and the hats drop
@@ -27,6 +27,7 @@
 #include "engine/core/signal.h"
 #include "engine/input/input_listener.h"
 #include "views/hat_stack/hat_key_deck.h"
+#include "views/hats/hat.h"
 
 namespace engine {
 class AudioPlayer;
@@ -36,13 +37,11 @@ class PickableArea;
 class Tween;
 }  // namespace engine
 
-class AppContext;
 class CatData;
 class CatFigure;
 class Hat;
 class HatData;
 class InputExt;
-class PlayerSettings;
 class Stage;
 class TextureButtonExt;
 
@@ -50,7 +49,7 @@ class TextureButtonExt;
 struct HatStackServices {
   Stage& stage;
   engine::AudioServer& audio;
-  PlayerSettings& settings;  // read by the hat views
+  HatServices hats;  // the hat views'
   // The profile's condition-unlock event (a completed petting sends CAT_PET).
   std::function<void(UnlockEvent)> unlock_event;
   // The input-device layer: its focus mode and its device detection; none: mouse only.
@@ -59,9 +58,6 @@ struct HatStackServices {
   std::vector<std::string> hat_keys;
   std::function<std::shared_ptr<HatData>(const std::string&)> hat_from_key;
 };
-
-// The services of the game's context (its stage, profile, input layer and hat definitions).
-HatStackServices hat_stack_services(AppContext& app);
 
 class HatStack : public engine::Control, public engine::InputListener {
  public:

@@ -1,7 +1,7 @@
 // The developers' layout of a hat stack on its own: the cat "orange" comes in and, a second
 // later, its starting hat and 19 random hats that may be offered drop onto it.
 //
-//   HatStack* stack = hat_stack_dev_layout_add(screen, hat_stack_services(app), app.game_data());
+//   HatStack* stack = hat_stack_dev_layout_add(screen, services, game_data);
 #pragma once
 
 #include "views/hat_stack/hat_stack.h"

@@ -65,11 +65,11 @@ std::string full_path(const engine::TextureCache& textures, const std::string& p
 
 }  // namespace
 
-Hat::Hat(Stage& stage, engine::AudioServer& audio, PlayerSettings& settings)
+Hat::Hat(Stage& stage, engine::AudioServer& audio, const HatServices& services)
     : engine::PickableArea("Hat"),
-      tooltips(std::make_unique<Tooltips>(*this)),
+      tooltips(std::make_unique<Tooltips>(*this, services.tooltips)),
       textures_(stage.textures()),
-      settings_(settings),
+      services_(services),
       sound_selected_(sound_player_make(audio, kSoundSelected)),
       sound_fall_(sound_player_make(audio, kSoundFall)),
       sound_drop_(sound_player_make(audio, kSoundDrop)),
@@ -289,7 +289,7 @@ void Hat::input_event_handle(const engine::InputEvent& event) {
   }
   if (!press) return;
   pressed.emit();
-  if (settings_.translator) tooltips_dirty = true;
+  if (services_.settings && services_.settings->translator) tooltips_dirty = true;
 }
 
 void Hat::stack(bool random_angle) {
@@ -374,9 +374,12 @@ void Hat::tooltips_data_update() {
     tooltips->data.clear();
     return;
   }
-  tooltips->data = hat_tooltips_data(
-      *hat_data,
-      {.mystery = mystery, .locked = locked, .type_icons = settings_.tooltips_type_icons});
+  const PlayerSettings* settings = services_.settings;
+  tooltips->data = hat_tooltips_data(*hat_data,
+                                     {.mystery = mystery,
+                                      .locked = locked,
+                                      .type_icons = !settings || settings->tooltips_type_icons,
+                                      .registry = services_.game_data});
 }
 
 void Hat::debug_show_stack_info() {

@@ -8,7 +8,7 @@
 // price in an offer, carries the two anchors by which hats stack, and plays the hat's
 // effects: outline sparks when the hat was triggered, coins when it collected money.
 //
-//   auto* hat = parent->add_child(std::make_unique<Hat>(stage, audio_server(), player_settings()));
+//   auto* hat = parent->add_child(std::make_unique<Hat>(stage, audio, services));
 //   hat->hat_data_set(hat_data);                    // before or after it enters the tree
 //   hat->pressed.connect(this, [this] { ... });
 //
@@ -24,6 +24,7 @@
 #include "engine/core/signal.h"
 #include "engine/gfx/bit_mask.h"
 #include "rules/core/money.h"
+#include "views/tooltips/tooltips.h"
 
 namespace engine {
 class AudioPlayer;
@@ -36,11 +37,20 @@ class TextureCache;
 class Tween;
 }  // namespace engine
 
+class GameData;
 class HatData;
 class PlayerSettings;
 class RichTextLabelCustomFX;
 class Stage;
-class Tooltips;
+
+// What a hat view reads from the game besides its stage and sound. Null means none; everything
+// given must outlive the view.
+struct HatServices {
+  // The tooltips' type icons and the translator's keys; none: the default settings.
+  const PlayerSettings* settings = nullptr;
+  const GameData* game_data = nullptr;  // the cards its tooltips explain
+  TooltipsServices tooltips;
+};
 
 class Hat : public engine::PickableArea {
  public:
@@ -51,7 +61,8 @@ class Hat : public engine::PickableArea {
   static constexpr const char* kSoundAdd = "audio/sfx/hat_add.wav";
   static constexpr float stack_scale = 1.3f;  // of a stacked hat, and the factor of its anchors
 
-  Hat(Stage& stage, engine::AudioServer& audio, PlayerSettings& settings);
+  // `stage` and `audio` must outlive the view.
+  Hat(Stage& stage, engine::AudioServer& audio, const HatServices& services);
   ~Hat() override;
 
   // --- Signals ---
@@ -141,7 +152,7 @@ class Hat : public engine::PickableArea {
   void name_text_set();  // the bound hat's name in its rarity colour
 
   engine::TextureCache& textures_;
-  PlayerSettings& settings_;
+  HatServices services_;
   std::string image_path_;
   bool fallback_name_ = false;  // the name label shows because the picture is missing
   engine::BitMask opaque_mask_;

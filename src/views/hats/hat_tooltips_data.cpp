@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "engine/i18n/translation_server.h"
 #include "rules/content/game_data.h"
@@ -74,8 +73,8 @@ engine::Json main_box(const HatData& hat_data, const HatTooltipLooks& looks) {
   return box;
 }
 
-engine::Json card_box(const std::string& card_key) {
-  const CardData* card = game_data().card_defs.get(card_key);
+engine::Json card_box(const std::string& card_key, const GameData* registry) {
+  const CardData* card = registry ? registry->card_defs.get(card_key) : nullptr;
   const std::string rarity_icons = card ? RichText::get_rarity_icons(card->rarity) : "";
   return {
       {"title", joined_by_blanks({RichText::get_card_front(card_key), tr(card_key), rarity_icons})},
@@ -106,6 +105,6 @@ std::vector<engine::Json> hat_tooltips_data(const HatData& hat_data, const HatTo
   for (const std::string& keyword : hat_data.keywords) {
     data.push_back({{"title", tr(keyword)}, {"body", tr(keyword + "_desc")}});
   }
-  for (const std::string& card_key : hat_data.tooltip_card_keys) data.push_back(card_box(card_key));
+  for (const std::string& card_key : hat_data.tooltip_card_keys) data.push_back(card_box(card_key, looks.registry));
   return data;
 }

@@ -11,12 +11,14 @@
 #include "engine/gfx/color.h"
 #include "engine/io/json.h"
 
+class GameData;
 class HatData;
 
 struct HatTooltipLooks {
   bool mystery = false;     // not yet discovered: its name and text stay hidden
   bool locked = false;      // not yet unlocked: its unlock text shows (wins over mystery)
   bool type_icons = false;  // the settings' type icons in tooltips
+  const GameData* registry = nullptr;  // the rarity of the cards it explains; none: not shown
 };
 
 std::vector<engine::Json> hat_tooltips_data(const HatData& hat_data, const HatTooltipLooks& looks);

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/app.h"
 #include "rules/content/dict_reader.h"
 #include "engine/canvas/node_2d.h"
 #include "engine/canvas/panel.h"
@@ -40,9 +39,10 @@ void kill(engine::ObjectRef<engine::Tween>& tween) {
 
 }  // namespace
 
-Paint::Paint(Stage& stage)
+Paint::Paint(Stage& stage, const PaintServices& services)
     : Control("Paint"),
-      tooltips(std::make_unique<Tooltips>(*this)),
+      tooltips(std::make_unique<Tooltips>(*this, services.tooltips)),
+      services_(services),
       layout_(paint_layout_build(*this, stage.textures(), stage.text_services())),
       price_colour_(layout_.price->get_default_color()) {
   engine::RandomNumberGenerator& rng = engine::global_rng();
@@ -86,7 +86,8 @@ void Paint::price_text_update() {
 }
 
 void Paint::purchase_check() {
-  disabled = offer_disabled(purchased, free_purchase, price, player_run().cat_snacks);
+  const Money snacks = services_.run ? services_.run->cat_snacks : 0;
+  disabled = offer_disabled(purchased, free_purchase, price, snacks);
   set_mouse_filter(purchased ? engine::MouseFilter::IGNORE : engine::MouseFilter::STOP);
   set_focus_mode(purchased ? engine::FocusMode::NONE : engine::FocusMode::ALL);
 }

@@ -5,7 +5,7 @@
 // price beneath it when it is offered, a hover look and tooltip boxes with its name,
 // description and keywords. The view reports presses; the shop decides what they do.
 //
-//   auto view = std::make_unique<Paint>(stage);
+//   auto view = std::make_unique<Paint>(stage, services);
 //   view->paint_data_set(paint_data);   // before it enters the screen tree: the look is built then
 //   view->pressed.connect(shop, [shop](Paint& paint) { ... });
 //
@@ -22,6 +22,7 @@
 #include "engine/io/json.h"
 #include "rules/core/money.h"
 #include "views/paints/paint_layout.h"
+#include "views/tooltips/tooltips.h"
 
 namespace engine {
 class Material;
@@ -29,13 +30,20 @@ class Panel;
 class Tween;
 }  // namespace engine
 class PaintData;
+class PlayerRun;
 class Stage;
-class Tooltips;
+
+// What a paint view reads from the game besides its stage. Null means none; everything given
+// must outlive the view.
+struct PaintServices {
+  const PlayerRun* run = nullptr;  // whose cat snacks pay for an offer; none: nothing to pay with
+  TooltipsServices tooltips;
+};
 
 class Paint : public engine::Control {
  public:
   // `stage` must outlive the view.
-  explicit Paint(Stage& stage);
+  Paint(Stage& stage, const PaintServices& services);
   ~Paint() override;
 
   // --- Signals ---
@@ -94,6 +102,7 @@ class Paint : public engine::Control {
   void look_apply();
   void price_text_update();
 
+  PaintServices services_;
   PaintLayout layout_;
   engine::Color price_colour_;  // the label's own colour, when the paint can be bought
   bool tooltips_dirty_ = true;

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/app.h"
 #include "views/cards/card.h"
 #include "rules/content/card_data.h"
 #include "rules/content/dict_reader.h"
@@ -33,8 +32,9 @@ void opacity_set(engine::CanvasItem& item, float opacity) {
 
 }  // namespace
 
-CardShopItem::CardShopItem(Stage& stage, engine::AudioServer& audio, InputExt& input_ext)
-    : Control("CardShopItem"), stage_(stage), audio_(audio) {
+CardShopItem::CardShopItem(Stage& stage, engine::AudioServer& audio, InputExt& input_ext,
+                           const CardShopItemServices& services)
+    : Control("CardShopItem"), stage_(stage), audio_(audio), services_(services) {
   set_size(kSize);
   set_mouse_filter(engine::MouseFilter::IGNORE);
   cards_ = add_child(std::make_unique<engine::Control>("Cards"));
@@ -76,7 +76,7 @@ void CardShopItem::cards_set(CardList card_data_list) {
   card_views_free();
   card_data_list_ = std::move(card_data_list);
   for (std::size_t i = 0; i < card_data_list_.size(); ++i) {
-    auto view = std::make_unique<Card>(stage_, audio_);
+    auto view = std::make_unique<Card>(stage_, audio_, services_.cards);
     view->reveal_always = true;
     view->normal_scale = kCardScale;
     view->hover_scale = kCardHoverScale;
@@ -113,7 +113,8 @@ void CardShopItem::price_text_update() {
 }
 
 void CardShopItem::purchase_check() {
-  if (offer_disabled(purchased_, free_purchase_, price_, player_run().cat_snacks)) {
+  const Money snacks = services_.run ? services_.run->cat_snacks : 0;
+  if (offer_disabled(purchased_, free_purchase_, price_, snacks)) {
     buy_button_->cash_disable();
   } else {
     buy_button_->set_disabled(false);

@@ -2,8 +2,8 @@
 // bought with a button. The cards show as a small stack with the last one on top; only that
 // one answers the pointer. The shop can hold and save such offers, though it rolls none.
 //
-//   auto* item = slot->add_child(std::make_unique<CardShopItem>(stage, audio_server(),
-//   input_ext())); item->cards_set(cards); item->price_set(price);
+//   auto* item = slot->add_child(std::make_unique<CardShopItem>(stage, audio, input_ext, services));
+//   item->cards_set(cards); item->price_set(price);
 //   item->cards_purchased.connect(shop, [shop](CardShopItem& item) { ... });
 #pragma once
 
@@ -17,16 +17,24 @@
 #include "engine/gfx/math2d.h"
 #include "engine/io/json.h"
 #include "rules/core/money.h"
+#include "views/cards/card.h"
 
 namespace engine {
 class AudioServer;
 class Tween;
 }  // namespace engine
 class ButtonExt;
-class Card;
 class InputExt;
+class PlayerRun;
 class RichTextLabelCustomFX;
 class Stage;
+
+// What the offer reads from the game besides its stage, sound and input layer. Null means none;
+// everything given must outlive the offer.
+struct CardShopItemServices {
+  const PlayerRun* run = nullptr;  // whose cat snacks pay for it; none: nothing to pay with
+  CardServices cards;              // the bundle's card views'
+};
 
 class CardShopItem : public engine::Control {
  public:
@@ -36,7 +44,8 @@ class CardShopItem : public engine::Control {
   static constexpr engine::Vec2 kCardHoverScale{1.0f, 1.0f};
 
   // `stage`, `audio` and `input_ext` must outlive the offer.
-  CardShopItem(Stage& stage, engine::AudioServer& audio, InputExt& input_ext);
+  CardShopItem(Stage& stage, engine::AudioServer& audio, InputExt& input_ext,
+               const CardShopItemServices& services);
   ~CardShopItem() override;
 
   // --- Signals ---
@@ -82,6 +91,7 @@ class CardShopItem : public engine::Control {
 
   Stage& stage_;
   engine::AudioServer& audio_;
+  CardShopItemServices services_;
   engine::Control* cards_;  // "Cards": the stack
   ButtonExt* buy_button_;
   RichTextLabelCustomFX* price_label_;

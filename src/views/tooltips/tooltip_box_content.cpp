@@ -1,6 +1,5 @@
 #include "views/tooltips/tooltip_box_content.h"
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "engine/i18n/translation_server.h"
 #include "rules/run/player_run.h"
@@ -38,10 +37,10 @@ std::string tr(const std::string& key) {
 
 }  // namespace
 
-TooltipDeck tooltip_deck_of_current_run() {
+TooltipDeck tooltip_deck_of(const PlayerRun* given) {
   TooltipDeck deck;
-  if (!AppContext::has_current()) return deck;
-  const PlayerRun& run = player_run();
+  if (!given) return deck;
+  const PlayerRun& run = *given;
   deck.loaded = run.loaded;
   deck.cards_per_match = run.cards_per_match;
   deck.card_types.reserve(run.deck.size());

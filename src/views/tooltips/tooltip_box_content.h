@@ -16,8 +16,10 @@ struct TooltipDeck {
   std::vector<std::vector<std::string>> card_types;  // one entry per deck card
 };
 
-// The current context's run, when there is a context.
-TooltipDeck tooltip_deck_of_current_run();
+class PlayerRun;
+
+// The run's deck; none: no run loaded.
+TooltipDeck tooltip_deck_of(const PlayerRun* run);
 
 // Sets of cards of the type in the deck: matching cards / cards per match, rounded down.
 int tooltip_sets_owned(const TooltipDeck& deck, const std::string& type_key);

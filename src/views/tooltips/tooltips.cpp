@@ -28,7 +28,8 @@ void opacity_set(engine::CanvasItem& item, float opacity) {
 
 }  // namespace
 
-Tooltips::Tooltips(engine::Node& owner) : node(&owner) {
+Tooltips::Tooltips(engine::Node& owner, TooltipsServices services)
+    : node(&owner), services_(services) {
   owner.tree_exiting.connect(this, [this] { hide(); });
 }
 
@@ -58,7 +59,7 @@ void Tooltips::process(double delta) {
 void Tooltips::prepare() {
   if (container_) hide_force();
   if (data.empty()) return;
-  TooltipsLayer* layer = TooltipsLayer::current();
+  TooltipsLayer* layer = services_.layer;
   if (!layer) {
     // Asked again every frame of the hover: said once.
     static bool warned = false;
@@ -68,7 +69,7 @@ void Tooltips::prepare() {
   }
   std::unique_ptr<TooltipGroup> stack = layer->group_template().duplicate();
   stack->set_separation(static_cast<float>(separation));
-  const TooltipDeck deck = tooltip_deck_of_current_run();
+  const TooltipDeck deck = tooltip_deck_of(services_.run);
   for (const engine::Json& box : data) {
     const std::string text = tooltip_box_text(box, deck);
     if (text.empty()) continue;

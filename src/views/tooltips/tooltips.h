@@ -8,7 +8,7 @@
 // whole delay from its own start. The stack belongs to the layer, not the view: when the view
 // leaves the screen tree its stack fades out, so none outlives it by more than the fade.
 //
-//   tooltips_ = std::make_unique<Tooltips>(*this);
+//   tooltips_ = std::make_unique<Tooltips>(*this, services.tooltips);
 //   tooltips_->marker = marker_right;   // "TooltipsMarkerRight"
 //   tooltips_->marker_alt = marker_left;  // "TooltipsMarkerLeft"
 //   ... on hover: tooltips_->enabled = true; in process(): tooltips_->process(delta);
@@ -24,12 +24,20 @@
 #include "engine/scene/tween.h"
 #include "views/tooltips/tooltips_anchor.h"
 
+class PlayerRun;
 class TooltipGroup;
+class TooltipsLayer;
+
+// What a view's tooltips need from the game. Everything given must outlive the helper.
+struct TooltipsServices {
+  TooltipsLayer* layer = nullptr;  // where the stacks show; none: they never show
+  const PlayerRun* run = nullptr;  // whose deck the type captions count; none: no run loaded
+};
 
 class Tooltips : public engine::Object {
  public:
   // Follows `node`'s leaving of the screen tree.
-  explicit Tooltips(engine::Node& node);
+  Tooltips(engine::Node& node, TooltipsServices services);
   ~Tooltips() override;
   Tooltips(const Tooltips&) = delete;
   Tooltips& operator=(const Tooltips&) = delete;
@@ -67,6 +75,7 @@ class Tooltips : public engine::Object {
   void hide_force();  // frees it at once
 
  private:
+  TooltipsServices services_;
   engine::ObjectRef<TooltipGroup> container_;
   engine::ObjectRef<engine::Tween> tween_;
   int frame_countdown_ = 0;

@@ -1,16 +1,6 @@
 #include "views/tooltips/tooltips_layer.h"
 
-#include "engine/core/object.h"
 #include "views/tooltips/tooltip_group.h"
-
-namespace {
-
-engine::ObjectRef<TooltipsLayer>& current_layer() {
-  static engine::ObjectRef<TooltipsLayer> layer;
-  return layer;
-}
-
-}  // namespace
 
 TooltipsLayer::TooltipsLayer(engine::TextServices& services)
     : Control("TooltipsLayer"), services_(services) {
@@ -25,18 +15,6 @@ TooltipsLayer::TooltipsLayer(engine::TextServices& services)
 
 TooltipsLayer::~TooltipsLayer() = default;
 
-TooltipsLayer* TooltipsLayer::current() {
-  return current_layer().get();
-}
-
 TooltipGroup* TooltipsLayer::stack_add(std::unique_ptr<TooltipGroup> stack) {
   return add_child(std::move(stack));
-}
-
-void TooltipsLayer::on_enter_tree() {
-  current_layer() = this;
-}
-
-void TooltipsLayer::on_exit_tree() {
-  if (current_layer().get() == this) current_layer() = {};
 }

@@ -2,7 +2,7 @@
 // It holds the template stack "TooltipGroup" (hidden) and receives the stacks that the
 // views' Tooltips build, so a stack is never clipped, covered or scaled by its view.
 //
-// The game adds one above its screens; the Tooltips objects find it through current():
+// The game adds one above its screens and hands it to the views' Tooltips in their services:
 //
 //   stage.viewport().add_child(std::make_unique<TooltipsLayer>(stage.text_services()));
 //
@@ -27,19 +27,12 @@ class TooltipsLayer : public engine::Control {
   explicit TooltipsLayer(engine::TextServices& services);
   ~TooltipsLayer() override;
 
-  // The layer that the stacks go to: the one that joined a tree last and is still in it;
-  // null when none is.
-  static TooltipsLayer* current();
-
   // The template every stack is copied from.
   const TooltipGroup& group_template() const { return *template_; }
   // Adds a stack; gives it back.
   TooltipGroup* stack_add(std::unique_ptr<TooltipGroup> stack);
   // What the boxes' labels draw with.
   engine::TextServices& text_services() const { return services_; }
-
-  void on_enter_tree() override;
-  void on_exit_tree() override;
 
  private:
   engine::TextServices& services_;

@@ -24,6 +24,8 @@
 #include "media/stage/stage.h"
 #include "support/app_fixture.h"
 #include "rules/content/utils.h"
+#include "support/test_context.h"
+#include "app/view_services.h"
 
 namespace {
 
@@ -51,7 +53,8 @@ auto near(const Color& colour, float within) {
 class CardsRender : public AppTest {
  protected:
   Card& card_add(std::shared_ptr<CardData> card_data, int column) {
-    auto view = std::make_unique<Card>(*stage_, app_.context().audio_server());
+    auto view = std::make_unique<Card>(*stage_, app_.context().audio_server(),
+                                        card_services(app_.context()));
     view->card_data_set(std::move(card_data));
     view->set_position({120.0f + 360.0f * static_cast<float>(column), 380.0f});
     return *stage_->viewport().add_child(std::move(view));
@@ -78,7 +81,7 @@ TEST_F(CardsRender, EachCardShowsItsFaceItsFrameItsPaintItsFireAndItsMark) {
   for (const char* colour : {"colour_1", "colour_2", "colour_3"}) {
     look->main_material->set_parameter(colour, kPaint);
   }
-  game_data().paint_visuals.add("ptest", look);
+  test_context().game_data().paint_visuals.add("ptest", look);
 
   Card& face_down = card_add(card_make("c001", false), 0);
   Card& face_up = card_add(card_make("c001", true), 1);

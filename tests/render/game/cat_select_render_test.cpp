@@ -26,6 +26,7 @@
 #include "media/stage/stage.h"
 #include "support/app_fixture.h"
 #include "screens/transition/transition.h"
+#include "app/view_services.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(AppTest, TheFirstCatsPageShowsTheCatItsDeckTheDifficultiesAndNewGame) {
   services.hat_stack = [&] {
     return HatStackServices{.stage = stage,
                             .audio = app.audio_server(),
-                            .settings = app.player_settings(),
+                            .hats = hat_services(app),
                             .unlock_event = {},
                             .input_ext = nullptr,
                             .hat_keys = {},

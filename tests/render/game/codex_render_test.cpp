@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/screen_services.h"
 #include "app/app.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/screenshot.h"

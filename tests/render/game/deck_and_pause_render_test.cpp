@@ -23,6 +23,7 @@
 #include "media/stage/stage.h"
 #include "support/app_fixture.h"
 #include "screens/transition/transition.h"
+#include "app/view_services.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ TEST_F(DeckAndPauseRender, ThePauseMenuDimsTheScreenAndShowsTheGlossaryAndItsBut
 
 TEST_F(DeckAndPauseRender, TheDeckViewerShowsEveryCardFaceUpOverTheDimmedScreen) {
   auto* viewer = stage_->screens().add_child(
-      std::make_unique<DeckViewer>(*stage_, app_.context().audio_server()));
+      std::make_unique<DeckViewer>(*stage_, app_.context().audio_server(),
+                                   card_services(app_.context())));
   CardList deck;
   for (int i = 0; i < 8; ++i) deck.push_back(CardData::from_key(i % 2 ? "c002" : "c001"));
   viewer->cards_set(deck);

@@ -24,6 +24,7 @@
 #include "views/hat_stack/cat_figure.h"
 #include "media/stage/stage.h"
 #include "support/app_fixture.h"
+#include "app/view_services.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(AppTest, ACatWithFourStackedHatsIsDrawnWithEveryHatWhereThePilePutIt) {
   auto* stack = stage.viewport().add_child(
       std::make_unique<HatStack>(HatStackServices{.stage = stage,
                                                   .audio = app.audio_server(),
-                                                  .settings = app.player_settings(),
+                                                  .hats = hat_services(app),
                                                   .unlock_event = {},
                                                   .input_ext = nullptr,
                                                   .hat_keys = {},

@@ -22,6 +22,7 @@
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 #include "support/app_fixture.h"
+#include "app/view_services.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class HatsRender : public AppTest {
     data->key = key;
     data->rarity = rarity;
     auto* hat = stage.viewport().add_child(std::make_unique<Hat>(
-        stage, app_.context().audio_server(), app_.context().player_settings()));
+        stage, app_.context().audio_server(), hat_services(app_.context())));
     hat->set_position(position);
     hat->hat_data_set(data);
     return hat;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/screen_services.h"
 #include "../engine/offscreen_window.h"
 #include "app/app.h"
 #include "rules/core/assets_folder.h"

@@ -30,6 +30,8 @@
 #include "support/app_fixture.h"
 #include "unit/game/input/fake_controllers.h"
 #include "rules/content/utils.h"
+#include "support/test_context.h"
+#include "app/view_services.h"
 
 namespace {
 
@@ -59,21 +61,21 @@ Color pixel_at(const Image& image, Vec2 at) {
 class PaintsRender : public AppTest {
  protected:
   PaintsRender() {
-    game_data().paint_defs.add("ptest", std::make_shared<RarePaint>(),
+    test_context().game_data().paint_defs.add("ptest", std::make_shared<RarePaint>(),
                                [] { return std::make_shared<RarePaint>(); });
     auto look = std::make_shared<PaintVisual>();
     look->bg_color = Color(0.2f, 0.6f, 0.6f);
     look->main_material->set_parameter("colour_1", Color(0.95f, 0.35f, 0.2f));
     look->main_material->set_parameter("colour_2", Color(0.95f, 0.75f, 0.2f));
     look->main_material->set_parameter("colour_3", Color(0.9f, 0.3f, 0.5f));
-    game_data().paint_visuals.add("ptest", look);
+    test_context().game_data().paint_visuals.add("ptest", look);
     auto factory = [] { return std::make_shared<BundleCard>(); };
-    game_data().card_defs.add("c001", factory(), factory);
-    player_run().cat_snacks = 20;
+    test_context().game_data().card_defs.add("c001", factory(), factory);
+    test_context().player_run().cat_snacks = 20;
   }
 
   Paint* paint_at(Stage& stage, Vec2 position, bool mystery = false) {
-    auto view = std::make_unique<Paint>(stage);
+    auto view = std::make_unique<Paint>(stage, paint_services(app_.context()));
     view->mystery = mystery;
     view->paint_data_set(PaintData::from_key("ptest"));
     view->set_position(position);
@@ -105,7 +107,8 @@ TEST_F(PaintsRender, PaintsShowTheirSwirlFrameCoverAndPricesAndABundleItsCards) 
   offered->purchase_check();
   dear->price_set(40);
   dear->purchase_check();
-  auto bundle = std::make_unique<CardShopItem>(stage, app_.context().audio_server(), input_ext);
+  auto bundle = std::make_unique<CardShopItem>(stage, app_.context().audio_server(), input_ext,
+                                               card_shop_item_services(app_.context()));
   bundle->set_position({300, 550});
   bundle->cards_set({CardData::from_key("c001"), CardData::from_key("c001")});
   bundle->price_set(12);

@@ -49,7 +49,8 @@ TEST_F(ShowcaseRender, CardsPanelAndTextAreInThePicture) {
   {
     Stage stage(app_.context().scene_tree(),
                 StageOptions{.window = window.get(), .assets_dir = assets_folder()});
-    auto* screen = stage.screens().add_child(std::make_unique<ShowcaseScreen>(stage));
+    auto* screen = stage.screens().add_child(std::make_unique<ShowcaseScreen>(
+        stage, app_.context().audio_server(), app_.context().game_data()));
     for (int frame = 0; frame < 30; ++frame) app_.context().scene_tree().step(1.0 / 60);
     picture = engine::capture_view(stage.viewport(), window->renderer(), {1920, 1080});
     ASSERT_EQ(picture.width(), 1920);

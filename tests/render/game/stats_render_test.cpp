@@ -27,6 +27,7 @@
 #include "scenario/stats/stats_definitions.h"
 #include "media/stage/stage.h"
 #include "support/app_fixture.h"
+#include "app/screen_services.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(StatsRender, TheTotalPageDrawsItsCountersAndFavouriteViews) {
               StageOptions{.window = window.get(), .assets_dir = assets_folder()});
   backdrop_fill(stage.viewport(), kBackground);
   auto* panel = stage.viewport().add_child(
-      std::make_unique<StatsUI>(stage, context.audio_server(), context.player_settings(),
+      std::make_unique<StatsUI>(stage, context.audio_server(), stats_view_services(context),
                                 context.player_profile(), context.game_data()));
   panel->set_position({160, 60});
   for (int frame = 0; frame < 60; ++frame) context.scene_tree().step(1.0 / 60);

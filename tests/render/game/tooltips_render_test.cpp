@@ -31,11 +31,11 @@ using engine::Rect2;
 
 class Hovered : public engine::Control {
  public:
-  Hovered() {
+  explicit Hovered(TooltipsServices services) {
     set_size({200.0f, 300.0f});
     auto* right = add_child(std::make_unique<engine::Node2D>());
     right->set_position({200.0f, 0.0f});
-    tooltips = std::make_unique<Tooltips>(*this);
+    tooltips = std::make_unique<Tooltips>(*this, services);
     tooltips->marker = right;
   }
   void process(double delta) override { tooltips->process(delta); }
@@ -50,9 +50,11 @@ TEST_F(TooltipsRender, BoxesTextFrameAndTypeTagAreInThePicture) {
   Stage stage(app_.context().scene_tree(),
               StageOptions{.window = window.get(), .assets_dir = assets_folder()});
   stage.set_clear_color(Color(0.1f, 0.1f, 0.15f));
-  auto* view = stage.viewport().add_child(std::make_unique<Hovered>());
+  auto layer = std::make_unique<TooltipsLayer>(stage.text_services());
+  auto* view = stage.viewport().add_child(std::make_unique<Hovered>(
+      TooltipsServices{.layer = layer.get(), .run = &app_.context().player_run()}));
   view->set_position({300.0f, 200.0f});
-  stage.viewport().add_child(std::make_unique<TooltipsLayer>(stage.text_services()));
+  stage.viewport().add_child(std::move(layer));
   view->tooltips->data = {
       {{"title", "Hammer"}, {"body", "Hits things."}, {"types", {"t_tool"}}},
       {{"title", "Nail"}, {"body", "Gets hit."}, {"flavour", "Ouch."}, {"border", true}},

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/screen_services.h"
 #include "app/app.h"
 #include "views/cards/card.h"
 #include "rules/content/card_data.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/view_services.h"
 #include "rules/core/assets_folder.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/control.h"
@@ -26,17 +27,20 @@ TEST(AppInterface, SingletonsStandOnTheStageAndTheTransitionSwitchesScreens) {
   Stage& stage = app.stage();
 
   // The controller layer's frame step runs before every other.
-  EXPECT_EQ(app.scene_tree().get_root()->get_child(0), &input_ext());
-  EXPECT_TRUE(input_ext().disabled());
-  EXPECT_EQ(background().get_parent(), &stage.backdrop());
-  EXPECT_EQ(transition().get_parent(), &stage.overlays());
-  EXPECT_EQ(TooltipsLayer::current(), &app.tooltips_layer());
-  EXPECT_EQ(feedback().get_parent(), &stage.overlays());
+  EXPECT_EQ(app.scene_tree().get_root()->get_child(0), &app.input_ext());
+  EXPECT_TRUE(app.input_ext().disabled());
+  EXPECT_EQ(app.background().get_parent(), &stage.backdrop());
+  EXPECT_EQ(app.transition().get_parent(), &stage.overlays());
+  EXPECT_EQ(app.tooltips_layer().get_parent(), &stage.overlays());
+  // The views' tooltips go to the stage's layer and count the context's run.
+  EXPECT_EQ(tooltips_services(app).layer, &app.tooltips_layer());
+  EXPECT_EQ(tooltips_services(app).run, &app.player_run());
+  EXPECT_EQ(app.feedback().get_parent(), &stage.overlays());
 
   auto* menu = stage.screens().add_child(std::make_unique<engine::Control>("Menu"));
   app.scene_tree().step(1.0 / 60);
   engine::ObjectRef<engine::Node> menu_alive(menu);
-  transition().start(std::make_unique<engine::Control>("Codex"));
+  app.transition().start(std::make_unique<engine::Control>("Codex"));
   for (int frame = 0; frame < 70; ++frame) app.scene_tree().step(1.0 / 60);
   EXPECT_FALSE(menu_alive.get());
   ASSERT_EQ(stage.screens().get_child_count(), 1);

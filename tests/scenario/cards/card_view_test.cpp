@@ -35,6 +35,8 @@
 #include "views/tooltips/tooltips.h"
 #include "views/tooltips/tooltips_layer.h"
 #include "rules/content/utils.h"
+#include "support/test_context.h"
+#include "app/view_services.h"
 
 namespace {
 
@@ -56,7 +58,8 @@ engine::InputEvent finger_down() {
 class CardViewTest : public AppTest {
  protected:
   CardViewTest() {
-    stage_.viewport().add_child(std::make_unique<TooltipsLayer>(stage_.text_services()));
+    services_.tooltips.layer =
+        stage_.viewport().add_child(std::make_unique<TooltipsLayer>(stage_.text_services()));
     card_data_->key = "c001";
     card_data_->money_payout = 4;
     card_data_->revealed = false;
@@ -64,7 +67,7 @@ class CardViewTest : public AppTest {
 
   // A view of `card_data_`, bound and put on the stage.
   Card& show(bool reveal_always = false) {
-    auto card = std::make_unique<Card>(stage_, app_.context().audio_server());
+    auto card = std::make_unique<Card>(stage_, app_.context().audio_server(), services_);
     card->reveal_always = reveal_always;
     card->card_data_set(card_data_);
     card_ = stage_.viewport().add_child(std::move(card));
@@ -82,6 +85,7 @@ class CardViewTest : public AppTest {
   engine::Vec2 visual_scale() const { return card_->layout().visual->get_scale(); }
 
   Stage stage_{app_.context().scene_tree(), StageOptions{.assets_dir = assets_folder()}};
+  CardServices services_ = card_services(app_.context());
   std::shared_ptr<CardData> card_data_ = std::make_shared<CardData>();
   Card* card_ = nullptr;
   int tooltips_on_ = 0;
@@ -113,7 +117,7 @@ TEST_F(CardViewTest, ACardTurnsOverItsRevealTimeAndAFaceUpCardStartsFaceUp) {
 
   auto face_up = std::make_shared<CardData>();
   face_up->key = "c002";
-  auto view = std::make_unique<Card>(stage_, app_.context().audio_server());
+  auto view = std::make_unique<Card>(stage_, app_.context().audio_server(), services_);
   view->card_data_set(face_up);
   Card* second = stage_.viewport().add_child(std::move(view));
   EXPECT_EQ(second->reveal_progress(), 1.0) << "no turn for a card that is already face up";
@@ -398,7 +402,7 @@ TEST_F(CardViewTest, PaintEffectsSoundTwiceAndBurstInThePaintsColours) {
 }
 
 TEST_F(CardViewTest, APaintedCardDressesItsPaintLayersAtTheEndOfTheFrameAndSwirls) {
-  game_data().paint_visuals.add("ptest", std::make_shared<PaintVisual>());
+  test_context().game_data().paint_visuals.add("ptest", std::make_shared<PaintVisual>());
   card_data_->paint = std::make_shared<PaintData>();
   card_data_->paint->key = "ptest";
   card_data_->revealed = true;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/cat_select_services.h"
 #include "app/app.h"
 #include "views/cards/card.h"
 #include "rules/content/card_data.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_services.h"
 #include "rules/content/card_data.h"
 #include "rules/content/content_enums.h"
 #include "engine/canvas/control.h"

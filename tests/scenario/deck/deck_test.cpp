@@ -25,6 +25,7 @@
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 #include "support/stage_app.h"
+#include "app/view_services.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class DeckTest : public ::testing::Test {
   }
   DeckViewer& viewer_show() {
     viewer_ =
-        stage().screens().add_child(std::make_unique<DeckViewer>(stage(), app_.audio_server()));
+        stage().screens().add_child(std::make_unique<DeckViewer>(stage(), app_.audio_server(), card_services(app_)));
     return *viewer_;
   }
   static CardList deck(int count) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_services.h"
 #include "app/app.h"
 #include "rules/core/assets_folder.h"
 #include "engine/canvas/check_button.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/view_services.h"
 #include "app/app.h"
 #include "rules/core/assets_folder.h"
 #include "rules/content/cat_data.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/view_services.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/particle_emitter.h"
 #include "engine/canvas/sprite.h"

@@ -17,6 +17,7 @@
 #include "rules/content/hat_data.h"
 #include "media/stage/stage.h"
 #include "support/temp_dir.h"
+#include "app/view_services.h"
 
 class HatViewTest : public ::testing::Test {
  protected:
@@ -40,7 +41,7 @@ class HatViewTest : public ::testing::Test {
   }
   Hat* new_hat(engine::Vec2 position = kHatPosition) {
     auto* hat = app_.stage().screens().add_child(
-        std::make_unique<Hat>(app_.stage(), app_.audio_server(), app_.player_settings()));
+        std::make_unique<Hat>(app_.stage(), app_.audio_server(), hat_services(app_)));
     hat->set_position(position);
     return hat;
   }

@@ -17,6 +17,7 @@
 #include "views/text/rich_text_label_custom_fx.h"
 #include "views/tooltips/tooltips.h"
 #include "views/tooltips/tooltips_layer.h"
+#include "app/view_services.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(HatViewTest, AHatWithoutAPictureShowsTheFirstHatWithItsOwnNameInItsColour
   missing->key = "h999";
   missing->rarity = Rarity::UNCOMMON;
   // Bound and scaled before it enters the screen, as its users do.
-  auto made = std::make_unique<Hat>(app_.stage(), app_.audio_server(), app_.player_settings());
+  auto made = std::make_unique<Hat>(app_.stage(), app_.audio_server(), hat_services(app_));
   made->my_scale = {0.8f, 0.8f};
   made->hat_data_set(missing);
   Hat* hat = app_.stage().screens().add_child(std::move(made));

@@ -15,6 +15,8 @@
 #include "rules/text/rich_text.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "scenario/widgets/widgets_fixture.h"
+#include "support/test_context.h"
+#include "app/view_services.h"
 
 namespace {
 
@@ -29,8 +31,8 @@ class CardShopItemTest : public WidgetsTest {
   CardShopItemTest() {
     input_ext_add(InputExt::kDisabled);
     auto factory = [] { return std::make_shared<BundleCard>(); };
-    game_data().card_defs.add("c001", factory(), factory);
-    player_run().cat_snacks = 50;
+    test_context().game_data().card_defs.add("c001", factory(), factory);
+    test_context().player_run().cat_snacks = 50;
   }
 
   CardList cards(int count) {
@@ -44,7 +46,8 @@ class CardShopItemTest : public WidgetsTest {
   }
   CardShopItem& make() {
     return *stage_.viewport().add_child(
-        std::make_unique<CardShopItem>(stage_, app_.context().audio_server(), *input_ext_));
+        std::make_unique<CardShopItem>(stage_, app_.context().audio_server(), *input_ext_,
+                                     card_shop_item_services(app_.context())));
   }
   static std::string price_text(Money amount) {
     return "[center]" + RichText::get_snacks_str(amount) + "[/center]";
@@ -175,7 +178,8 @@ TEST_F(CardShopItemTest, TheSavedFormKeepsTheCardsUntilBoughtAndABoughtOfferCome
 
   // Bought: the saved cards are not read, the button stays disabled and the offer unseen.
   auto restored =
-      std::make_unique<CardShopItem>(stage_, app_.context().audio_server(), *input_ext_);
+      std::make_unique<CardShopItem>(stage_, app_.context().audio_server(), *input_ext_,
+                                     card_shop_item_services(app_.context()));
   restored->from_dict(engine::Json{
       {"price", 35}, {"purchased", true}, {"card_data_list", saved["card_data_list"]}});
   CardShopItem& bought = *stage_.viewport().add_child(std::move(restored));

@@ -30,6 +30,8 @@
 #include "views/tooltips/tooltips.h"
 #include "views/tooltips/tooltips_layer.h"
 #include "rules/content/utils.h"
+#include "support/test_context.h"
+#include "app/view_services.h"
 
 namespace {
 
@@ -48,12 +50,13 @@ class TealPaint : public PaintData {
 class PaintViewTest : public AppTest {
  protected:
   PaintViewTest() {
-    stage_.viewport().add_child(std::make_unique<TooltipsLayer>(stage_.text_services()));
-    game_data().paint_defs.add("ptest", std::make_shared<TealPaint>(),
+    services_.tooltips.layer =
+        stage_.viewport().add_child(std::make_unique<TooltipsLayer>(stage_.text_services()));
+    test_context().game_data().paint_defs.add("ptest", std::make_shared<TealPaint>(),
                                [] { return std::make_shared<TealPaint>(); });
     auto look = std::make_shared<PaintVisual>();
     look->bg_color = kTeal;
-    game_data().paint_visuals.add("ptest", look);
+    test_context().game_data().paint_visuals.add("ptest", look);
     auto texts = std::make_shared<engine::Translation>("en");
     texts->add_message("ptest", "Teal");
     texts->add_message("ptest_desc", "Shines.");
@@ -66,7 +69,7 @@ class PaintViewTest : public AppTest {
 
   // A view of a new "ptest" paint, bound and put on the stage unless `shown` is false.
   Paint& make(bool mystery = false, bool shown = true) {
-    auto view = std::make_unique<Paint>(stage_);
+    auto view = std::make_unique<Paint>(stage_, services_);
     view->mystery = mystery;
     view->paint_data_set(PaintData::from_key("ptest"));
     view->set_position({400.0f, 300.0f});
@@ -83,6 +86,7 @@ class PaintViewTest : public AppTest {
   TooltipGroup* stack(Paint& paint) { return paint.tooltips->container(); }
 
   Stage stage_{app_.context().scene_tree(), StageOptions{.assets_dir = assets_folder()}};
+  PaintServices services_ = paint_services(app_.context());
   std::unique_ptr<Paint> held_;
 };
 
@@ -92,7 +96,7 @@ TEST_F(PaintViewTest, ThePaintsLookGoesOnWhenShownAndEachViewSwirlsOnItsOwn) {
   ASSERT_NE(first.swirl_mat, nullptr);
   EXPECT_EQ(first.bg_color().get_material(), first.swirl_mat.get());
   EXPECT_NE(first.swirl_mat, second.swirl_mat) << "each view a copy of its own";
-  EXPECT_NE(first.swirl_mat.get(), game_data().paint_visuals.get("ptest")->main_material.get());
+  EXPECT_NE(first.swirl_mat.get(), test_context().game_data().paint_visuals.get("ptest")->main_material.get());
   EXPECT_EQ(first.bg_color().style().bg_color, kTeal);
   EXPECT_NE(first.layout().paint_shine->get_material(), nullptr);
   const float spin = first.swirl_mat->get_float("spin_rotation", -1.0f);
@@ -117,7 +121,7 @@ TEST_F(PaintViewTest, ThePaintsLookGoesOnWhenShownAndEachViewSwirlsOnItsOwn) {
   EXPECT_EQ(first.swirl_mat->get_float("paint_zoom"), zoom) << "a view gets its zoom once";
 
   // A look that sets its own zoom keeps it.
-  game_data().paint_visuals.get("ptest")->main_material->set_parameter("paint_zoom", 2.0f);
+  test_context().game_data().paint_visuals.get("ptest")->main_material->set_parameter("paint_zoom", 2.0f);
   Paint& zoomed = make();
   step(2);
   EXPECT_EQ(zoomed.swirl_mat->get_float("paint_zoom"), 2.0f);
@@ -145,7 +149,7 @@ TEST_F(PaintViewTest, TooDearIsDisabledInRedAndBoughtLeavesThePointerAndFocus) {
   Paint& offer = make();
   offer.price_set(25);
   const engine::Color own = offer.layout().price->get_default_color();
-  player_run().cat_snacks = 24;
+  test_context().player_run().cat_snacks = 24;
   offer.purchase_check();
   step();
   EXPECT_TRUE(offer.disabled);
@@ -240,7 +244,7 @@ TEST_F(PaintViewTest, TheSavedFormRoundTripsAndABoughtPaintComesBackTransparentA
   const engine::Json saved = offer.to_dict();
   EXPECT_EQ(saved, (engine::Json{{"price", 30}, {"paint_key", "ptest"}, {"purchased", true}}));
 
-  auto restored = std::make_unique<Paint>(stage_);
+  auto restored = std::make_unique<Paint>(stage_, services_);
   restored->from_dict(saved);
   Paint& back = *stage_.viewport().add_child(std::move(restored));
   ASSERT_NE(back.paint_data, nullptr);
@@ -256,7 +260,7 @@ TEST_F(PaintViewTest, TheSavedFormRoundTripsAndABoughtPaintComesBackTransparentA
   EXPECT_NE(back.swirl_mat, nullptr);
 
   // Only what is present is read; a paint that is no longer a definition leaves none.
-  auto partial = std::make_unique<Paint>(stage_);
+  auto partial = std::make_unique<Paint>(stage_, services_);
   partial->from_dict(engine::Json{{"paint_key", "p999"}, {"price", "dear"}});
   EXPECT_EQ(partial->paint_data, nullptr);
   EXPECT_EQ(partial->price, 0);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "profile_game.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ std::string steam_dir() {
 
 TEST_F(ProfileGame, OnSteamTheTrueFlagsAreResentWhenTheProfileLoads) {
   start("2026-03-07", true);
-  ASSERT_EQ(platform().platform(), "steam");
+  ASSERT_EQ(test_context().platform().platform(), "steam");
   EXPECT_TRUE(steam_achieved.empty());
   profile().achievements["stack_10"] = true;
   profile().achievements["stack_20"] = false;

@@ -7,6 +7,7 @@
 #include "rules/content/cat_data.h"
 #include "rules/content/game_data.h"
 #include "profile_game.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class TwoCardWizard : public CatData {
 
 TEST_F(ProfileGame, TheLastCardOfTheWizardsDeckUnlocksTheWizardOnce) {
   start();
-  game_data().cat_defs.add("wizard", std::make_shared<TwoCardWizard>());
+  test_context().game_data().cat_defs.add("wizard", std::make_shared<TwoCardWizard>());
   profile().discovery_set("c124");
   EXPECT_FALSE(profile().cat_unlocks.contains("wizard"));
   profile().discovery_set("c017");
@@ -58,7 +59,7 @@ TEST_F(ProfileGame, TheLastCardOfTheWizardsDeckUnlocksTheWizardOnce) {
 
 TEST_F(ProfileGame, GrumpyReadsTheRoundsWonThatTheProfileCountsInTotal) {
   start();
-  const CatData* grumpy = game_data().cat_defs.get("grumpy");
+  const CatData* grumpy = test_context().game_data().cat_defs.get("grumpy");
   ASSERT_TRUE(grumpy);
   profile().stat_add("rounds_won", "orange", 29);
   EXPECT_FALSE(grumpy->unlock_check());

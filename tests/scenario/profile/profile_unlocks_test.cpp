@@ -5,6 +5,7 @@
 
 #include "profile_game.h"
 #include "test_definitions.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class ProfileUnlocks : public ProfileGame {
     for (const HatData* hat : app_profile().hats_locked()) keys.push_back(hat->key);
     return keys;
   }
-  const PlayerProfile& app_profile() const { return player_profile(); }
+  const PlayerProfile& app_profile() const { return test_context().player_profile(); }
 
   std::vector<std::string> asked;
 };
@@ -140,12 +141,12 @@ TEST_F(ProfileUnlocks, TheCodexCountsTypesAndRarities) {
               {"h003", Unlock::UNLOCKED, {}, UnlockEvent::MISMATCH, Rarity::COMMON}},
              R"({"discovery": {"c002": 0, "c003": 1, "c004": 0, "h002": 0, "h003": 0,
                                "p001": 0}})");
-  game_data().paint_defs.clear();
+  test_context().game_data().paint_defs.clear();
   for (const char* key : {"p001", "p002"}) {
     auto paint = std::make_shared<PaintData>();
     paint->key = key;
     paint->rarity = Rarity::UNCOMMON;
-    game_data().paint_defs.add(key, paint);
+    test_context().game_data().paint_defs.add(key, paint);
   }
   // c002 and c004 are discovered but locked: they count only in "count".
   EXPECT_EQ(profile().card_count_type("t_fruit"), (CodexCount{3, 2, 1}));

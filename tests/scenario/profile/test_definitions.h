@@ -13,6 +13,7 @@
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"
+#include "support/test_context.h"
 
 // What a test sets on one of these definitions.
 struct DefinitionSetup {
@@ -47,7 +48,7 @@ class AskedDefinition : public Base {
 inline void definitions_set(const std::vector<DefinitionSetup>& cards,
                             const std::vector<DefinitionSetup>& hats,
                             std::vector<std::string>* asked) {
-  GameData& data = game_data();
+  GameData& data = test_context().game_data();
   data.card_defs.clear();
   data.hat_defs.clear();
   for (const DefinitionSetup& setup : cards) {

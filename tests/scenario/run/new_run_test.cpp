@@ -8,6 +8,7 @@
 #include "rules/content/cat_data.h"
 #include "rules/content/hat_data.h"
 #include "scenario/run/run_fixture.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using Keys = std::vector<std::string>;
 class NewRunTest : public RunTest {};
 
 TEST_F(NewRunTest, EveryCatStartsWithFreshCopiesOfItsDeckAndHat) {
-  for (const auto& entry : game_data().cat_defs) {
+  for (const auto& entry : test_context().game_data().cat_defs) {
     SCOPED_TRACE(entry.key);
     const CatData& cat = *entry.prototype;
     run().game_new(entry.key, 1);
@@ -101,12 +102,12 @@ TEST_F(NewRunTest, OtherCatsUnlockNoTypeAndLeaveLockedCardsOut) {
             run().card_unlocks.end());
   // The unlocked keys keep the registry's order.
   Keys expected;
-  for (const auto& entry : game_data().card_defs) {
+  for (const auto& entry : test_context().game_data().card_defs) {
     if (entry.key != "c993") expected.push_back(entry.key);
   }
   EXPECT_EQ(run().card_unlocks, expected);
   Keys hats_expected;
-  for (const auto& entry : game_data().hat_defs) {
+  for (const auto& entry : test_context().game_data().hat_defs) {
     if (profile.hat_unlock_check(entry.key)) hats_expected.push_back(entry.key);
   }
   EXPECT_EQ(run().hat_unlocks, hats_expected);

@@ -5,6 +5,7 @@
 #include "rules/content/card_data.h"
 #include "rules/profile/player_profile.h"
 #include "scenario/run/run_fixture.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using Keys = std::vector<std::string>;
 class PlayerProfileSettlingTest : public RunTest {
  protected:
   PlayerProfileSettlingTest() { run().profile_set(nullptr); }
-  PlayerProfile& player() { return player_profile(); }
+  PlayerProfile& player() { return test_context().player_profile(); }
 };
 
 TEST_F(PlayerProfileSettlingTest, GrumpyRunUnlocksHeroesAndMonstersOnceAndCountsItsRuns) {

@@ -15,6 +15,7 @@
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
 #include "rules/run/run_profile.h"
+#include "support/test_context.h"
 
 class RecordingProfile : public RunProfile {
  public:
@@ -32,11 +33,11 @@ class RecordingProfile : public RunProfile {
 
   // A definition is unlocked unless it waits for a type that is not unlocked.
   bool card_unlock_check(const std::string& card_key) const override {
-    const CardData* card = game_data().card_defs.get(card_key);
+    const CardData* card = test_context().game_data().card_defs.get(card_key);
     return card && types_allow(card->unlock, card->types);
   }
   bool hat_unlock_check(const std::string& hat_key) const override {
-    const HatData* hat = game_data().hat_defs.get(hat_key);
+    const HatData* hat = test_context().game_data().hat_defs.get(hat_key);
     return hat && types_allow(hat->unlock, hat->types);
   }
 

@@ -10,6 +10,7 @@
 #include "rules/content/hat_data.h"
 #include "rules/settings/player_settings.h"
 #include "scenario/run/run_fixture.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ class RunCompletedEventTest : public RunTest {
     for (const char* key : {"c990", "c991"}) cards_en->add_message(key, std::string("Card ") + key);
     auto hats_en = std::make_shared<engine::Translation>("en");
     hats_en->add_message("h991", "Tall hat");
-    player_settings().cards_en = cards_en;
-    player_settings().hats_en = hats_en;
+    test_context().player_settings().cards_en = cards_en;
+    test_context().player_settings().hats_en = hats_en;
     AnalyticsEnvironment environment;
     environment.host = "http://127.0.0.1:8080";
     environment.version_int = 10203;

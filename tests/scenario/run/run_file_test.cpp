@@ -12,6 +12,7 @@
 #include "rules/content/paint_data.h"
 #include "rules/run/run_file.h"
 #include "scenario/run/run_fixture.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(RunFileTest, SaveQuitAndLoadGiveTheSameRun) {
   EXPECT_EQ(run_file_object(run()), saved);
   EXPECT_EQ(run().rng.get_seed(), 0x9e3779b97f4a7c15ull);
   EXPECT_EQ(run().rng.get_state(), 0xfedcba9876543211ull);
-  EXPECT_EQ(run().cat, game_data().cat_defs.get("tabby"));
+  EXPECT_EQ(run().cat, test_context().game_data().cat_defs.get("tabby"));
   ASSERT_TRUE(run().deck.back()->paint);
   EXPECT_EQ(run().deck.back()->paint->key, "p990");
   EXPECT_EQ(run().hats.back()->money_stored, 30);
@@ -107,7 +108,7 @@ TEST_F(RunFileTest, OlderOrDamagedEntriesReadAsDefaultsAndLoadingGoesOn) {
   })")));
   ASSERT_TRUE(run().game_load());
   EXPECT_TRUE(logged_line_starting("[run] fail to load cat lion"));
-  EXPECT_EQ(run().cat, game_data().cat_defs.get("orange"));
+  EXPECT_EQ(run().cat, test_context().game_data().cat_defs.get("orange"));
   EXPECT_EQ(run().level, 3);
   EXPECT_EQ(run().turns, 0);
   EXPECT_TRUE(run().deck.empty()) << "a deck that holds anything but objects reads as empty";

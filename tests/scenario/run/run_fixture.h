@@ -29,6 +29,7 @@
 #include "rules/run/player_run.h"
 #include "scenario/run/recording_profile.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 
 // Where the test definitions' hooks write.
 inline std::vector<std::string>* run_test_trace = nullptr;
@@ -49,7 +50,7 @@ class TraceCard : public CardData {
   }
   bool on_add() override {
     trace_note(key + " on_add");
-    if (!hat_to_add_.empty()) player_run().hat_add(HatData::from_key(hat_to_add_));
+    if (!hat_to_add_.empty()) test_context().player_run().hat_add(HatData::from_key(hat_to_add_));
     return true;
   }
 
@@ -65,7 +66,7 @@ class TraceHat : public HatData {
   }
   bool on_add() override {
     trace_note(key + " on_add");
-    if (!card_to_add_.empty()) player_run().card_add(CardData::from_key(card_to_add_));
+    if (!card_to_add_.empty()) test_context().player_run().card_add(CardData::from_key(card_to_add_));
     return true;
   }
   bool on_card_add(CardData& card_data) override {
@@ -110,10 +111,10 @@ class RunTest : public ::testing::Test {
     launch();
   }
 
-  PlayerRun& run() { return player_run(); }
+  PlayerRun& run() { return test_context().player_run(); }
   std::string run_path() const { return folder_ / "profiles/0/run.json"; }
   // Runs one frame, with its end-of-frame calls.
-  void frame() { scene_tree().step(1.0 / 60.0); }
+  void frame() { test_context().scene_tree().step(1.0 / 60.0); }
 
   // A run with something in every field.
   void run_fill() {
@@ -177,7 +178,7 @@ class RunTest : public ::testing::Test {
   }
 
   void definitions_add() {
-    GameData& registry = game_data();
+    GameData& registry = test_context().game_data();
     card_add("c990", {"t_fruit"});
     card_add("c991", {"t_shiny"});
     card_add("c992", {"t_tool"});
@@ -201,13 +202,13 @@ class RunTest : public ::testing::Test {
     auto factory = [=] {
       return std::shared_ptr<CardData>(std::make_shared<TraceCard>(key, types, unlock, hat_to_add));
     };
-    game_data().card_defs.add(key, factory(), factory);
+    test_context().game_data().card_defs.add(key, factory(), factory);
   }
   void hat_add(const std::string& key, const std::string& card_to_add) {
     auto factory = [=] {
       return std::shared_ptr<HatData>(std::make_shared<TraceHat>(key, card_to_add));
     };
-    game_data().hat_defs.add(key, factory(), factory);
+    test_context().game_data().hat_defs.add(key, factory(), factory);
   }
 
   std::unique_ptr<AppContext> app_;

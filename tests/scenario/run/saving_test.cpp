@@ -8,6 +8,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "scenario/run/run_fixture.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(SavingTest, UnreadableRunFileIsSetAsideBeforeTheNextRunIsSaved) {
   EXPECT_EQ(*engine::file_read_all(set_aside_path()), "{\"cat\": \"orange\", \"deck\": [");
   EXPECT_TRUE(logged_line_starting("[run] "));
   ASSERT_TRUE(run().game_load()) << "the new run's file is in its place";
-  EXPECT_EQ(run().cat, game_data().cat_defs.get("tabby"));
+  EXPECT_EQ(run().cat, test_context().game_data().cat_defs.get("tabby"));
 
   // A second damaged file of the same day gets a name of its own; the first stays.
   ASSERT_TRUE(engine::file_write_atomic(run_path(), "damaged again"));

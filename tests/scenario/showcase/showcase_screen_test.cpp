@@ -25,7 +25,8 @@ namespace {
 class ShowcaseScreenTest : public AppTest {
  protected:
   ShowcaseScreenTest() {
-    screen_ = stage_.screens().add_child(std::make_unique<ShowcaseScreen>(stage_));
+    screen_ = stage_.screens().add_child(std::make_unique<ShowcaseScreen>(
+        stage_, app_.context().audio_server(), app_.context().game_data()));
     app_.context().scene_tree().step(1.0 / 60);
   }
 
@@ -44,7 +45,7 @@ class ShowcaseScreenTest : public AppTest {
 };
 
 TEST_F(ShowcaseScreenTest, TrashAndStartingDecksFaceUpThenBothBacksFaceDown) {
-  const std::vector<std::string> keys = showcase_card_keys();
+  const std::vector<std::string> keys = showcase_card_keys(app_.context().game_data());
   ASSERT_GE(keys.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 5),
             (std::vector<std::string>{"c901", "c902", "c903", "c904", "c905"}));

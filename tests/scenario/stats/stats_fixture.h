@@ -20,6 +20,7 @@
 #include "media/stage/stage.h"
 #include "stats_definitions.h"
 #include "support/stage_app.h"
+#include "app/screen_services.h"
 
 class StatsTest : public ::testing::Test {
  protected:
@@ -41,7 +42,7 @@ class StatsTest : public ::testing::Test {
 
   StatsUI& panel_show() {
     panel_ = stage().screens().add_child(std::make_unique<StatsUI>(
-        stage(), app_.audio_server(), app_.player_settings(), profile(), game_data()));
+        stage(), app_.audio_server(), stats_view_services(app_), profile(), game_data()));
     panel_->set_position(kPanelPosition);
     step();
     return *panel_;

@@ -32,12 +32,12 @@ constexpr double kFrame = 0.1;
 // edge, both at its top; it steps its helper every frame, as the card and hat views will.
 class StandInView : public engine::Control {
  public:
-  StandInView() : Control("StandInView") {
+  explicit StandInView(TooltipsServices services) : Control("StandInView") {
     set_size({200.0f, 300.0f});
     auto* right = add_child(std::make_unique<engine::Node2D>("TooltipsMarkerRight"));
     right->set_position({200.0f, 0.0f});
     auto* left = add_child(std::make_unique<engine::Node2D>("TooltipsMarkerLeft"));
-    tooltips = std::make_unique<Tooltips>(*this);
+    tooltips = std::make_unique<Tooltips>(*this, services);
     tooltips->marker = right;
     tooltips->marker_alt = left;
     tooltips->data = {{{"title", "Apple"}, {"body", "A plain fruit."}}};
@@ -50,9 +50,11 @@ class StandInView : public engine::Control {
 class TooltipsLayerTest : public AppTest {
  protected:
   TooltipsLayerTest() {
-    view_ = stage_.viewport().add_child(std::make_unique<StandInView>());
+    auto layer = std::make_unique<TooltipsLayer>(stage_.text_services());
+    view_ = stage_.viewport().add_child(std::make_unique<StandInView>(
+        TooltipsServices{.layer = layer.get(), .run = &app_.context().player_run()}));
     view_->set_position({400.0f, 200.0f});
-    layer_ = stage_.viewport().add_child(std::make_unique<TooltipsLayer>(stage_.text_services()));
+    layer_ = stage_.viewport().add_child(std::move(layer));
     step();
   }
 
@@ -243,6 +245,15 @@ TEST_F(TooltipsLayerTest, AViewLeavingTheScreenTakesItsStackWithItsFade) {
   step(2);
   EXPECT_FALSE(shown);
   EXPECT_TRUE(stacks().empty());
+}
+
+TEST_F(TooltipsLayerTest, AViewGivenNoLayerShowsNoStackEvenWithAnotherLayerOnTheScreen) {
+  auto* alone = stage_.viewport().add_child(std::make_unique<StandInView>(TooltipsServices{}));
+  alone->tooltips->enabled = true;
+  step(5);
+  EXPECT_FALSE(alone->tooltips->showing);
+  EXPECT_EQ(alone->tooltips->container(), nullptr);
+  EXPECT_TRUE(stacks().empty()) << "a layer it was not given took its stack";
 }
 
 TEST_F(TooltipsLayerTest, ViewsThatRunWhileThePauseHoldsTheGameStillFadeTheirStacksIn) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_services.h"
 #include "app/app.h"
 #include "rules/content/card_data.h"
 #include "rules/content/content_enums.h"

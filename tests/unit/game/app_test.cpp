@@ -13,6 +13,7 @@
 #include "support/app_fixture.h"
 #include "support/temp_dir.h"
 #include "rules/core/timings.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST_F(AppTest, FreshContextCreatesTheProfileFolder) {
   EXPECT_EQ(&AppContext::current(), &app_.context());
   EXPECT_EQ(engine::user_data_dir(), app_.user_data_dir());
   EXPECT_TRUE(engine::dir_exists(app_.user_data_path("profiles/0/")));
-  EXPECT_EQ(platform().profile_dir(), app_.user_data_path("profiles/0/"));
+  EXPECT_EQ(test_context().platform().profile_dir(), app_.user_data_path("profiles/0/"));
 }
 
 TEST(AppContext, MarkupKnowsTheRegistryWhileAContextStands) {

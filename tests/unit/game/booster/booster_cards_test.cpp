@@ -6,6 +6,7 @@
 #include <set>
 
 #include "unit/game/booster/booster_fixture.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(BoosterCardsTest, PoolHoldsOnlyUnlockedSpawningCardsOfTheRarityAndType) {
 TEST_F(BoosterCardsTest, SetsAreFreshCardsAsManyAsAMatchNeeds) {
   card_def_add("c980", Rarity::COMMON);
   card_def_add("c981", Rarity::COMMON);
-  player_run().cards_per_match = 3;
+  test_context().player_run().cards_per_match = 3;
   BoosterData booster = pack(Rarity::COMMON, 2);
   const auto sets = booster.cards_generate();
   ASSERT_EQ(sets.size(), 2u);
@@ -75,7 +76,7 @@ TEST_F(BoosterCardsTest, SetsAreFreshCardsAsManyAsAMatchNeeds) {
     ASSERT_EQ(set.size(), 3u);
     EXPECT_EQ(set[0]->key, set[2]->key);
     EXPECT_NE(set[0], set[1]);
-    EXPECT_NE(set[0].get(), game_data().card_defs.get(set[0]->key));
+    EXPECT_NE(set[0].get(), test_context().game_data().card_defs.get(set[0]->key));
   }
 }
 
@@ -165,7 +166,7 @@ TEST_F(BoosterCardsTest, PaintedPackPaintsTheLastCardOfEverySetAndRunsThePaintsO
       ASSERT_NE(set[1]->paint, nullptr);
       paints.insert(set[1]->paint->key);
       EXPECT_EQ(set[1]->money_payout, 2) << "the paint's on_add ran once";
-      EXPECT_NE(set[1]->paint.get(), game_data().paint_defs.get(set[1]->paint->key));
+      EXPECT_NE(set[1]->paint.get(), test_context().game_data().paint_defs.get(set[1]->paint->key));
     }
   }
   EXPECT_EQ(paints, (std::set<std::string>{"p980", "p981"}));

@@ -18,6 +18,7 @@
 #include "rules/run/player_run.h"
 #include "scenario/run/recording_profile.h"
 #include "support/app_fixture.h"
+#include "support/test_context.h"
 
 // A paint that books 2 coins on its card when it is put on, so a test sees on_add ran.
 class BookingPaint : public PaintData {
@@ -34,9 +35,9 @@ class BoosterTest : public AppTest {
     engine::log_sink_set([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::ERROR) errors.emplace_back(line);
     });
-    player_run().profile_set(&profile);
-    player_run().cards_per_match = 2;
-    game_data().paint_defs.clear();
+    test_context().player_run().profile_set(&profile);
+    test_context().player_run().cards_per_match = 2;
+    test_context().game_data().paint_defs.clear();
   }
   ~BoosterTest() override { engine::log_sink_set({}); }
 
@@ -51,8 +52,8 @@ class BoosterTest : public AppTest {
       card->spawn = spawn;
       return card;
     };
-    game_data().card_defs.add(key, factory(), factory);
-    if (unlocked) player_run().card_unlocks.push_back(key);
+    test_context().game_data().card_defs.add(key, factory(), factory);
+    if (unlocked) test_context().player_run().card_unlocks.push_back(key);
   }
   void paint_def_add(const std::string& key, Rarity rarity, int spawn = Spawn::ENABLED) {
     auto factory = [=] {
@@ -62,7 +63,7 @@ class BoosterTest : public AppTest {
       paint->spawn = spawn;
       return std::shared_ptr<PaintData>(paint);
     };
-    game_data().paint_defs.add(key, factory(), factory);
+    test_context().game_data().paint_defs.add(key, factory(), factory);
   }
 
   // A pack on a generator of a fixed seed.

@@ -52,7 +52,7 @@ TEST_F(CardTooltipsTest, AKnownCardListsMainPaintKeywordsCardsAndSourcesInThatOr
   card_->sources_bonus.add("ptest", -1);
   card_->sources.add("h001", 2);
 
-  const auto boxes = card_tooltips_data(*card_, {});
+  const auto boxes = card_tooltips_data(*card_, {.registry = &app_.context().game_data()});
   ASSERT_EQ(boxes.size(), 5u);
 
   EXPECT_EQ(boxes[0]["title"], "Zither " + RichText::get_rarity_icons(Rarity::RARE));

@@ -6,13 +6,14 @@
 #include "engine/core/random.h"
 #include "rules/content/card_bundle.h"
 #include "support/content_fixture.h"
+#include "support/test_context.h"
 
 namespace {
 
 class CardBundleTest : public ContentTest {
  protected:
   CardBundleTest() {
-    game_data().card_defs.clear();
+    test_context().game_data().card_defs.clear();
     card_def_add("c001", 1, Rarity::COMMON, {"t_fruit"});
     card_def_add("c002", 1, Rarity::UNCOMMON, {"t_fruit"});
     card_def_add("c003", 1, Rarity::RARE, {"t_fruit", "t_food"});

@@ -11,13 +11,14 @@
 #include "rules/text/rich_text_sources.h"
 #include "support/content_fixture.h"
 #include "rules/content/utils.h"
+#include "support/test_context.h"
 
 namespace {
 
 using CatDataTest = ContentTest;
 
 const CatData& cat(const std::string& key) {
-  return *game_data().cat_defs.get(key);
+  return *test_context().game_data().cat_defs.get(key);
 }
 
 std::vector<std::string> keys_of(const CardList& cards) {
@@ -164,7 +165,7 @@ TEST_F(CatDataTest, StartingDecksAndHatsHoldTheRegisteredKeysInDeckOrder) {
   for (const auto& [cat_key, deck] : decks) {
     std::vector<std::string> expected;
     for (const auto& card_key : deck) {
-      if (game_data().card_defs.has(card_key)) {
+      if (test_context().game_data().card_defs.has(card_key)) {
         expected.push_back(card_key);
       } else {
         missing.insert(card_key);
@@ -172,7 +173,7 @@ TEST_F(CatDataTest, StartingDecksAndHatsHoldTheRegisteredKeysInDeckOrder) {
     }
     EXPECT_EQ(keys_of(cat(cat_key).deck), expected) << cat_key;
     const std::string& hat_key = hats.at(cat_key);
-    if (game_data().hat_defs.has(hat_key)) {
+    if (test_context().game_data().hat_defs.has(hat_key)) {
       ASSERT_TRUE(cat(cat_key).hat);
       EXPECT_EQ(cat(cat_key).hat->key, hat_key);
     } else {

@@ -11,6 +11,7 @@
 #include "engine/i18n/translation_server.h"
 #include "rules/content/game_data.h"
 #include "support/content_fixture.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ bool asset_exists(const std::string& relative) {
 }
 
 TEST_F(ContentPicturesTest, EveryRegisteredDefinitionHasItsPicture) {
-  for (const auto& entry : game_data().card_defs) {
+  for (const auto& entry : test_context().game_data().card_defs) {
     EXPECT_TRUE(asset_exists("cards/front/" + entry.key + ".png")) << entry.key;
   }
-  for (const auto& entry : game_data().hat_defs) {
+  for (const auto& entry : test_context().game_data().hat_defs) {
     EXPECT_TRUE(asset_exists("hats/images/" + entry.key + ".png")) << entry.key;
   }
-  for (const auto& entry : game_data().cat_defs) {
+  for (const auto& entry : test_context().game_data().cat_defs) {
     const std::string folder = "cats/images/" + entry.key + "/" + entry.key;
     for (const char* layer : {"", "_blink", "_eyes_back", "_mouth_1", "_mouth_2", "_tail"}) {
       EXPECT_TRUE(asset_exists(folder + layer + ".png")) << entry.key << layer;
@@ -39,7 +40,7 @@ TEST_F(ContentPicturesTest, EveryRegisteredCardHasItsTextsInEnglish) {
   engine::TranslationServer& texts = engine::translation_server();
   texts.set_locale("en");
   auto has_text = [&](const std::string& key) { return texts.tr(key) != key; };
-  for (const auto& entry : game_data().card_defs) {
+  for (const auto& entry : test_context().game_data().card_defs) {
     EXPECT_TRUE(has_text(entry.key)) << entry.key;
     EXPECT_TRUE(has_text(entry.key + "_desc")) << entry.key;
     for (const std::string& type : entry.prototype->types) EXPECT_TRUE(has_text(type)) << type;

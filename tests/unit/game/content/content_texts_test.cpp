@@ -7,6 +7,7 @@
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_csv.h"
 #include "support/content_fixture.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST_F(ContentTextsTest, EveryCardHasAnEnglishNameAndDescription) {
     }
     return false;
   };
-  for (const auto& entry : game_data().card_defs) {
+  for (const auto& entry : test_context().game_data().card_defs) {
     EXPECT_TRUE(has_text(entry.key)) << entry.key;
     EXPECT_TRUE(has_text(entry.key + "_desc")) << entry.key;
   }

@@ -5,6 +5,7 @@
 
 #include "views/paints/paint_visual.h"
 #include "support/content_fixture.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -16,12 +17,12 @@ bool map_has(const DefinitionMap<T>& map, const std::string& key) {
 }
 
 TEST_F(RegistryTest, CardsWalkInKeyOrderWithTheFourRetiredKeysGone) {
-  const auto keys = game_data().card_defs.keys();
+  const auto keys = test_context().game_data().card_defs.keys();
   ASSERT_FALSE(keys.empty());
   EXPECT_EQ(keys.front(), "c001");
   EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
   for (const char* retired : {"c062", "c063", "c064", "c065"}) {
-    EXPECT_FALSE(game_data().card_defs.has(retired)) << retired;
+    EXPECT_FALSE(test_context().game_data().card_defs.has(retired)) << retired;
   }
   // The trash group comes after the last numbered card.
   const auto c149 = std::find(keys.begin(), keys.end(), "c149");
@@ -33,7 +34,7 @@ TEST_F(RegistryTest, CardsWalkInKeyOrderWithTheFourRetiredKeysGone) {
 }
 
 TEST_F(RegistryTest, EveryDefinitionNamesItselfByItsFileKey) {
-  for (const auto& entry : game_data().card_defs) {
+  for (const auto& entry : test_context().game_data().card_defs) {
     EXPECT_EQ(entry.prototype->key, entry.key);
     // A fresh card takes its key from its constructor.
     EXPECT_EQ(entry.factory()->key, entry.key);
@@ -44,12 +45,12 @@ TEST_F(RegistryTest, PrototypesNeverEnterPlay) {
   CardDataPtr card = CardData::from_key("c001");
   ASSERT_TRUE(card);
   card->money_payout_add(4);
-  EXPECT_NE(card.get(), game_data().card_defs.get("c001"));
-  EXPECT_EQ(game_data().card_defs.get("c001")->money_payout, 1);
+  EXPECT_NE(card.get(), test_context().game_data().card_defs.get("c001"));
+  EXPECT_EQ(test_context().game_data().card_defs.get("c001")->money_payout, 1);
 }
 
 TEST_F(RegistryTest, CatsWalkInTheirOrder) {
-  EXPECT_EQ(game_data().cat_defs.keys(), (std::vector<std::string>{"orange", "grumpy", "wizard"}));
+  EXPECT_EQ(test_context().game_data().cat_defs.keys(), (std::vector<std::string>{"orange", "grumpy", "wizard"}));
 }
 
 // Fixture tables: what the registry does with what it finds, whatever the catalogue holds.

@@ -10,6 +10,7 @@
 #include "views/paints/paint_visual.h"
 #include "support/content_fixture.h"
 #include "rules/content/utils.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -24,16 +25,16 @@ class GreenLook : public PaintVisual {
 class UtilsViewTest : public ContentTest {
  protected:
   engine::Control* control_add() {
-    auto* control = scene_tree().get_root()->add_child(std::make_unique<engine::Control>());
+    auto* control = test_context().scene_tree().get_root()->add_child(std::make_unique<engine::Control>());
     control->set_size({100, 40});
     return control;
   }
-  void step(double seconds) { scene_tree().step(seconds); }
+  void step(double seconds) { test_context().scene_tree().step(seconds); }
 };
 
 TEST_F(UtilsViewTest, APaintsLookGoesOnItsPanelsAsCopies) {
   auto look = std::make_shared<GreenLook>();
-  game_data().paint_visuals.add("p990", look);
+  test_context().game_data().paint_visuals.add("p990", look);
   engine::Panel main_panel;
   engine::Panel shine_panel;
   auto material = Utils::paint_set("p990", main_panel, shine_panel);

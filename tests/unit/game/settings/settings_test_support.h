@@ -18,12 +18,13 @@
 #include "rules/platform/platform.h"
 #include "rules/settings/player_settings.h"
 #include "support/app_fixture.h"
+#include "support/test_context.h"
 
 class SettingsTest : public AppTest {
  protected:
   void SetUp() override {
     // The context's own start-up save goes first, so that it cannot write over test files.
-    scene_tree().step(0.0);
+    test_context().scene_tree().step(0.0);
     engine::log_sink_set([this](engine::LogLevel level, std::string_view message) {
       logs.push_back({level, std::string(message)});
     });
@@ -46,9 +47,9 @@ class SettingsTest : public AppTest {
   PlayerSettings& start(SettingsWindow* window, const std::string& system_locale = "en",
                         const Platform* on = nullptr) {
     PlayerSettingsServices services;
-    services.tree = &scene_tree();
-    services.platform = on ? on : &platform();
-    services.audio = &audio_server();
+    services.tree = &test_context().scene_tree();
+    services.platform = on ? on : &test_context().platform();
+    services.audio = &test_context().audio_server();
     services.translations = &engine::translation_server();
     services.window = window;
     services.system_locale = system_locale;
@@ -65,7 +66,7 @@ class SettingsTest : public AppTest {
   // One frame of `delta` seconds, with the test's settings processed as the services are.
   void step(double delta = 0.25) {
     if (settings_) settings_->process_frame(delta);
-    scene_tree().step(delta);
+    test_context().scene_tree().step(delta);
   }
 
   bool logged(engine::LogLevel level, const std::string& line) const {
