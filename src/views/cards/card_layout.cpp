@@ -106,9 +106,10 @@ void front_build(CardLayout& layout, engine::TextureCache& textures, engine::Tex
   layout.thickness = panel_add(front, "Thickness", {0.0f, kEdgeDepth}, CardLayout::kSize,
                                engine::Color(0.3f, 0.3f, 0.3f));
   layout.background = panel_add(front, "Background", {}, CardLayout::kSize, engine::WHITE);
+  layout.face_image = picture_add(front, "FaceImage");
   layout.front_image = picture_add(front, "FrontImage");
   layout.identified_image = picture_add(front, "IdentifiedImage");
-  // A golden rim around the picture.
+  // A golden rim around the card's face.
   auto rim = std::make_shared<engine::Material>(engine::Material::Effect::OUTLINE);
   rim->set_parameter("alpha", 1.0f);
   rim->set_parameter("outline_width", 5.0f);

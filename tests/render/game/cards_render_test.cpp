@@ -59,6 +59,7 @@ class CardsRender : public AppTest {
   static std::shared_ptr<CardData> card_make(const std::string& key, bool revealed) {
     auto card = std::make_shared<CardData>();
     card->key = key;
+    card->types = {"t_fruit"};  // both cards shown are fruit: their faces take its tint
     card->revealed = revealed;
     card->money_payout = 4;
     return card;
