@@ -102,8 +102,9 @@ bool Card::face_up() const {
 void Card::card_data_set(CardDataPtr card_data) {
   card_data_ = std::move(card_data);
   if (!card_data_) return;
-  layout_.front_image->set_texture(
-      stage_.textures().get("cards/front/" + card_data_->key + ".png"));
+  const engine::Texture front = stage_.textures().get("cards/front/" + card_data_->key + ".png");
+  layout_.front_image->set_texture(front);
+  layout_.identified_front->set_texture(front);
   // The face takes the tint of the card's first type; a card without types shows the plain
   // background.
   if (!card_data_->types.empty()) {

@@ -153,6 +153,10 @@ TEST_F(CardsRender, EachCardShowsItsFaceItsFrameItsPaintItsFireAndItsMark) {
   auto golden = [](Color c) { return c.r > 0.5f && c.b < c.r * 0.45f; };
   EXPECT_GT(count_pixels(picture, middle(identified), golden),
             count_pixels(picture, middle(face_up), golden) + 500);
+  // Its picture stays in sight over the golden face: the apple's red is still there.
+  auto red = [](Color c) { return c.r > 0.7f && c.g < 0.35f; };
+  EXPECT_GT(count_pixels(picture, middle(identified), red),
+            count_pixels(picture, middle(face_up), red) / 2);
 }
 
 }  // namespace
