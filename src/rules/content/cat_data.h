@@ -6,7 +6,7 @@
 // which leftover coins become cat snacks, the starting deck and hat, and the points and
 // images the hat stack uses to draw the cat. A definition overrides only what differs from
 // these defaults. The registry keeps one instance per cat and the run refers to it; nothing
-// writes to it after its constructor.
+// writes to it after its constructor but the registry, which gives it its key.
 #pragma once
 
 #include <array>
