@@ -7,7 +7,8 @@
 // its offer), the two anchors of the stack, the signals for its view, and the hooks only hats
 // have. Unlike a card's, most of a hat's hook results are used: true makes the room emit
 // `triggered`. The results of on_add, on_card_add, on_post_deal_cards (a definition that acts
-// there emits `triggered` itself) and on_match_game_cleanup are ignored.
+// there emits `triggered` itself) and on_match_game_cleanup are ignored. Every hook but
+// on_add runs for each hat of the run, bottom of the stack first.
 #pragma once
 
 #include <memory>
@@ -36,7 +37,7 @@ class HatData : public Collectible {
   // The hat record of the run file and of the hat room's offer.
   static engine::Json to_dict(const HatData& hat_data);
 
-  // --- Hooks only hats have (each runs for every hat of the run, bottom of the stack first) ---
+  // --- Hooks only hats have ---
   // When a card joins the deck, after the card's own on_add.
   virtual bool on_card_add(CardData& /*card_data*/) { return false; }
   virtual bool on_card_reveal(CardData& /*card_data*/, MatchGame& /*game*/) { return false; }
