@@ -66,7 +66,6 @@ class ContentTest : public ::testing::Test {
                     std::vector<std::string> types = {}, int spawn = Spawn::ENABLED) {
     auto factory = [=] {
       auto card = std::make_shared<CardData>();
-      card->key = key;
       card->money_payout = payout;
       card->rarity = rarity;
       card->types = types;
@@ -79,17 +78,13 @@ class ContentTest : public ::testing::Test {
   template <class Hat = HatData>
   void hat_def_add(const std::string& key) {
     auto factory = [] { return std::shared_ptr<HatData>(std::make_shared<Hat>()); };
-    auto prototype = factory();
-    prototype->key = key;
-    test_context().game_data().hat_defs.add(key, prototype, factory);
+    test_context().game_data().hat_defs.add(key, factory(), factory);
   }
   // A paint definition of a given class, added to the registry.
   template <class Paint = PaintData>
   void paint_def_add(const std::string& key) {
     auto factory = [] { return std::shared_ptr<PaintData>(std::make_shared<Paint>()); };
-    auto prototype = factory();
-    prototype->key = key;
-    test_context().game_data().paint_defs.add(key, prototype, factory);
+    test_context().game_data().paint_defs.add(key, factory(), factory);
   }
 
   TempDir temp_;

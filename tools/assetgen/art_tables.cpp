@@ -172,20 +172,18 @@ Table<TypeArt> parse_type_table(std::string_view text) {
 
 Table<CardArt> parse_card_table(std::string_view text) {
   Table<CardArt> table;
-  for_each_row(text, "key,emoji,type,hue,object", table.errors, [&](int line, const auto& cells) {
-    if (cells.size() != 5) return table.errors.push_back(at_line(line, "needs 5 cells"));
+  for_each_row(text, "key,emoji,hue,object", table.errors, [&](int line, const auto& cells) {
+    if (cells.size() != 4) return table.errors.push_back(at_line(line, "needs 4 cells"));
     CardArt row;
     if (!is_key(cells[0], 'c')) return table.errors.push_back(at_line(line, "bad card key"));
     row.key = std::string(cells[0]);
     row.emoji = single_emoji(cells[1]);
     if (row.emoji == 0) return table.errors.push_back(at_line(line, "emoji must be one glyph"));
-    row.type = std::string(cells[2]);
-    if (row.type.rfind("t_", 0) != 0) return table.errors.push_back(at_line(line, "bad type"));
-    if (!cells[3].empty() &&
-        (!parse_float(cells[3], row.hue) || row.hue < -180.0f || row.hue > 180.0f)) {
+    if (!cells[2].empty() &&
+        (!parse_float(cells[2], row.hue) || row.hue < -180.0f || row.hue > 180.0f)) {
       return table.errors.push_back(at_line(line, "hue must be -180 to 180"));
     }
-    row.object = std::string(cells[4]);
+    row.object = std::string(cells[3]);
     if (row.object.empty()) return table.errors.push_back(at_line(line, "object must be named"));
     table.rows.push_back(row);
   });
@@ -224,17 +222,6 @@ Table<HatArt> parse_hat_table(std::string_view text) {
   });
   reject_duplicates(table);
   return table;
-}
-
-std::vector<std::string> check_card_types(const Table<CardArt>& cards,
-                                          const Table<TypeArt>& types) {
-  std::set<std::string> known;
-  for (const TypeArt& t : types.rows) known.insert(t.key);
-  std::vector<std::string> errors;
-  for (const CardArt& c : cards.rows) {
-    if (!known.count(c.type)) errors.push_back(c.key + ": unknown type " + c.type);
-  }
-  return errors;
 }
 
 bool read_text_file(const std::string& path, std::string& out) {

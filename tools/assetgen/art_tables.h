@@ -12,18 +12,18 @@
 
 namespace assetgen {
 
-// A card type's look: its tint and the emoji of its icon.
+// A card type's look: the tint of its cards' faces and the emoji of its icon.
 struct TypeArt {
   std::string key;  // "t_fruit"
   Rgba colour;
   char32_t emoji = 0;
 };
 
-// A card front: one emoji on a face tinted by the card's type.
+// A card front: one emoji, drawn over the face of the card's first type (a card's types live
+// in its definition only).
 struct CardArt {
   std::string key;  // "c001"
   char32_t emoji = 0;
-  std::string type;    // the type whose tint the face takes
   float hue = 0.0f;    // degrees the emoji's colours turn (to tell two cards of one glyph apart)
   std::string object;  // what the picture shows, in a word or two
 };
@@ -72,9 +72,6 @@ struct Table {
 Table<TypeArt> parse_type_table(std::string_view text);
 Table<CardArt> parse_card_table(std::string_view text);
 Table<HatArt> parse_hat_table(std::string_view text);
-
-// Errors for card rows whose type has no row in the type table.
-std::vector<std::string> check_card_types(const Table<CardArt>& cards, const Table<TypeArt>& types);
 
 // The single emoji of a cell (a variation selector after it is allowed); 0 when the cell
 // holds anything else.

@@ -1,6 +1,5 @@
-// Card fronts (an emoji on a face tinted by the card's type) and the two card backs.
+// Card faces (one per type, tinted by it), card fronts (an emoji alone) and the two card backs.
 #include <cmath>
-#include <map>
 
 #include "tools/assetgen/generators.h"
 #include "tools/assetgen/media.h"
@@ -48,17 +47,24 @@ void draw_stripes(Canvas& card, Rgba colour, float opacity, float spacing, float
   draw_on_face(card, stripes, colour, opacity);
 }
 
-Canvas card_front(const CardArt& art, Rgba tint, EmojiFont& font) {
+// The face every card of a type is drawn on: the tint, texture, a glow behind the picture and
+// a plate below it for the numbers the card view shows.
+Canvas card_face(Rgba tint) {
   Canvas card(kCardWidth, kCardHeight);
   draw_face(card, lighter(tint, 0.62f), lighter(tint, 0.18f), darker(tint, 0.38f));
   draw_stripes(card, {1, 1, 1, 1}, 0.12f, 28.0f, 11.0f);
-  // A glow behind the picture and a plate below it for the numbers the card view shows.
   card.fill(single(circle({kW * 0.5f, 128.0f}, 80.0f)), with_alpha(lighter(tint, 0.8f), 0.85f));
   card.fill(single(rounded_rect(22, 232, kW - 44, 46, 20)), with_alpha(darker(tint, 0.25f), 0.30f));
+  return card;
+}
+
+// The card's picture as a sticker on a clear ground, to lie over its type's face.
+Canvas card_front(const CardArt& art, EmojiFont& font) {
+  Canvas card(kCardWidth, kCardHeight);
   Canvas glyph = font.glyph(art.emoji);
   if (art.hue != 0.0f) glyph.shift_hue(art.hue);
   draw_sticker(card, glyph, kW * 0.5f, 128.0f, 138.0f, 6.0f, {1, 1, 1, 1}, 0.25f,
-               with_alpha(darker(tint, 0.45f), 0.8f));
+               with_alpha(hex(0x3a2c3c), 0.6f));
   return card;
 }
 
@@ -112,17 +118,23 @@ Canvas card_back_lattice() {
 
 }  // namespace
 
-std::vector<Canvas> make_card_fronts(const Table<CardArt>& cards, const Table<TypeArt>& types,
-                                     EmojiFont& font, Output& out) {
-  std::map<std::string, Rgba> tints;
-  for (const TypeArt& t : types.rows) tints[t.key] = t.colour;
+void make_card_faces(const Table<TypeArt>& types, Output& out) {
+  parallel_for(static_cast<int>(types.rows.size()), [&](int i) {
+    const TypeArt& type = types.rows[static_cast<size_t>(i)];
+    out.png(card_face(type.colour), "cards/face/" + type.key + ".png");
+  });
+}
+
+std::vector<Canvas> make_card_fronts(const Table<CardArt>& cards, EmojiFont& font, Output& out) {
+  const Canvas plain_face = card_face(hex(0xcccccc));
   std::vector<Canvas> made(cards.rows.size(), Canvas(1, 1));
   parallel_for(static_cast<int>(cards.rows.size()), [&](int i) {
     const CardArt& art = cards.rows[static_cast<size_t>(i)];
-    const auto tint = tints.find(art.type);  // the tables were checked, so it is always found
-    made[static_cast<size_t>(i)] =
-        card_front(art, tint == tints.end() ? hex(0xcccccc) : tint->second, font);
-    out.png(made[static_cast<size_t>(i)], "cards/front/" + art.key + ".png");
+    const Canvas front = card_front(art, font);
+    out.png(front, "cards/front/" + art.key + ".png");
+    Canvas shown = plain_face;
+    shown.draw(front, 0, 0);
+    made[static_cast<size_t>(i)] = std::move(shown);
   });
   return made;
 }

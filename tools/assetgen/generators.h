@@ -16,8 +16,13 @@ class Output;
 inline constexpr int kCardWidth = 200;
 inline constexpr int kCardHeight = 300;
 
-std::vector<Canvas> make_card_fronts(const Table<CardArt>& cards, const Table<TypeArt>& types,
-                                     EmojiFont& font, Output& out);
+// A card is drawn in two layers: the face of its first type ("cards/face/<type>.png", the
+// tinted card with its rim, the glow and the plate for the coins) and, over it, its picture
+// alone on a clear ground ("cards/front/<key>.png"), so that the codex can show a card's
+// picture as a silhouette on its face. The fronts come back in table order, each laid on a
+// plain face for the contact sheets.
+void make_card_faces(const Table<TypeArt>& types, Output& out);
+std::vector<Canvas> make_card_fronts(const Table<CardArt>& cards, EmojiFont& font, Output& out);
 void make_card_backs(Output& out);
 std::vector<Canvas> make_hats(const Table<HatArt>& hats, EmojiFont& font, Output& out);
 std::vector<Canvas> make_icons(const Table<TypeArt>& types, EmojiFont& font, Output& out);

@@ -90,16 +90,13 @@ int main(int argc, char** argv) {
   bool ok = load(options.art_dir + "/types.csv", assetgen::parse_type_table, types);
   ok = load(options.art_dir + "/cards.csv", assetgen::parse_card_table, cards) && ok;
   ok = load(options.art_dir + "/hats.csv", assetgen::parse_hat_table, hats) && ok;
-  for (const std::string& error : assetgen::check_card_types(cards, types)) {
-    std::fprintf(stderr, "assetgen: cards.csv: %s\n", error.c_str());
-    ok = false;
-  }
   assetgen::EmojiFont font(options.font);
   if (!ok || !font.ok() || !check_glyphs(font, types, cards, hats)) return 1;
 
   assetgen::Output out(options.out_dir);
   const std::vector<assetgen::Canvas> card_pictures =
-      assetgen::make_card_fronts(cards, types, font, out);
+      assetgen::make_card_fronts(cards, font, out);
+  assetgen::make_card_faces(types, out);
   assetgen::make_card_backs(out);
   const std::vector<assetgen::Canvas> hat_pictures = assetgen::make_hats(hats, font, out);
   const std::vector<assetgen::Canvas> icon_pictures = assetgen::make_icons(types, font, out);

@@ -19,7 +19,6 @@ CardDataPtr CardData::from_key(const std::string& new_key) {
     engine::log_error("[card_data] " + new_key + " not found");
     return nullptr;
   }
-  card->money = money_add(card->money_payout, card->money_bonus);
   return card;
 }
 
@@ -46,7 +45,6 @@ CardDataPtr CardData::from_dict(const engine::Json& dict) {
       card->sources.set(source, json_number_to_int(amount));
     }
   }
-  card->money = money_add(card->money_payout, card->money_bonus);
   return card;
 }
 
@@ -87,7 +85,6 @@ CardDataPtr CardData::duplicate() const {
   carry_state_to(*copy);
   copy->money_payout = money_payout;
   copy->money_bonus = money_bonus;
-  copy->money = money;
   return copy;
 }
 
@@ -101,7 +98,6 @@ CardDataPtr CardData::transform(const std::string& new_key) {
   // sum is held at 0: a card's payout is never negative.
   card->money_payout = std::max<Money>(money_add(card->money_payout, sources.sum()), 0);
   card->money_bonus = sources_bonus.sum();
-  card->money = money_add(card->money_payout, card->money_bonus);
   content_run().card_add(card);
   return card;
 }
@@ -119,7 +115,6 @@ bool CardData::next_match_check_type(const MatchData& match_data, int game_match
 void CardData::money_payout_add(Money money_add_amount, const std::string& source_key,
                                 bool fx_when_face_down) {
   money_payout = std::max<Money>(money_add(money_payout, money_add_amount), 0);
-  money = money_add(money_payout, money_bonus);
   // The book records the amount asked for, not what the floor let through.
   sources.add(source_key.empty() ? key : source_key, money_add_amount);
   if (fx_when_face_down || revealed) money_payout_added.emit(money_add_amount);
@@ -129,7 +124,6 @@ void CardData::money_payout_add(Money money_add_amount, const std::string& sourc
 void CardData::money_bonus_add(Money money_add_amount, const std::string& source_key,
                                bool fx_when_face_down) {
   money_bonus = money_add(money_bonus, money_add_amount);
-  money = money_add(money_payout, money_bonus);
   sources_bonus.add(source_key.empty() ? key : source_key, money_add_amount);
   if (fx_when_face_down || revealed) money_bonus_added.emit(money_add_amount);
   updated.emit();

@@ -2,32 +2,28 @@
 //
 // The registry keeps one prototype per definition; every card in play is a fresh instance of
 // its definition's class, made by key or from the run file, and shared by reference between
-// the deck, the board, the match records, the views and the hooks. A card carries its
-// catalogue fields, its coins (a lasting payout and a bonus for the round, each with a book
-// of its sources), its state within a match round, the signals its views follow, and the
-// hooks that the rooms call at fixed moments. A definition sets its fields in its constructor
-// and overrides the hooks it needs; every hook's default does nothing and returns false.
+// the deck, the board, the match records, the views and the hooks. Besides what it shares
+// with hats (Collectible), a card carries its coins (a lasting payout and a bonus for the
+// round, each with a book of its sources), its state within a match round, the signals its
+// views follow, and the hooks only cards have. A definition sets in its constructor only the
+// fields that differ from these defaults and overrides the hooks it needs; the rooms ignore
+// every hook's result.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "rules/content/card_list.h"
-#include "rules/content/content_enums.h"
-#include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/io/json_fwd.h"
-#include "rules/core/money.h"
+#include "rules/content/card_list.h"
+#include "rules/content/collectible.h"
 #include "rules/content/money_book.h"
+#include "rules/core/money.h"
 
-class BoosterData;
-class MatchData;
-class MatchGame;
 class PaintData;
-class Shop;
 
-class CardData : public engine::Object {
+class CardData : public Collectible {
  public:
   // Where on the board a card may be dealt (bit flags; opposite flags of a pair cancel).
   struct Placement {
@@ -88,48 +84,19 @@ class CardData : public engine::Object {
   bool ignited() const { return ignited_turns > 0 || ignited_this_turn; }
   bool matched() const { return match_number >= 0; }
 
-  // --- Hooks (the rooms ignore their results) ---
-  virtual bool on_add() { return false; }
+  // The coins the card holds now: its payout and its bonus together.
+  Money money() const { return money_add(money_payout, money_bonus); }
+
+  // --- Hooks only cards have ---
   virtual bool on_reveal(MatchGame& /*game*/) { return false; }
   virtual bool on_hide(MatchGame& /*game*/) { return false; }
-  virtual bool on_match(MatchData& /*match_data*/, MatchGame& /*game*/) { return false; }
-  virtual bool on_post_match(MatchData& /*match_data*/, MatchGame& /*game*/) { return false; }
   virtual bool on_other_match(MatchData& /*match_data*/, MatchGame& /*game*/) { return false; }
   virtual bool on_mismatch(MatchGame& /*game*/) { return false; }
-  virtual bool on_match_game_start(MatchGame& /*game*/) { return false; }
-  virtual bool on_post_deal_cards(MatchGame& /*game*/) { return false; }
-  virtual bool on_match_game_end(MatchGame& /*game*/) { return false; }
-  virtual bool on_match_game_cleanup(MatchGame& /*game*/) { return false; }
-  virtual bool on_turn_start(MatchGame& /*game*/) { return false; }
   virtual bool on_money_collect(MatchGame& /*game*/) { return false; }
-  virtual bool on_shop_enter(Shop& /*shop*/) { return false; }
-  virtual bool on_shop_reroll(Shop& /*shop*/) { return false; }
-  virtual bool on_shop_booster_purchase(BoosterData& /*booster_data*/, Shop& /*shop*/) {
-    return false;
-  }
-  // Declared for a skipped pack; no room calls it.
-  virtual bool on_shop_booster_skip(BoosterData& /*booster_data*/, Shop& /*shop*/) { return false; }
-  virtual bool on_shop_cards_purchase(const CardList& /*new_card_data_list*/, Shop& /*shop*/) {
-    return false;
-  }
-  virtual bool on_post_shop_cards_purchase(const CardList& /*new_card_data_list*/, Shop& /*shop*/) {
-    return false;
-  }
-  virtual bool on_shop_cards_remove(const CardList& /*card_data_list*/, Shop& /*shop*/) {
-    return false;
-  }
-  // Asked on the prototype at each unlock event while the condition is not yet met; `game`
-  // comes with match events, `shop` with shop events.
-  virtual bool condition_unlock_event(UnlockEvent /*event*/, MatchGame* /*game*/, Shop* /*shop*/) {
-    return false;
-  }
-  // The progress text put into the locked card's "_unlock" text; "" shows none.
-  virtual std::string unlock_progress_str() const { return ""; }
 
   // --- Signals ---
   engine::Signal<CardData&> card_revealed;
   engine::Signal<CardData&> card_hidden;
-  engine::Signal<> updated;
   engine::Signal<> card_identified;
   engine::Signal<> card_ignited;
   engine::Signal<> shop_removed;
@@ -137,28 +104,17 @@ class CardData : public engine::Object {
   engine::Signal<Money> money_bonus_added;
 
   // --- Fields ---
-  std::string key;
-  Money price = 0;           // cat snacks paid for the card (a record only)
-  Money money_payout = 0;    // lasting coins, never below 0
-  Money money_bonus = 0;     // coins for this round only, may be negative
-  Money money = 0;           // always money_payout + money_bonus
-  std::int64_t counter = 0;  // a definition's own lasting state
+  Money price = 0;         // cat snacks paid for the card (a record only)
+  Money money_payout = 0;  // lasting coins, never below 0
+  Money money_bonus = 0;   // coins for this round only, may be negative
   int placement = Placement::NONE;
   bool identified = false;
   int back = 0;  // 1 shows the second card back
   int ignited_turns = 0;
   bool ignited_this_turn = false;
   bool revealed = true;
-  Rarity rarity = Rarity::COMMON;
-  int unlock = Unlock::UNLOCKED;
-  int spawn = Spawn::ENABLED;
   std::shared_ptr<PaintData> paint;  // an instance of its own, at most one
   Money paint_price = 0;
-  std::vector<std::string> types;
-  std::vector<std::string> keywords;
-  std::vector<std::string> tooltip_card_keys;
-  std::vector<std::string> tooltip_type_icons;
-  std::vector<std::string> unlock_type_icons;
   MoneyBook sources;        // the payout book
   MoneyBook sources_bonus;  // the bonus book
   int board_i = -1;

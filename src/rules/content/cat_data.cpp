@@ -56,6 +56,14 @@ void CatData::hat_set(const std::string& hat_key) {
 }
 
 void CatData::textures_set(bool has_third_mouth) {
+  folder_textures_ = has_third_mouth ? FolderTextures::THREE_MOUTHS : FolderTextures::TWO_MOUTHS;
+  if (!key.empty()) key_set(key);
+}
+
+void CatData::key_set(const std::string& new_key) {
+  key = new_key;
+  if (folder_textures_ == FolderTextures::NONE) return;
+  const bool has_third_mouth = folder_textures_ == FolderTextures::THREE_MOUTHS;
   const std::string folder = "cats/images/" + key + "/" + key;
   cat_texture_normal = folder + ".png";
   cat_texture_blink = folder + "_blink.png";

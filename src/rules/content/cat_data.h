@@ -6,7 +6,7 @@
 // which leftover coins become cat snacks, the starting deck and hat, and the points and
 // images the hat stack uses to draw the cat. A definition overrides only what differs from
 // these defaults. The registry keeps one instance per cat and the run refers to it; nothing
-// writes to it after its constructor.
+// writes to it after its constructor but the registry, which gives it its key.
 #pragma once
 
 #include <array>
@@ -43,6 +43,10 @@ class CatData {
   // The twenty upper bounds of the cat-snack bands: the cat's own, then ten more, each six
   // times the one before (held to the 64-bit range).
   std::vector<Money> cat_snack_bands() const;
+
+  // Given by the registry from the cat's registration; fills the folder's picture paths when
+  // the constructor asked for them (textures_set).
+  void key_set(const std::string& new_key);
 
   // --- Run parameters ---
   std::string key;
@@ -107,8 +111,12 @@ class CatData {
 
  protected:
   // For definitions' constructors: the starting deck and hat by key, and the images of the
-  // cat's folder "cats/images/<key>/" named by the key and a suffix.
+  // cat's folder "cats/images/<key>/" named by the key and a suffix (set once the key is).
   void deck_set(const std::vector<std::string>& card_keys);
   void hat_set(const std::string& hat_key);
   void textures_set(bool has_third_mouth);
+
+ private:
+  enum class FolderTextures { NONE, TWO_MOUTHS, THREE_MOUTHS };
+  FolderTextures folder_textures_ = FolderTextures::NONE;
 };

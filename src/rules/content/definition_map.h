@@ -2,7 +2,8 @@
 //
 // Each entry keeps the prototype that pools, the codex and the unlock checks read, and the
 // factory of its class, so that `create` makes a fresh instance of the same definition for
-// play: per-run state never touches a prototype.
+// play: per-run state never touches a prototype. The map gives the prototype and every
+// instance it makes their key, so a definition never writes its own.
 #pragma once
 
 #include <algorithm>
@@ -24,6 +25,7 @@ class DefinitionMap {
 
   // Adds an entry at the end (or replaces the prototype of an existing key in place).
   void add(const std::string& key, std::shared_ptr<T> prototype, Factory factory = {}) {
+    if (prototype) key_give(*prototype, key);
     auto found = index_.find(key);
     if (found != index_.end()) {
       entries_[found->second] = {key, std::move(prototype), std::move(factory)};
@@ -55,7 +57,9 @@ class DefinitionMap {
   std::shared_ptr<T> create(const std::string& key) const {
     auto found = index_.find(key);
     if (found == index_.end() || !entries_[found->second].factory) return nullptr;
-    return entries_[found->second].factory();
+    std::shared_ptr<T> made = entries_[found->second].factory();
+    if (made) key_give(*made, key);
+    return made;
   }
 
   std::vector<std::string> keys() const {
@@ -70,6 +74,16 @@ class DefinitionMap {
   auto end() const { return entries_.end(); }
 
  private:
+  // A kind that builds more from its key (a cat's picture paths) takes it through `key_set`;
+  // a kind without a key (a paint look) is known by its map key alone.
+  static void key_give(T& definition, const std::string& key) {
+    if constexpr (requires { definition.key_set(key); }) {
+      definition.key_set(key);
+    } else if constexpr (requires { definition.key = key; }) {
+      definition.key = key;
+    }
+  }
+
   void reindex() {
     index_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].key] = i;

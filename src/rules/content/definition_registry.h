@@ -1,16 +1,19 @@
 // DefinitionRegistry<Base>: the process-wide table of definition classes of one kind.
 //
 // Content is code: each card, hat, paint, paint look and cat definition is a small class in
-// a file of its own, and that file ends with one line that puts the class into this table:
+// a file of its own, named after the thing it is, and that file ends with one line that puts
+// the class into this table:
 //
 //   namespace {
-//   class C001 : public CardData { ... };
-//   [[maybe_unused]] const bool registered = CardRegistry::add<C001>("c001");
+//   class Apple : public CardData { ... };
+//   [[maybe_unused]] const bool registered = CardRegistry::add<Apple>("c001");
 //   }  // namespace
 //
-// The table holds only factories, never instances or per-run state, so it is the same for
-// every run and every test. GameData::load_defs() makes the prototypes from it; the key is
-// the definition file's name, and the table walks in key order.
+// That line is the only place the key is written (it is also the file's name): a definition
+// never sets `key`, the registry gives it to the prototype and to every instance made from it
+// (DefinitionMap). The table holds only factories, never instances or per-run state, so it is
+// the same for every run and every test. GameData::load_defs() makes the prototypes from it,
+// and the table walks in key order.
 #pragma once
 
 #include <functional>

@@ -9,18 +9,13 @@
 
 namespace {
 
-// Definitions that stay in the code but out of play.
-const char* const kCardsRemoved[] = {"c062", "c063", "c064", "c065"};
-const char* const kPaintsRemoved[] = {"p005", "p024"};
-const char* const kHatsRemoved[] = {"h091"};
-
-// One prototype per registered definition, keyed by its file's name, in key order.
+// One prototype per registered definition, keyed by its file's name, in key order; the
+// definitions that say they are out of play stay out.
 template <class T>
 void prototypes_load(DefinitionMap<T>& map, const typename DefinitionRegistry<T>::Table& table) {
   for (const auto& [key, factory] : table) {
     std::shared_ptr<T> prototype = factory ? factory() : nullptr;
-    if (!prototype) continue;
-    prototype->key = key;
+    if (!prototype || prototype->out_of_play) continue;
     map.add(key, std::move(prototype), factory);
   }
 }
@@ -42,24 +37,21 @@ void GameData::load_defs(const Sources& sources) {
   cat_defs.clear();
 
   prototypes_load(card_defs, sources.cards);
-  for (const char* key : kCardsRemoved) card_defs.erase(key);
 
   prototypes_load(paint_defs, sources.paints);
   for (const auto& [key, factory] : sources.paint_visuals) {
     if (auto visual = factory ? factory() : nullptr) paint_visuals.add(key, visual, factory);
   }
-  // Their looks stay: only the definitions leave play.
-  for (const char* key : kPaintsRemoved) paint_defs.erase(key);
 
   prototypes_load(hat_defs, sources.hats);
-  for (const char* key : kHatsRemoved) hat_defs.erase(key);
 
   // Cats build their starting decks and hats from the maps above, so they come last.
-  std::vector<std::shared_ptr<CatData>> cats;
-  for (const auto& entry : sources.cats) {
-    if (auto cat = entry.second ? entry.second() : nullptr) cats.push_back(std::move(cat));
+  std::vector<std::pair<std::string, std::shared_ptr<CatData>>> cats;
+  for (const auto& [key, factory] : sources.cats) {
+    if (auto cat = factory ? factory() : nullptr) cats.emplace_back(key, std::move(cat));
   }
-  std::stable_sort(cats.begin(), cats.end(),
-                   [](const auto& a, const auto& b) { return a->order < b->order; });
-  for (auto& cat : cats) cat_defs.add(cat->key, cat);
+  std::stable_sort(cats.begin(), cats.end(), [](const auto& a, const auto& b) {
+    return a.second->order < b.second->order;
+  });
+  for (auto& [key, cat] : cats) cat_defs.add(key, cat);
 }

@@ -30,7 +30,6 @@ std::shared_ptr<HatData> HatData::from_key(const std::string& new_key) {
     engine::log_error("[hat_data] " + new_key + " not found");
     return nullptr;
   }
-  hat->key = new_key;
   return hat;
 }
 
@@ -40,7 +39,6 @@ std::shared_ptr<HatData> HatData::from_dict(const engine::Json& dict) {
   if (key.empty() || !game_data().hat_defs.has(key)) return nullptr;
   std::shared_ptr<HatData> hat = game_data().hat_defs.create(key);
   if (!hat) return nullptr;
-  hat->key = key;
   hat->price = reader.get_int("price");
   if (reader.has("counter")) hat->counter = reader.get_int("counter");
   if (reader.has("money_stored")) hat->money_stored = reader.get_int("money_stored");

@@ -2,31 +2,27 @@
 //
 // The registry keeps one prototype per definition; every hat in play is a fresh instance of
 // its definition's class: the hats stacked on the cat's head, the goal of a round, the hat
-// room's offers. A hat carries its catalogue fields, the card pools of its offer, its state
-// for the run (price, counter, stored coins and card keys, the keys drawn for its offer), the
-// two anchors of the stack, three signals for its view, and the hooks the rooms call. Unlike
-// a card's, most of a hat's hook results are used: true makes the room emit `triggered`.
+// room's offers. Besides what it shares with cards (Collectible), a hat carries the card pools
+// of its offer, its state for the run (price, stored coins and card keys, the keys drawn for
+// its offer), the two anchors of the stack, the signals for its view, and the hooks only hats
+// have. Unlike a card's, most of a hat's hook results are used: true makes the room emit
+// `triggered`. The results of on_add, on_card_add, on_post_deal_cards (a definition that acts
+// there emits `triggered` itself) and on_match_game_cleanup are ignored. Every hook but
+// on_add runs for each hat of the run, bottom of the stack first.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "rules/content/card_list.h"
-#include "rules/content/content_enums.h"
-#include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/gfx/math2d.h"
 #include "engine/io/json_fwd.h"
 #include "rules/content/card_bundle.h"
+#include "rules/content/collectible.h"
 #include "rules/core/money.h"
 
-class BoosterData;
-class MatchData;
-class MatchGame;
-class Shop;
-
-class HatData : public engine::Object {
+class HatData : public Collectible {
  public:
   HatData() = default;
   ~HatData() override;
@@ -41,16 +37,11 @@ class HatData : public engine::Object {
   // The hat record of the run file and of the hat room's offer.
   static engine::Json to_dict(const HatData& hat_data);
 
-  // --- Hooks (2 to 26 run for each hat of the run, bottom of the stack first) ---
-  // Result ignored: when this hat joins the run's hats.
-  virtual bool on_add() { return false; }
-  // Result ignored: when a card joins the deck, after the card's own on_add.
+  // --- Hooks only hats have ---
+  // When a card joins the deck, after the card's own on_add.
   virtual bool on_card_add(CardData& /*card_data*/) { return false; }
-  virtual bool on_turn_start(MatchGame& /*game*/) { return false; }
   virtual bool on_card_reveal(CardData& /*card_data*/, MatchGame& /*game*/) { return false; }
   virtual bool on_card_hide(CardData& /*card_data*/, MatchGame& /*game*/) { return false; }
-  virtual bool on_match(MatchData& /*match_data*/, MatchGame& /*game*/) { return false; }
-  virtual bool on_post_match(MatchData& /*match_data*/, MatchGame& /*game*/) { return false; }
   virtual bool on_card_mismatch(CardData& /*card_data*/, MatchGame& /*game*/) { return false; }
   virtual bool on_card_dealt_to_board(CardData& /*card_data*/, MatchGame& /*game*/) {
     return false;
@@ -59,56 +50,17 @@ class HatData : public engine::Object {
   // `old_streak` is the step before, `add` the step after (not their difference).
   virtual bool on_streak_add(int /*old_streak*/, int /*add*/, MatchGame& /*game*/) { return false; }
   virtual bool on_turn_end_no_matches(MatchGame& /*game*/) { return false; }
-  virtual bool on_match_game_start(MatchGame& /*game*/) { return false; }
-  // Result ignored: a definition that acts here emits `triggered` itself.
-  virtual bool on_post_deal_cards(MatchGame& /*game*/) { return false; }
   virtual bool on_before_scoring(MatchGame& /*game*/) { return false; }
-  virtual bool on_match_game_end(MatchGame& /*game*/) { return false; }
   virtual bool on_match_game_end_batch_2(MatchGame& /*game*/) { return false; }
-  // Result ignored.
-  virtual bool on_match_game_cleanup(MatchGame& /*game*/) { return false; }
-  virtual bool on_shop_enter(Shop& /*shop*/) { return false; }
   // Declared for leaving the shop; no room calls it.
   virtual bool on_shop_exit(Shop& /*shop*/) { return false; }
-  virtual bool on_shop_reroll(Shop& /*shop*/) { return false; }
-  virtual bool on_shop_booster_purchase(BoosterData& /*booster_data*/, Shop& /*shop*/) {
-    return false;
-  }
-  // Declared for a skipped pack; no room calls it.
-  virtual bool on_shop_booster_skip(BoosterData& /*booster_data*/, Shop& /*shop*/) { return false; }
-  virtual bool on_shop_cards_purchase(const CardList& /*new_card_data_list*/, Shop& /*shop*/) {
-    return false;
-  }
-  virtual bool on_post_shop_cards_purchase(const CardList& /*new_card_data_list*/, Shop& /*shop*/) {
-    return false;
-  }
-  virtual bool on_shop_cards_remove(const CardList& /*card_data_list*/, Shop& /*shop*/) {
-    return false;
-  }
-  // Asked on the prototype at each unlock event while the condition is not yet met.
-  virtual bool condition_unlock_event(UnlockEvent /*event*/, MatchGame* /*game*/, Shop* /*shop*/) {
-    return false;
-  }
-  // The progress text put into the locked hat's "_unlock" text; "" shows none.
-  virtual std::string unlock_progress_str() const { return ""; }
 
   // --- Signals ---
-  engine::Signal<> updated;
   engine::Signal<> triggered;
   engine::Signal<Money> money_collected;
 
   // --- Fields ---
-  std::string key;
-  Rarity rarity = Rarity::COMMON;
-  int unlock = Unlock::UNLOCKED;
-  int spawn = Spawn::ENABLED;
-  std::vector<std::string> types;
   Money price = 0;  // the coins this hat costs as a goal; the starting hat keeps 0
-  std::int64_t counter = 0;
-  std::vector<std::string> keywords;
-  std::vector<std::string> tooltip_card_keys;
-  std::vector<std::string> tooltip_type_icons;
-  std::vector<std::string> unlock_type_icons;
   std::vector<CardBundle> card_bundles;
   std::vector<std::string> card_bundle_keys;  // one key drawn from each bundle for the offer
   Money money_stored = 0;

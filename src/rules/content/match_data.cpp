@@ -10,7 +10,7 @@ MatchData::~MatchData() = default;
 
 void MatchData::cards_updated() {
   Money total = 0;
-  for (const auto& card : card_data_list) total = money_add(total, card->money);
+  for (const auto& card : card_data_list) total = money_add(total, card->money());
   money = total;
   updated.emit();
 }

@@ -12,6 +12,5 @@ std::shared_ptr<PaintData> PaintData::from_key(const std::string& new_key) {
     engine::log_error("[paint_data] " + new_key + " not found");
     return nullptr;
   }
-  paint->key = new_key;
   return paint;
 }

@@ -45,7 +45,8 @@ class PaintData : public engine::Object {
   virtual bool on_match_game_cleanup(CardData& /*card_data*/, MatchGame& /*game*/) { return false; }
 
   // --- Fields ---
-  std::string key;
+  std::string key;           // given by the registry from the definition's registration
+  bool out_of_play = false;  // stays in the code, but the registry drops it at start
   Rarity rarity = Rarity::COMMON;
   int spawn = Spawn::ENABLED;
   std::vector<std::string> keywords;

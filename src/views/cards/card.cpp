@@ -104,7 +104,15 @@ void Card::card_data_set(CardDataPtr card_data) {
   if (!card_data_) return;
   const engine::Texture front = stage_.textures().get("cards/front/" + card_data_->key + ".png");
   layout_.front_image->set_texture(front);
-  layout_.identified_image->set_texture(front);
+  layout_.identified_front->set_texture(front);
+  // The face takes the tint of the card's first type; a card without types shows the plain
+  // background.
+  if (!card_data_->types.empty()) {
+    const engine::Texture face =
+        stage_.textures().get("cards/face/" + card_data_->types.front() + ".png");
+    layout_.face_image->set_texture(face);
+    layout_.identified_image->set_texture(face);
+  }
   card_data_update();
 
   CardData& card = *card_data_;

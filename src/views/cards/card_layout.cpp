@@ -106,14 +106,19 @@ void front_build(CardLayout& layout, engine::TextureCache& textures, engine::Tex
   layout.thickness = panel_add(front, "Thickness", {0.0f, kEdgeDepth}, CardLayout::kSize,
                                engine::Color(0.3f, 0.3f, 0.3f));
   layout.background = panel_add(front, "Background", {}, CardLayout::kSize, engine::WHITE);
+  layout.face_image = picture_add(front, "FaceImage");
   layout.front_image = picture_add(front, "FrontImage");
   layout.identified_image = picture_add(front, "IdentifiedImage");
-  // A golden rim around the picture.
+  // The card turned golden with a glowing rim: the face takes the rim (its shape is the
+  // card's), the picture lies over it.
+  const engine::Color gold(1.0f, 0.82f, 0.2f);
   auto rim = std::make_shared<engine::Material>(engine::Material::Effect::OUTLINE);
   rim->set_parameter("alpha", 1.0f);
   rim->set_parameter("outline_width", 5.0f);
   layout.identified_image->set_material(rim);
-  layout.identified_image->set_self_modulate(engine::Color(1.0f, 0.82f, 0.2f));
+  layout.identified_image->set_self_modulate(gold);
+  layout.identified_front = picture_add(*layout.identified_image, "IdentifiedFront");
+  layout.identified_front->set_self_modulate(gold);
   layout.identified_image->hide();
 
   const engine::Vec2 band_size{CardLayout::kSize.x, CardLayout::kSize.y - kPaintBandTop};

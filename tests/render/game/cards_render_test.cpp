@@ -62,6 +62,7 @@ class CardsRender : public AppTest {
   static std::shared_ptr<CardData> card_make(const std::string& key, bool revealed) {
     auto card = std::make_shared<CardData>();
     card->key = key;
+    card->types = {"t_fruit"};  // both cards shown are fruit: their faces take its tint
     card->revealed = revealed;
     card->money_payout = 4;
     return card;
@@ -155,6 +156,10 @@ TEST_F(CardsRender, EachCardShowsItsFaceItsFrameItsPaintItsFireAndItsMark) {
   auto golden = [](Color c) { return c.r > 0.5f && c.b < c.r * 0.45f; };
   EXPECT_GT(count_pixels(picture, middle(identified), golden),
             count_pixels(picture, middle(face_up), golden) + 500);
+  // Its picture stays in sight over the golden face: the apple's red is still there.
+  auto red = [](Color c) { return c.r > 0.7f && c.g < 0.35f; };
+  EXPECT_GT(count_pixels(picture, middle(identified), red),
+            count_pixels(picture, middle(face_up), red) / 2);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ class RarePaint : public PaintData {
 
 class BundleCard : public CardData {
  public:
-  BundleCard() { key = "c001"; }
+  BundleCard() { types = {"t_fruit"}; }
 };
 
 Color pixel_at(const Image& image, Vec2 at) {

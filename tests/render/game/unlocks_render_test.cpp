@@ -46,7 +46,7 @@ TEST_F(UnlocksRender, TheScreenDimsTheMenuAndShowsTheCardWhileAToastAnnouncesAHa
   ASSERT_NE(window_, nullptr);
   auto make = [] {
     auto card = std::make_shared<CardData>();
-    card->key = "c001";
+    card->types = {"t_fruit"};
     card->unlock = Unlock::CONDITION;
     return card;
   };

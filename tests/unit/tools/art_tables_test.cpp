@@ -44,12 +44,9 @@ TEST(ArtTables, TypeTableHoldsTheEighteenCardTypes) {
   EXPECT_EQ(keys_of(types), expected);
 }
 
-TEST(ArtTables, EveryCardOfTheCatalogueHasAFrontWithAKnownType) {
+TEST(ArtTables, EveryCardOfTheCatalogueHasAFront) {
   const Table<CardArt> cards = parse_card_table(art_file("cards.csv"));
-  const Table<TypeArt> types = parse_type_table(art_file("types.csv"));
   ASSERT_TRUE(cards.errors.empty()) << cards.errors.front();
-  const std::vector<std::string> type_errors = check_card_types(cards, types);
-  EXPECT_TRUE(type_errors.empty()) << type_errors.front();
   std::set<std::string> expected;
   for (int i = 1; i <= 149; ++i) expected.insert(key('c', i));
   for (int i = 901; i <= 905; ++i) expected.insert(key('c', i));
@@ -101,15 +98,15 @@ TEST(ArtTables, HatSilhouettesSitOnTheirAnchors) {
 TEST(ArtTables, BadRowsAreReportedWithTheirLineAndLeftOut) {
   const Table<CardArt> cards = parse_card_table(
       "# a comment\n"
-      "key,emoji,type,hue,object\n"
-      "c001,🍎,t_fruit,,apple\n"
-      "c1,🍎,t_fruit,,apple\n"         // line 4: key too short
-      "c002,ab,t_fruit,,letters\n"    // line 5: not an emoji
-      "c003,🍎🍌,t_fruit,,fruit\n"      // line 6: two pictures
-      "c004,🍎,fruit,,apple\n"         // line 7: not a type key
-      "c005,🍎,t_fruit,400,apple\n"    // line 8: hue out of range
-      "c006,🍎,t_fruit,,\n"            // line 9: nothing said of the picture
-      "c001,🍌,t_fruit,20,banana\n");  // a second c001
+      "key,emoji,hue,object\n"
+      "c001,🍎,,apple\n"
+      "c1,🍎,,apple\n"                 // line 4: key too short
+      "c002,ab,,letters\n"            // line 5: not an emoji
+      "c003,🍎🍌,,fruit\n"              // line 6: two pictures
+      "c004,🍎,t_fruit,,apple\n"       // line 7: a cell too many (types live in definitions)
+      "c005,🍎,400,apple\n"            // line 8: hue out of range
+      "c006,🍎,,\n"                    // line 9: nothing said of the picture
+      "c001,🍌,20,banana\n");          // a second c001
   ASSERT_EQ(cards.rows.size(), 2u);
   ASSERT_EQ(cards.errors.size(), 7u);
   EXPECT_EQ(cards.errors[0].rfind("line 4:", 0), 0u) << cards.errors[0];

@@ -4,16 +4,15 @@
 
 namespace {
 
-class C001 : public CardData {
+class Apple : public CardData {
  public:
-  C001() {
-    key = "c001";
+  Apple() {
     money_payout = 1;
     spawn = Spawn::DISABLED;
     types = {"t_fruit"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C001>("c001");
+[[maybe_unused]] const bool registered = CardRegistry::add<Apple>("c001");
 
 }  // namespace

@@ -4,16 +4,15 @@
 
 namespace {
 
-class C002 : public CardData {
+class Banana : public CardData {
  public:
-  C002() {
-    key = "c002";
+  Banana() {
     money_payout = 2;
     spawn = Spawn::DISABLED;
     types = {"t_fruit"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C002>("c002");
+[[maybe_unused]] const bool registered = CardRegistry::add<Banana>("c002");
 
 }  // namespace

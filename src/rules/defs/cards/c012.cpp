@@ -4,10 +4,9 @@
 
 namespace {
 
-class C012 : public CardData {
+class Ring : public CardData {
  public:
-  C012() {
-    key = "c012";
+  Ring() {
     money_payout = 5;
     rarity = Rarity::UNCOMMON;
     spawn = Spawn::DISABLED;
@@ -15,6 +14,6 @@ class C012 : public CardData {
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C012>("c012");
+[[maybe_unused]] const bool registered = CardRegistry::add<Ring>("c012");
 
 }  // namespace

@@ -4,16 +4,15 @@
 
 namespace {
 
-class C019 : public CardData {
+class Sprout : public CardData {
  public:
-  C019() {
-    key = "c019";
+  Sprout() {
     money_payout = 1;
     spawn = Spawn::DISABLED;
     types = {"t_produce"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C019>("c019");
+[[maybe_unused]] const bool registered = CardRegistry::add<Sprout>("c019");
 
 }  // namespace

@@ -4,16 +4,15 @@
 
 namespace {
 
-class C053 : public CardData {
+class Egg : public CardData {
  public:
-  C053() {
-    key = "c053";
+  Egg() {
     money_payout = 1;
     spawn = Spawn::DISABLED;
     types = {"t_produce"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C053>("c053");
+[[maybe_unused]] const bool registered = CardRegistry::add<Egg>("c053");
 
 }  // namespace

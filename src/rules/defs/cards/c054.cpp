@@ -4,16 +4,15 @@
 
 namespace {
 
-class C054 : public CardData {
+class Corn : public CardData {
  public:
-  C054() {
-    key = "c054";
+  Corn() {
     money_payout = 2;
     spawn = Spawn::DISABLED;
     types = {"t_produce"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C054>("c054");
+[[maybe_unused]] const bool registered = CardRegistry::add<Corn>("c054");
 
 }  // namespace

@@ -4,15 +4,14 @@
 
 namespace {
 
-class C057 : public CardData {
+class Bread : public CardData {
  public:
-  C057() {
-    key = "c057";
+  Bread() {
     money_payout = 3;
     types = {"t_food"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C057>("c057");
+[[maybe_unused]] const bool registered = CardRegistry::add<Bread>("c057");
 
 }  // namespace

@@ -4,16 +4,15 @@
 
 namespace {
 
-class C061 : public CardData {
+class Cookie : public CardData {
  public:
-  C061() {
-    key = "c061";
+  Cookie() {
     money_payout = 1;
     spawn = Spawn::DISABLED;
     types = {"t_food"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C061>("c061");
+[[maybe_unused]] const bool registered = CardRegistry::add<Cookie>("c061");
 
 }  // namespace

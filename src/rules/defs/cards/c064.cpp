@@ -1,19 +1,19 @@
-// Out of play: the registry drops it at start.
+// Rat: out of play, kept in the code; the registry drops it at start.
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
 namespace {
 
-class C064 : public CardData {
+class Rat : public CardData {
  public:
-  C064() {
-    key = "c064";
+  Rat() {
+    out_of_play = true;
     money_payout = 2;
     spawn = Spawn::DISABLED;
     types = {"t_animal"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C064>("c064");
+[[maybe_unused]] const bool registered = CardRegistry::add<Rat>("c064");
 
 }  // namespace

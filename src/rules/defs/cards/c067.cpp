@@ -4,15 +4,14 @@
 
 namespace {
 
-class C067 : public CardData {
+class Pear : public CardData {
  public:
-  C067() {
-    key = "c067";
+  Pear() {
     money_payout = 3;
     types = {"t_fruit"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C067>("c067");
+[[maybe_unused]] const bool registered = CardRegistry::add<Pear>("c067");
 
 }  // namespace

@@ -4,10 +4,9 @@
 
 namespace {
 
-class C116 : public CardData {
+class MoneyBag : public CardData {
  public:
-  C116() {
-    key = "c116";
+  MoneyBag() {
     money_payout = 15;
     rarity = Rarity::RARE;
     spawn = Spawn::DISABLED;
@@ -15,6 +14,6 @@ class C116 : public CardData {
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C116>("c116");
+[[maybe_unused]] const bool registered = CardRegistry::add<MoneyBag>("c116");
 
 }  // namespace

@@ -4,16 +4,15 @@
 
 namespace {
 
-class C149 : public CardData {
+class Lettuce : public CardData {
  public:
-  C149() {
-    key = "c149";
+  Lettuce() {
     money_payout = 3;
     spawn = Spawn::DISABLED;
     types = {"t_produce"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C149>("c149");
+[[maybe_unused]] const bool registered = CardRegistry::add<Lettuce>("c149");
 
 }  // namespace

@@ -4,16 +4,15 @@
 
 namespace {
 
-class C901 : public CardData {
+class Newspaper : public CardData {
  public:
-  C901() {
-    key = "c901";
+  Newspaper() {
     rarity = Rarity::TRASH;
     spawn = Spawn::DISABLED;
     types = {"t_trash"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C901>("c901");
+[[maybe_unused]] const bool registered = CardRegistry::add<Newspaper>("c901");
 
 }  // namespace

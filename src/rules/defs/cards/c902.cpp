@@ -4,16 +4,15 @@
 
 namespace {
 
-class C902 : public CardData {
+class TinCan : public CardData {
  public:
-  C902() {
-    key = "c902";
+  TinCan() {
     rarity = Rarity::TRASH;
     spawn = Spawn::DISABLED;
     types = {"t_trash"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C902>("c902");
+[[maybe_unused]] const bool registered = CardRegistry::add<TinCan>("c902");
 
 }  // namespace

@@ -4,16 +4,15 @@
 
 namespace {
 
-class C903 : public CardData {
+class FruitFly : public CardData {
  public:
-  C903() {
-    key = "c903";
+  FruitFly() {
     rarity = Rarity::TRASH;
     spawn = Spawn::DISABLED;
     types = {"t_trash"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C903>("c903");
+[[maybe_unused]] const bool registered = CardRegistry::add<FruitFly>("c903");
 
 }  // namespace

@@ -4,10 +4,9 @@
 
 namespace {
 
-class C904 : public CardData {
+class OldLog : public CardData {
  public:
-  C904() {
-    key = "c904";
+  OldLog() {
     rarity = Rarity::TRASH;
     spawn = Spawn::DISABLED;
     types = {"t_trash"};
@@ -15,6 +14,6 @@ class C904 : public CardData {
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C904>("c904");
+[[maybe_unused]] const bool registered = CardRegistry::add<OldLog>("c904");
 
 }  // namespace

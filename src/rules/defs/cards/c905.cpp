@@ -4,16 +4,15 @@
 
 namespace {
 
-class C905 : public CardData {
+class Bone : public CardData {
  public:
-  C905() {
-    key = "c905";
+  Bone() {
     rarity = Rarity::TRASH;
     spawn = Spawn::DISABLED;
     types = {"t_trash"};
   }
 };
 
-[[maybe_unused]] const bool registered = CardRegistry::add<C905>("c905");
+[[maybe_unused]] const bool registered = CardRegistry::add<Bone>("c905");
 
 }  // namespace

@@ -19,7 +19,6 @@ std::int64_t rounds_won() {
 class Grumpy : public CatData {
  public:
   Grumpy() {
-    key = "grumpy";
     order = 1;
     turns = 7;
     deck_set({"c091", "c091", "c128", "c128", "c129", "c129", "c027", "c027"});

@@ -7,7 +7,6 @@ namespace {
 class Orange : public CatData {
  public:
   Orange() {
-    key = "orange";
     order = 0;
     deck_set({"c001", "c001", "c002", "c002", "c057", "c057", "c016", "c016"});
     hat_set("h007");

@@ -19,7 +19,6 @@ const std::vector<std::string> kDeck = {"c124", "c124", "c017", "c017",
 class Wizard : public CatData {
  public:
   Wizard() {
-    key = "wizard";
     order = 3;
     turns = 5;
     deck_set(kDeck);

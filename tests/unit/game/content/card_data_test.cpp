@@ -51,7 +51,7 @@ TEST_F(CardDataTest, PayoutNeverFallsBelowZeroWhileTheBookKeepsTheAmountAsked) {
   SignalLog log(*card);
   card->money_payout_add(-3, "h001");
   EXPECT_EQ(card->money_payout, 0);
-  EXPECT_EQ(card->money, 0);
+  EXPECT_EQ(card->money(), 0);
   EXPECT_EQ(card->sources.get("h001"), -3);
   EXPECT_EQ(log.events, (std::vector<std::string>{"payout -3", "updated"}));
 }
@@ -67,7 +67,7 @@ TEST_F(CardDataTest, BookEntriesStayAtAFirstZeroAndLeaveWhenTheyComeBackToZero) 
   card->money_bonus_add(4, "k_ignite");
   card->money_bonus_add(-4, "k_ignite");
   EXPECT_EQ(card->sources_bonus.entries(), (std::vector<MoneyBook::Entry>{{"c990", 0}}));
-  EXPECT_EQ(card->money, card->money_payout + card->money_bonus);
+  EXPECT_EQ(card->money(), card->money_payout + card->money_bonus);
 }
 
 TEST_F(CardDataTest, FloatingCoinsOfAFaceDownCardShowOnlyWhenAsked) {
@@ -81,7 +81,7 @@ TEST_F(CardDataTest, FloatingCoinsOfAFaceDownCardShowOnlyWhenAsked) {
   card->revealed = true;
   card->money_bonus_add(-15, "c007", false);
   EXPECT_EQ(card->money_bonus, -5);
-  EXPECT_EQ(card->money, -4);
+  EXPECT_EQ(card->money(), -4);
   EXPECT_EQ(log.events,
             (std::vector<std::string>{"updated", "bonus 5", "updated", "bonus -15", "updated"}));
 }
@@ -117,7 +117,7 @@ TEST_F(CardDataTest, AFreshCardSavesOnlyItsKeyAndPayoutAndReadsBackEqual) {
   CardDataPtr read = CardData::from_dict(saved);
   ASSERT_TRUE(read);
   EXPECT_EQ(CardData::to_dict(*read), saved);
-  EXPECT_EQ(read->money, 1);
+  EXPECT_EQ(read->money(), 1);
 }
 
 TEST_F(CardDataTest, EveryLastingFieldSurvivesTheRunFileAndRoundStateDoesNot) {
@@ -144,7 +144,7 @@ TEST_F(CardDataTest, EveryLastingFieldSurvivesTheRunFileAndRoundStateDoesNot) {
   ASSERT_TRUE(read);
   EXPECT_EQ(CardData::to_dict(*read), saved);
   EXPECT_EQ(read->money_bonus, 0);
-  EXPECT_EQ(read->money, 4);
+  EXPECT_EQ(read->money(), 4);
   EXPECT_TRUE(read->sources_bonus.empty());
   EXPECT_EQ(read->ignited_turns, 0);
   EXPECT_EQ(read->board_i, -1);
@@ -209,7 +209,7 @@ TEST_F(CardDataTest, ADuplicateCarriesLastingStateButNotTheRound) {
   EXPECT_NE(copy, card);
   EXPECT_EQ(copy->money_payout, 3);
   EXPECT_EQ(copy->money_bonus, 3);
-  EXPECT_EQ(copy->money, 6);
+  EXPECT_EQ(copy->money(), 6);
   EXPECT_EQ(copy->counter, 4);
   EXPECT_TRUE(copy->identified);
   EXPECT_EQ(copy->price, 8);
@@ -242,7 +242,7 @@ TEST_F(CardDataTest, TransformGivesTheNewBasePlusTheBookAndJoinsTheDeck) {
   EXPECT_EQ(turned->key, "c991");
   EXPECT_EQ(turned->money_payout, 9);
   EXPECT_EQ(turned->money_bonus, 2);
-  EXPECT_EQ(turned->money, 11);
+  EXPECT_EQ(turned->money(), 11);
   EXPECT_EQ(turned->sources, card->sources);
   EXPECT_EQ(turned->counter, 2);
   EXPECT_FALSE(turned->deleted);
@@ -257,7 +257,7 @@ TEST_F(CardDataTest, TransformNeverGivesANegativePayout) {
   CardDataPtr turned = card->transform("c991");
   ASSERT_TRUE(turned);
   EXPECT_EQ(turned->money_payout, 0);
-  EXPECT_EQ(turned->money, 0);
+  EXPECT_EQ(turned->money(), 0);
   EXPECT_EQ(turned->sources.get("p990"), -8);
 }
 

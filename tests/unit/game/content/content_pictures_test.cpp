@@ -1,5 +1,5 @@
-// Every definition in the registry has its picture among the generated assets, every cat its
-// layers, and every card its English name and description, and a name for each of its types and
+// Every definition in the registry has its picture among the generated assets, every card the
+// face of its first type (a card's types live only in its definition), every cat its layers, and every card its English name and description, and a name for each of its types and
 // keywords: the generator's tables, the catalogues and the registry must not drift apart.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,10 @@ bool asset_exists(const std::string& relative) {
 TEST_F(ContentPicturesTest, EveryRegisteredDefinitionHasItsPicture) {
   for (const auto& entry : test_context().game_data().card_defs) {
     EXPECT_TRUE(asset_exists("cards/front/" + entry.key + ".png")) << entry.key;
+    // The card view lays the picture over the face of the first type.
+    const std::vector<std::string>& types = entry.prototype->types;
+    ASSERT_FALSE(types.empty()) << entry.key << " has no type to take its face from";
+    EXPECT_TRUE(asset_exists("cards/face/" + types.front() + ".png")) << entry.key;
   }
   for (const auto& entry : test_context().game_data().hat_defs) {
     EXPECT_TRUE(asset_exists("hats/images/" + entry.key + ".png")) << entry.key;

@@ -77,7 +77,7 @@ TEST_F(MatchDataTest, CardsOutliveTheirRecordSafely) {
   }
   EXPECT_EQ(cards[0]->updated.connection_count(), 0u);
   cards[0]->money_bonus_add(1, "c010");  // no record left to hear it
-  EXPECT_EQ(cards[0]->money, 3);
+  EXPECT_EQ(cards[0]->money(), 3);
 }
 
 TEST_F(MatchDataTest, AFixedMultiplierIgnoresLaterAdditions) {

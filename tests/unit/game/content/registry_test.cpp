@@ -33,12 +33,15 @@ TEST_F(RegistryTest, CardsWalkInKeyOrderWithTheFourRetiredKeysGone) {
   EXPECT_EQ(keys.back(), "c905");
 }
 
-TEST_F(RegistryTest, EveryDefinitionNamesItselfByItsFileKey) {
+TEST_F(RegistryTest, EveryDefinitionTakesItsKeyFromItsRegistration) {
   for (const auto& entry : test_context().game_data().card_defs) {
     EXPECT_EQ(entry.prototype->key, entry.key);
-    // A fresh card takes its key from its constructor.
-    EXPECT_EQ(entry.factory()->key, entry.key);
+    // A fresh card takes it from the registry too, its constructor writes none.
+    EXPECT_EQ(test_context().game_data().card_defs.create(entry.key)->key, entry.key);
+    EXPECT_EQ(CardData::from_key(entry.key)->key, entry.key);
+    EXPECT_TRUE(entry.factory()->key.empty()) << entry.key;
   }
+  for (const auto& entry : test_context().game_data().cat_defs) EXPECT_EQ(entry.prototype->key, entry.key);
 }
 
 TEST_F(RegistryTest, PrototypesNeverEnterPlay) {
@@ -56,45 +59,63 @@ TEST_F(RegistryTest, CatsWalkInTheirOrder) {
 // Fixture tables: what the registry does with what it finds, whatever the catalogue holds.
 class OrderedCat : public CatData {
  public:
-  OrderedCat(std::string cat_key, int cat_order) {
-    key = std::move(cat_key);
+  explicit OrderedCat(int cat_order) {
     order = cat_order;
+    textures_set(false);
   }
 };
 
-TEST_F(RegistryTest, RemovesOutOfPlayPaintsAndHatsButKeepsTheirLooks) {
+template <class T>
+typename DefinitionRegistry<T>::Factory made(bool out_of_play = false) {
+  return [out_of_play] {
+    auto definition = std::make_shared<T>();
+    definition->out_of_play = out_of_play;
+    return definition;
+  };
+}
+
+TEST_F(RegistryTest, DropsTheDefinitionsThatSayTheyAreOutOfPlayButKeepTheirLooks) {
   PaintRegistry::Table paints;
   PaintVisualRegistry::Table visuals;
   for (const char* key : {"p001", "p005", "p024", "p901"}) {
-    paints[key] = [] { return std::make_shared<PaintData>(); };
     visuals[key] = [] { return std::make_shared<PaintVisual>(); };
   }
-  HatRegistry::Table hats;
-  for (const char* key : {"h090", "h091", "h092"}) {
-    hats[key] = [] { return std::make_shared<HatData>(); };
-  }
+  paints["p001"] = made<PaintData>();
+  paints["p005"] = made<PaintData>(true);
+  paints["p024"] = made<PaintData>(true);
+  paints["p901"] = made<PaintData>();
+  HatRegistry::Table hats{{"h090", made<HatData>()},
+                          {"h091", made<HatData>(true)},
+                          {"h092", made<HatData>()}};
   CardRegistry::Table cards;
-  cards["c002"] = [] { return std::make_shared<CardData>(); };
-  cards["c001"] = [] { return std::make_shared<CardData>(); };
-  cards["c063"] = [] { return std::make_shared<CardData>(); };
+  cards["c002"] = made<CardData>();
+  cards["c001"] = made<CardData>();
+  cards["c063"] = made<CardData>(true);
   cards["c500"] = [] { return std::shared_ptr<CardData>(); };  // not a card: skipped
   CatRegistry::Table cats;
   // File names in the opposite order of the cats' own order.
-  cats["aaa"] = [] { return std::make_shared<OrderedCat>("last", 3); };
-  cats["bbb"] = [] { return std::make_shared<OrderedCat>("middle", 1); };
-  cats["ccc"] = [] { return std::make_shared<OrderedCat>("first", 0); };
+  cats["aaa"] = [] { return std::make_shared<OrderedCat>(3); };
+  cats["bbb"] = [] { return std::make_shared<OrderedCat>(1); };
+  cats["ccc"] = [] { return std::make_shared<OrderedCat>(0); };
 
   GameData registry;
   registry.load_defs({cards, paints, visuals, hats, cats});
 
   EXPECT_EQ(registry.card_defs.keys(), (std::vector<std::string>{"c001", "c002"}));
   EXPECT_EQ(registry.card_defs.get("c001")->key, "c001");
+  EXPECT_EQ(registry.card_defs.create("c002")->key, "c002");
   EXPECT_EQ(registry.paint_defs.keys(), (std::vector<std::string>{"p001", "p901"}));
+  EXPECT_EQ(registry.paint_defs.create("p901")->key, "p901");
   EXPECT_EQ(registry.paint_visuals.keys(),
             (std::vector<std::string>{"p001", "p005", "p024", "p901"}));
   EXPECT_EQ(registry.hat_defs.keys(), (std::vector<std::string>{"h090", "h092"}));
   EXPECT_EQ(registry.hat_defs.get("h092")->key, "h092");
-  EXPECT_EQ(registry.cat_defs.keys(), (std::vector<std::string>{"first", "middle", "last"}));
+  EXPECT_EQ(registry.hat_defs.create("h090")->key, "h090");
+  // Cats walk in their order and are known by their registration; their folder's pictures
+  // follow that key.
+  EXPECT_EQ(registry.cat_defs.keys(), (std::vector<std::string>{"ccc", "bbb", "aaa"}));
+  EXPECT_EQ(registry.cat_defs.get("bbb")->key, "bbb");
+  EXPECT_EQ(registry.cat_defs.get("bbb")->cat_texture_normal, "cats/images/bbb/bbb.png");
 }
 
 TEST_F(RegistryTest, UnknownKeysLogTheirTagAndGiveNothing) {

@@ -1,0 +1,3 @@
+#include "rules/content/collectible.h"
+
+Collectible::~Collectible() = default;
