@@ -15,7 +15,9 @@
 #include "views/widgets/texture_button_ext.h"
 #include "media/input/input_ext.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/menu_style.h"
 #include "media/stage/stage.h"
 #include "screens/transition/transition.h"
 
@@ -26,13 +28,6 @@ using engine::Vec2;
 constexpr Vec2 kArrowSize{96.0f, 96.0f};
 constexpr Vec2 kBackSize{240.0f, 72.0f};
 constexpr float kEdge = 24.0f;
-
-engine::StyleBox back_style() {
-  engine::StyleBox style;
-  style.bg_color = engine::Color::from_rgba8(0x2b, 0x1d, 0x3a);
-  style.set_corner_radius_all(16.0f);
-  return style;
-}
 
 // Moves a page along x; the page may be freed while the slide runs.
 void slide_add(engine::Tween& tween, CatSelectContent* page, float to_x, double seconds) {
@@ -106,12 +101,8 @@ void CatSelect::parts_make() {
   back_button_->set_custom_minimum_size(kBackSize);
   back_button_->set_size(kBackSize);
   back_button_->set_pivot_offset(kBackSize * 0.5f);
-  back_button_->set_style(engine::BaseButton::DrawMode::NORMAL, back_style());
-  auto* back_label =
-      back_button_->add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
-  back_label->set_font_size(32);
-  back_label->set_outline(6, engine::BLACK);
-  back_label->set_mouse_filter(engine::MouseFilter::IGNORE);
+  back_button_->set_style(engine::BaseButton::DrawMode::NORMAL, menu_box_style(kMenuListColour));
+  auto* back_label = outlined_label_add(*back_button_, stage_.text_services(), {32});
   caption_set(*back_label,
               RichText::process_all(engine::translation_server().tr("CAT_SELECT_BACK")), kBackSize);
   back_button_->pressed.connect(this, [this] { back(); });

@@ -25,6 +25,7 @@
 #include "views/hat_stack/hat_stack.h"
 #include "rules/profile/player_profile.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 
@@ -74,12 +75,8 @@ engine::Control* CatSelectContent::slot_add(const std::string& name) {
 
 engine::RichTextLabel* CatSelectContent::label_add(engine::Control& parent, const std::string& name,
                                                    int font_size) {
-  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
-  label->set_name(name);
-  label->set_font_size(font_size);
-  label->set_outline(6, engine::BLACK);
+  auto* label = outlined_label_add(parent, stage_.text_services(), {font_size}, name);
   label->set_autowrap(true);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
   return label;
 }
 

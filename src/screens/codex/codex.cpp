@@ -14,6 +14,7 @@
 #include "views/widgets/menu_style.h"
 #include "views/widgets/scroll_container_ext.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 #include "screens/transition/transition.h"
@@ -179,11 +180,7 @@ ButtonExt* Codex::button_add(engine::Control& parent, const std::string& name,
 }
 
 RichTextLabelCustomFX* Codex::label_add(engine::Control& parent, int font_size) {
-  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
-  label->set_font_size(font_size);
-  label->set_outline(6, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return label;
+  return outlined_label_add(parent, stage_.text_services(), {font_size});
 }
 
 std::string Codex::tr(const std::string& key) const {

@@ -11,6 +11,7 @@
 #include "engine/scene/scene_tree.h"
 #include "screens/codex/codex_texts.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 
@@ -33,14 +34,8 @@ engine::Panel* bar_add(engine::Control& parent, const std::string& name,
 
 RichTextLabelCustomFX* label_add(engine::Control& parent, Stage& stage, const std::string& name,
                                  float x, float width) {
-  auto* label =
-      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
-  label->set_font_size(kFontSize);
-  label->set_outline(5, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  label->set_position({x, 2.0f});
-  label->set_size({width, 32.0f});
-  return label;
+  return outlined_label_add(parent, stage.text_services(), {kFontSize, 5}, {x, 2.0f, width, 32.0f},
+                            name);
 }
 
 }  // namespace

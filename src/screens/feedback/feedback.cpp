@@ -28,7 +28,9 @@
 #include "rules/run/player_run.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/menu_style.h"
 #include "media/stage/stage.h"
 
 namespace {
@@ -149,12 +151,7 @@ void Feedback::parts_make() {
 
 engine::RichTextLabel* Feedback::label_add(engine::Control& parent, engine::Vec2 position,
                                            engine::Vec2 size, const std::string& text) {
-  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
-  label->set_position(position);
-  label->set_size(size);
-  label->set_font_size(kFontSize);
-  label->set_outline(6, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
+  auto* label = outlined_label_add(parent, stage_.text_services(), {kFontSize}, {position, size});
   label->set_text(text);
   return label;
 }
@@ -166,10 +163,7 @@ ButtonExt* Feedback::button_add(engine::Control& parent, const std::string& name
   button->set_position(position);
   button->set_size(kButtonSize);
   button->set_pivot_offset(kButtonSize * 0.5f);
-  engine::StyleBox style;
-  style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
-  style.set_corner_radius_all(16.0f);
-  button->set_style(engine::BaseButton::DrawMode::NORMAL, style);
+  button->set_style(engine::BaseButton::DrawMode::NORMAL, menu_box_style(kMenuButtonColour));
   caption_set(*label_add(*button, {}, kButtonSize, ""), tr(text_key), kButtonSize);
   return button;
 }

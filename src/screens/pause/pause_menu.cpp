@@ -6,7 +6,6 @@
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
-#include "engine/gfx/style_box.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
@@ -17,7 +16,9 @@
 #include "views/screen/overlay_cover.h"
 #include "views/widgets/button_ext.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/menu_style.h"
 #include "media/stage/stage.h"
 #include "screens/transition/transition.h"
 
@@ -37,12 +38,7 @@ std::string tr(const std::string& key) {
 
 RichTextLabelCustomFX& label_make(engine::Node& parent, Stage& stage, const char* name,
                                   int font_size) {
-  auto* label =
-      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
-  label->set_font_size(font_size);
-  label->set_outline(8, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return *label;
+  return *outlined_label_add(parent, stage.text_services(), {font_size, 8}, name);
 }
 
 }  // namespace
@@ -99,10 +95,7 @@ ButtonExt& PauseMenu::button_make(Stage& stage, InputExt& input_ext, engine::Aud
   button->set_size(kButtonSize);
   button->set_pivot_offset(kButtonSize * 0.5f);
   button->set_focus_mode(engine::FocusMode::ALL);
-  engine::StyleBox style;
-  style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
-  style.set_corner_radius_all(16.0f);
-  button->set_style(engine::BaseButton::DrawMode::NORMAL, style);
+  button->set_style(engine::BaseButton::DrawMode::NORMAL, menu_box_style(kMenuButtonColour));
   RichTextLabelCustomFX& label = label_make(*button, stage, "Label", 36);
   label.set_position({0.0f, kButtonLabelTop});
   label.set_size({kButtonSize.x, kButtonSize.y - kButtonLabelTop});

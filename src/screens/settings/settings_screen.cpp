@@ -21,6 +21,7 @@
 #include "rules/profile/player_profile.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "rules/settings/settings_window.h"
 #include "screens/transition/transition.h"
@@ -130,10 +131,7 @@ engine::Control* SettingsScreen::row_add(const std::string& name, const std::str
 engine::RichTextLabel* SettingsScreen::label_add(engine::Control& parent,
                                                  const std::string& text_key,
                                                  engine::Vec2 caption_box) {
-  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
-  label->set_font_size(kFontSize);
-  label->set_outline(6, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
+  auto* label = outlined_label_add(parent, stage_.text_services(), {kFontSize});
   if (!text_key.empty()) translated_.push_back({label, text_key, caption_box});
   return label;
 }

@@ -17,6 +17,7 @@
 #include "engine/input/input_event.h"
 #include "rules/content/game_data.h"
 #include "screens/showcase/showcase_card.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 
@@ -152,14 +153,12 @@ void ShowcaseScreen::text_panel_add(Stage& stage, engine::Control& table) {
   text_panel_->set_style(text_panel_style());
   text_panel_->set_mouse_filter(MouseFilter::IGNORE);
 
-  label_ = text_panel_->add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services()));
+  label_ = outlined_label_add(*text_panel_, stage.text_services(),
+                              {34, 2, Color(1.0f, 1.0f, 1.0f, 0.6f)});
   label_->set_position({kTextPanelMargin, kTextPanelMargin});
   label_->set_size(kTextPanelSize - Vec2(kTextPanelMargin, kTextPanelMargin) * 2.0f);
-  label_->set_font_size(34);
   label_->set_default_color(kShowcaseTextColor);
-  label_->set_outline(2, Color(1.0f, 1.0f, 1.0f, 0.6f));
   label_->set_fit_content(true);
-  label_->set_mouse_filter(MouseFilter::IGNORE);
   label_->set_text(kShowcaseText);
 }
 

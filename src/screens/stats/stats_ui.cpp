@@ -16,6 +16,7 @@
 #include "rules/content/paint_data.h"
 #include "rules/profile/player_profile.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 
@@ -57,14 +58,7 @@ engine::Control& area_make(engine::Node& parent, const char* name, engine::Rect2
 
 RichTextLabelCustomFX& label_make(engine::Node& parent, Stage& stage, const char* name,
                                   engine::Rect2 rect, int font_size) {
-  auto* label =
-      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
-  label->set_position(rect.position);
-  label->set_size(rect.size);
-  label->set_font_size(font_size);
-  label->set_outline(8, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return *label;
+  return *outlined_label_add(parent, stage.text_services(), {font_size, 8}, rect, name);
 }
 
 // A favourite's column: its caption, its "Value" label and the holder of its view.

@@ -16,7 +16,9 @@
 #include "views/widgets/button_ext.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/menu_style.h"
 #include "media/stage/stage.h"
 
 namespace {
@@ -64,13 +66,8 @@ void Tutorial::parts_make(Stage& stage, InputExt& input_ext, engine::AudioServer
   content_->style().set_corner_radius_all(24.0f);
   content_->style().shadow_size = 12.0f;
 
-  label_ = content_->add_child(
-      std::make_unique<RichTextLabelCustomFX>(stage.text_services(), "TutorialLabel"));
-  label_->set_position(kLabelPosition);
-  label_->set_size(kLabelSize);
-  label_->set_font_size(30);
-  label_->set_outline(6, engine::BLACK);
-  label_->set_mouse_filter(engine::MouseFilter::IGNORE);
+  label_ = outlined_label_add(*content_, stage.text_services(), {30}, {kLabelPosition, kLabelSize},
+                              "TutorialLabel");
 
   card_image_ = content_->add_child(std::make_unique<engine::TextureRect>("CardImage"));
   card_image_->set_texture(stage.textures().get(kCardImagePath));
@@ -87,17 +84,12 @@ void Tutorial::parts_make(Stage& stage, InputExt& input_ext, engine::AudioServer
   continue_button_->set_pivot_offset(kButtonSize * 0.5f);
   continue_button_->set_position(
       {(kBoxSize.x - kButtonSize.x) / 2, kBoxSize.y - kButtonSize.y - 30.0f});
-  engine::StyleBox button_style;
-  button_style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
-  button_style.set_corner_radius_all(16.0f);
-  continue_button_->set_style(engine::BaseButton::DrawMode::NORMAL, button_style);
+  continue_button_->set_style(engine::BaseButton::DrawMode::NORMAL,
+                              menu_box_style(kMenuButtonColour));
   continue_button_->pressed.connect(this, [this] { button_pressed(); });
-  button_label_ = continue_button_->add_child(
-      std::make_unique<RichTextLabelCustomFX>(stage.text_services(), "ButtonLabel"));
-  button_label_->set_font_size(32);
-  button_label_->set_outline(8, engine::BLACK);
+  button_label_ =
+      outlined_label_add(*continue_button_, stage.text_services(), {32, 8}, "ButtonLabel");
   button_label_->set_fit_content(true);
-  button_label_->set_mouse_filter(engine::MouseFilter::IGNORE);
 }
 
 void Tutorial::on_enter_tree() {

@@ -11,7 +11,6 @@
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/viewport.h"
-#include "engine/gfx/style_box.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
@@ -25,7 +24,9 @@
 #include "views/hat_stack/hat_stack.h"
 #include "rules/profile/player_profile.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/menu_style.h"
 #include "media/stage/stage.h"
 
 namespace {
@@ -42,14 +43,7 @@ constexpr float kFullTurn = 2.0f * std::numbers::pi_v<float>;
 
 RichTextLabelCustomFX* label_make(engine::Node& parent, Stage& stage, const char* name,
                                   const engine::Rect2& rect, int font_size) {
-  auto* label =
-      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
-  label->set_position(rect.position);
-  label->set_size(rect.size);
-  label->set_font_size(font_size);
-  label->set_outline(8, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return label;
+  return outlined_label_add(parent, stage.text_services(), {font_size, 8}, rect, name);
 }
 
 std::string centred(const std::string& markup) {
@@ -103,10 +97,7 @@ void NotificationPopup::parts_make() {
   next_button_->set_position(kNextRect.position);
   next_button_->set_size(kNextRect.size);
   next_button_->set_pivot_offset(kNextRect.size * 0.5f);
-  engine::StyleBox style;
-  style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
-  style.set_corner_radius_all(16.0f);
-  next_button_->set_style(engine::BaseButton::DrawMode::NORMAL, style);
+  next_button_->set_style(engine::BaseButton::DrawMode::NORMAL, menu_box_style(kMenuButtonColour));
   RichTextLabelCustomFX* next_label =
       label_make(*next_button_, stage, "Label", {0.0f, 14.0f, kNextRect.size.x, 66.0f}, 36);
   next_label->set_text(

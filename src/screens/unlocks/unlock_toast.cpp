@@ -14,6 +14,7 @@
 #include "screens/unlocks/unlock_queue.h"
 #include "screens/unlocks/unlock_texts.h"
 #include "rules/profile/player_profile.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 
@@ -27,14 +28,8 @@ constexpr float kTextWidth = UnlockToast::kSize.x - kTextLeft - 20.0f;
 
 RichTextLabelCustomFX* label_make(engine::Node& parent, Stage& stage, const char* name, float top,
                                   float height, int font_size) {
-  auto* label =
-      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
-  label->set_position({kTextLeft, top});
-  label->set_size({kTextWidth, height});
-  label->set_font_size(font_size);
-  label->set_outline(6, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return label;
+  return outlined_label_add(parent, stage.text_services(), {font_size},
+                            {kTextLeft, top, kTextWidth, height}, name);
 }
 
 engine::TextureRect* image_make(engine::Node& parent, const char* name, const engine::Rect2& rect) {

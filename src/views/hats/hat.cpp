@@ -23,6 +23,7 @@
 #include "views/hats/hat_tooltips_data.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 #include "views/tooltips/tooltips.h"
@@ -48,13 +49,10 @@ constexpr float kLabelWidth = 400.0f;
 
 std::unique_ptr<RichTextLabelCustomFX> label_make(engine::TextServices& text, std::string name,
                                                   float y) {
-  auto label = std::make_unique<RichTextLabelCustomFX>(text, std::move(name));
+  auto label = outlined_label_make(text, {36, 10}, std::move(name));
   label->set_position({-kLabelWidth * 0.5f, y});
   label->set_size({kLabelWidth, 60.0f});
-  label->set_font_size(36);
-  label->set_outline(10, engine::BLACK);
   label->set_fit_content(true);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
   label->hide();
   return label;
 }
