@@ -42,6 +42,17 @@ class RichTextLabelCustomFX;
 class Stage;
 class Tooltips;
 
+// The nodes a hat view is drawn with, made once when the view is built.
+struct HatParts {
+  engine::Sprite* image = nullptr;               // "HatImage", material parameter "alpha"
+  engine::ParticleEmitter* particles = nullptr;  // "HatParticles"
+  engine::ParticleEmitter* coins = nullptr;      // "Coins", the coin template
+  RichTextLabelCustomFX* name_label = nullptr;   // "Name"
+  RichTextLabelCustomFX* price_label = nullptr;  // "Price"
+  engine::Sprite* locked_icon = nullptr;         // "Locked"
+  engine::Line2D* debug_stack_info = nullptr;    // "DebugStackInfo"
+};
+
 class Hat : public engine::PickableArea {
  public:
   static constexpr const char* kFallbackImage = "hats/images/h001.png";
@@ -116,13 +127,7 @@ class Hat : public engine::PickableArea {
   const std::string& image_path() const { return image_path_; }
 
   // --- Layout ---
-  engine::Sprite& image() { return *image_; }  // "HatImage", material parameter "alpha"
-  engine::ParticleEmitter& particles() { return *particles_; }       // "HatParticles"
-  engine::ParticleEmitter& coins() { return *coins_; }               // "Coins", the coin template
-  RichTextLabelCustomFX& name_label() { return *name_; }             // "Name"
-  RichTextLabelCustomFX& price_label() { return *price_; }           // "Price"
-  engine::Sprite& locked_icon() { return *locked_icon_; }            // "Locked"
-  engine::Line2D& debug_stack_info() { return *debug_stack_info_; }  // "DebugStackInfo"
+  const HatParts& parts() const { return parts_; }
   engine::AudioPlayer& sound_selected() { return *sound_selected_; }
   engine::AudioPlayer& sound_fall() { return *sound_fall_; }
   engine::AudioPlayer& sound_drop() { return *sound_drop_; }
@@ -145,13 +150,7 @@ class Hat : public engine::PickableArea {
   std::string image_path_;
   bool fallback_name_ = false;  // the name label shows because the picture is missing
   engine::BitMask opaque_mask_;
-  engine::Sprite* image_;
-  engine::ParticleEmitter* particles_;
-  engine::ParticleEmitter* coins_;
-  RichTextLabelCustomFX* name_;
-  RichTextLabelCustomFX* price_;
-  engine::Sprite* locked_icon_;
-  engine::Line2D* debug_stack_info_;
+  HatParts parts_;
   engine::Node2D* marker_right_;
   engine::Node2D* marker_left_;
   std::unique_ptr<engine::AudioPlayer> sound_selected_;

@@ -77,12 +77,12 @@ TEST_F(AppTest, TheFirstCatsPageShowsTheCatItsDeckTheDifficultiesAndNewGame) {
 
   CatSelectContent& page = *screen->content();
   // New game: its pink box where the button stands.
-  const Rect2 button = page.new_game_button().get_global_rect();
+  const Rect2 button = page.parts().new_game_button->get_global_rect();
   EXPECT_GT(pixels_near(image, around(button.position + Vec2(30, button.size.y * 0.5f), 10),
                         Color::from_rgba8(0xff, 0x69, 0xb4), 0.15f),
             300);
   // The cat stands on the left half, with its hat above it.
-  const Rect2 stack = page.hat_stack().get_global_rect();
+  const Rect2 stack = page.parts().hat_stack->get_global_rect();
   EXPECT_GT(pixels_off(image,
                        {stack.position + Vec2(0, stack.size.y * 0.4f),
                         {stack.size.x, stack.size.y * 0.6f}},

@@ -73,13 +73,15 @@ TEST_F(AppTest, ACatWithFourStackedHatsIsDrawnWithEveryHatWhereThePilePutIt) {
   picture.save_png(std::string(TEST_OUTPUT_DIR) + "/hat_stack.png");
 
   // The cat's body stands at the bottom centre.
-  const Vec2 body = stack->cat_figure().cat_image().get_global_position();
+  const Vec2 body = stack->parts().cat_figure->parts().cat_image->get_global_position();
   EXPECT_NEAR(body.x, 960.0f, 1.0f);
   EXPECT_GT(pixels_off(picture, around(body, 100), kBackdrop, 0.1f), 200 * 200 / 2);
   // Its eyes are drawn (eye background and pupils under the see-through holes).
-  EXPECT_GT(pixels_off(picture, around(stack->cat_figure().left_pupil().get_global_position(), 8),
-                       kBackdrop, 0.1f),
-            100);
+  EXPECT_GT(
+      pixels_off(picture,
+                 around(stack->parts().cat_figure->parts().left_pupil->get_global_position(), 8),
+                 kBackdrop, 0.1f),
+      100);
   // Every hat is drawn on its own shape, each higher than the one below.
   float below = 1e9f;
   for (const Hat* hat : stack->hats) {
@@ -90,7 +92,7 @@ TEST_F(AppTest, ACatWithFourStackedHatsIsDrawnWithEveryHatWhereThePilePutIt) {
         << hat->hat_data->key;
   }
   // Nothing above the top hat's upper anchor.
-  const Vec2 top = stack->cat_node().to_global(stack->hat_lower_positions.back());
+  const Vec2 top = stack->parts().cat_node->to_global(stack->hat_lower_positions.back());
   EXPECT_EQ(pixels_off(picture, {{top.x - 150, 0}, {300, std::max(0.0f, top.y - 130)}},
                        kBackdrop, 0.1f),
             0);

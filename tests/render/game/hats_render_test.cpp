@@ -82,7 +82,7 @@ TEST_F(HatsRender, HatsShowTheirPicturesGlowLockAndNames) {
   EXPECT_GT(pixels_off(picture, square_of(*hovered, 40), kBackdrop, 0.1f), plain_drawn * 1.15f);
   // Without a picture of its own: the first hat's picture and the hat's name in green.
   EXPECT_GT(pixels_off(picture, square_of(*missing), kBackdrop, 0.1f), plain_drawn / 2);
-  const Rect2 name = missing->name_label().get_global_rect();
+  const Rect2 name = missing->parts().name_label->get_global_rect();
   EXPECT_GT(pixels_near(picture, name, Color::from_rgba8(0x3e, 0xb3, 0x58), 0.3f), 40);
   // Locked in the codex: a black silhouette under the lock.
   const Vec2 on = locked->to_global({0, 60});
@@ -93,7 +93,8 @@ TEST_F(HatsRender, HatsShowTheirPicturesGlowLockAndNames) {
   const Vec2 lock = locked->get_global_position();
   EXPECT_GT(pixels_off(picture, {lock - Vec2(20, 20), {40, 40}}, engine::BLACK, 0.3f), 100);
   // The offer's price under it.
-  EXPECT_GT(pixels_off(picture, offered->price_label().get_global_rect(), kBackdrop, 0.2f), 100);
+  EXPECT_GT(pixels_off(picture, offered->parts().price_label->get_global_rect(), kBackdrop, 0.2f),
+            100);
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ TEST_F(ShowcaseRender, CardsPanelAndTextAreInThePicture) {
     }
 
     // The panel's fill shows below its text, and the text shows above it.
-    const Rect2 panel = screen->text_panel().get_global_rect();
-    const Rect2 label = screen->label().get_global_rect();
-    const float text_bottom = label.position.y + screen->label().get_content_size().y;
+    const Rect2 panel = screen->parts().text_panel->get_global_rect();
+    const Rect2 label = screen->parts().label->get_global_rect();
+    const float text_bottom = label.position.y + screen->parts().label->get_content_size().y;
     ASSERT_LT(text_bottom + 20.0f, panel.end().y);
     const Color fill = picture.get_pixel(static_cast<int>(panel.center().x),
                                          static_cast<int>(panel.end().y - 16.0f));

@@ -71,12 +71,14 @@ TEST_F(StatsRender, TheTotalPageDrawsItsCountersAndFavouriteViews) {
   picture.save_png(std::string(TEST_OUTPUT_DIR) + "/stats.png");
 
   // The title and the counters are written.
-  EXPECT_GT(pixels_off(picture, panel->title().get_global_rect(), kBackdrop, 0.2f), 300);
+  EXPECT_GT(pixels_off(picture, panel->parts().title->get_global_rect(), kBackdrop, 0.2f), 300);
   EXPECT_GT(pixels_off(picture, panel->value_label("Wins")->get_global_rect(), kBackdrop, 0.2f),
             50);
   // The page arrows in their green.
-  EXPECT_GT(pixels_near(picture, panel->prev_button().get_global_rect(), kArrowGreen, 0.15f), 200);
-  EXPECT_GT(pixels_near(picture, panel->next_button().get_global_rect(), kArrowGreen, 0.15f), 200);
+  EXPECT_GT(pixels_near(picture, panel->parts().prev_button->get_global_rect(), kArrowGreen, 0.15f),
+            200);
+  EXPECT_GT(pixels_near(picture, panel->parts().next_button->get_global_rect(), kArrowGreen, 0.15f),
+            200);
   // Card faces fill most of their holders; the paint's swatch is not the backdrop.
   ASSERT_TRUE(panel->most_matched_card && panel->most_revealed_card);
   const Rect2 card = panel->most_matched_card->get_global_rect();
