@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
+#include "colour_distance.h"
 #include "app/app.h"
 #include "rules/core/assets_folder.h"
 #include "engine/canvas/color_rect.h"
@@ -43,9 +44,7 @@ class MenusRender : public WindowApp {
   static bool shows(const engine::Image& picture, const Color& colour) {
     for (int y = 0; y < picture.height(); y += 4) {
       for (int x = 0; x < picture.width(); x += 4) {
-        const Color c = picture.get_pixel(x, y);
-        if (std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) < 0.02f)
-          return true;
+        if (colour_distance(picture.get_pixel(x, y), colour) < 0.02f) return true;
       }
     }
     return false;
