@@ -247,8 +247,8 @@ void HatStack::hat_add(std::shared_ptr<HatData> hat_data) {
                     static_cast<float>(engine::global_rng().randf_range(90.0, 120.0)) *
                         kDegreesToRadians);
   hat->set_scale({kFallStartScale, kFallStartScale});
-  hat->sound_add().set_pitch_scale(hat_drop_pitch);
-  hat->sound_add().play();
+  hat->sounds().add->set_pitch_scale(hat_drop_pitch);
+  hat->sounds().add->play();
   hat_drop_pitch += kDropPitchStep;
 
   if (engine::Tween* fall = is_inside_tree() ? hat->create_tween() : nullptr) {
@@ -282,7 +282,7 @@ void HatStack::hat_add(std::shared_ptr<HatData> hat_data) {
 }
 
 void HatStack::hat_land(Hat* hat) {
-  hat->sound_drop().play();
+  hat->sounds().drop->play();
   std::erase(hats_dropping, hat);
   const float angle =
       stack_swing ? hat_stack::swing_angle(
@@ -502,7 +502,7 @@ void HatStack::fx_jump() {
         .as_relative()
         .set_trans(engine::Trans::CUBIC)
         .set_ease(engine::Ease::IN);
-    if (i == 0) jump->tween_callback([hat] { hat->sound_drop().play(); });
+    if (i == 0) jump->tween_callback([hat] { hat->sounds().drop->play(); });
     if (i + 1 == hats.size()) jump->finished.connect(this, [this] { pet_end(); });
   }
 }

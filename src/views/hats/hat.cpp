@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "media/audio/sound_player.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/line_2d.h"
 #include "engine/canvas/particle_emitter.h"
@@ -68,10 +67,7 @@ Hat::Hat(Stage& stage, engine::AudioServer& audio, PlayerSettings& settings)
       tooltips(std::make_unique<Tooltips>(*this)),
       textures_(stage.textures()),
       settings_(settings),
-      sound_selected_(sound_player_make(audio, kSoundSelected)),
-      sound_fall_(sound_player_make(audio, kSoundFall)),
-      sound_drop_(sound_player_make(audio, kSoundDrop)),
-      sound_add_(sound_player_make(audio, kSoundAdd)) {
+      sounds_(audio) {
   parts_.image = add_child(std::make_unique<engine::Sprite>("HatImage"));
   auto outline = std::make_shared<engine::Material>(engine::Material::Effect::OUTLINE);
   outline->set_parameter("outline_width", 6.0f);
@@ -239,8 +235,8 @@ void Hat::particles_burst(int amt) {
 
 void Hat::hover_on() {
   hovering = true;
-  sound_drop_->set_pitch_scale(static_cast<float>(engine::global_rng().randf_range(0.9, 1.1)));
-  sound_drop_->play();
+  sounds_.drop->set_pitch_scale(static_cast<float>(engine::global_rng().randf_range(0.9, 1.1)));
+  sounds_.drop->play();
   particles_burst(kHoverSparks);
   image_alpha_set(1.0f);
   tween_to_scale({kHoverScale, kHoverScale}, true);
@@ -322,7 +318,7 @@ void Hat::codex_set() {
 }
 
 void Hat::fx_selected() {
-  sound_selected_->play();
+  sounds_.selected->play();
   if (engine::Tween* running = selected_tween_.get()) running->kill();
   engine::Tween* tween = create_tween();
   if (!tween) return;
@@ -345,7 +341,7 @@ void Hat::fx_selected() {
 }
 
 void Hat::fx_hatfall() {
-  sound_fall_->play();
+  sounds_.fall->play();
 }
 
 void Hat::fx_coin(Money amount) {

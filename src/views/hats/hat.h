@@ -24,9 +24,9 @@
 #include "engine/core/signal.h"
 #include "engine/gfx/bit_mask.h"
 #include "rules/core/money.h"
+#include "views/hats/hat_sounds.h"
 
 namespace engine {
-class AudioPlayer;
 class AudioServer;
 class InputEvent;
 class Line2D;
@@ -56,10 +56,6 @@ struct HatParts {
 class Hat : public engine::PickableArea {
  public:
   static constexpr const char* kFallbackImage = "hats/images/h001.png";
-  static constexpr const char* kSoundSelected = "audio/sfx/hat_selected.wav";
-  static constexpr const char* kSoundFall = "audio/sfx/hat_fall.wav";
-  static constexpr const char* kSoundDrop = "audio/sfx/hat_drop.wav";
-  static constexpr const char* kSoundAdd = "audio/sfx/hat_add.wav";
   static constexpr float stack_scale = 1.3f;  // of a stacked hat, and the factor of its anchors
 
   Hat(Stage& stage, engine::AudioServer& audio, PlayerSettings& settings);
@@ -128,10 +124,7 @@ class Hat : public engine::PickableArea {
 
   // --- Layout ---
   const HatParts& parts() const { return parts_; }
-  engine::AudioPlayer& sound_selected() { return *sound_selected_; }
-  engine::AudioPlayer& sound_fall() { return *sound_fall_; }
-  engine::AudioPlayer& sound_drop() { return *sound_drop_; }
-  engine::AudioPlayer& sound_add() { return *sound_add_; }
+  const HatSounds& sounds() const { return sounds_; }
   // The running animations: the hover scaling and the chosen offer's spin.
   engine::Tween* hover_tween() const;
   engine::Tween* selected_tween() const;
@@ -153,10 +146,7 @@ class Hat : public engine::PickableArea {
   HatParts parts_;
   engine::Node2D* marker_right_;
   engine::Node2D* marker_left_;
-  std::unique_ptr<engine::AudioPlayer> sound_selected_;
-  std::unique_ptr<engine::AudioPlayer> sound_fall_;
-  std::unique_ptr<engine::AudioPlayer> sound_drop_;
-  std::unique_ptr<engine::AudioPlayer> sound_add_;
+  HatSounds sounds_;
   engine::ObjectRef<engine::Tween> hover_tween_;
   engine::ObjectRef<engine::Tween> selected_tween_;
 };

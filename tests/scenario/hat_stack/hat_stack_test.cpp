@@ -46,8 +46,8 @@ TEST_F(HatStackTest, AHatFallsOntoTheCatsHeadAndTheNextLandsOnItsUpperAnchor) {
   EXPECT_FLOAT_EQ(first->get_scale().x, 0.1f);
   EXPECT_GE(first->get_rotation(), 90.0f * kRad - 1e-4f);
   EXPECT_LE(first->get_rotation(), 120.0f * kRad + 1e-4f);
-  EXPECT_TRUE(first->sound_add().is_playing());
-  EXPECT_FLOAT_EQ(first->sound_add().get_pitch_scale(), 1.0f);
+  EXPECT_TRUE(first->sounds().add->is_playing());
+  EXPECT_FLOAT_EQ(first->sounds().add->get_pitch_scale(), 1.0f);
   EXPECT_FLOAT_EQ(stack_->hat_drop_pitch, 1.1f);
   EXPECT_FLOAT_EQ(stack_->stack_total_height, cat_->cat_height + 130.0f);
 
@@ -58,7 +58,7 @@ TEST_F(HatStackTest, AHatFallsOntoTheCatsHeadAndTheNextLandsOnItsUpperAnchor) {
   run(0.4);
   ASSERT_EQ(stack_->hats.size(), 1u);
   EXPECT_TRUE(stack_->hats_dropping.empty());
-  EXPECT_TRUE(first->sound_drop().is_playing());
+  EXPECT_TRUE(first->sounds().drop->is_playing());
   expect_near(first->get_position(), target, 1e-3f, "landed");
   EXPECT_FLOAT_EQ(first->get_scale().x, Hat::stack_scale);
   ASSERT_EQ(stack_->hat_lower_positions.size(), 2u);
@@ -281,7 +281,7 @@ TEST_F(HatStackTest, TheJumpLiftsEachHatHigherUpToFiveHundredAndBringsThemBack) 
   }
   run(0.35);
   EXPECT_EQ(pets, 1);
-  EXPECT_TRUE(stack_->hats[0]->sound_drop().is_playing());
+  EXPECT_TRUE(stack_->hats[0]->sounds().drop->is_playing());
   for (std::size_t i = 0; i < 5; ++i)
     expect_near(stack_->hats[i]->get_position(), rest[i], 0.5f, "back");
 

@@ -92,7 +92,7 @@ TEST_F(HatViewTest, CoinBurstsAreClampedScaledByTheViewAndFreeThemselves) {
 
 TEST_F(HatViewTest, TheChosenOfferSpinsOnceAndTheOthersFall) {
   hat_->fx_selected();
-  EXPECT_TRUE(hat_->sound_selected().is_playing());
+  EXPECT_TRUE(hat_->sounds().selected->is_playing());
   EXPECT_EQ(hat_->parts().particles->settings().amount, 50);
   run(0.2);
   EXPECT_NEAR(hat_->get_scale().x, 1.25f, 1e-4f);
@@ -110,7 +110,7 @@ TEST_F(HatViewTest, TheChosenOfferSpinsOnceAndTheOthersFall) {
   EXPECT_NE(hat_->selected_tween(), first);
 
   hat_->fx_hatfall();
-  EXPECT_TRUE(hat_->sound_fall().is_playing());
+  EXPECT_TRUE(hat_->sounds().fall->is_playing());
 }
 
 TEST_F(HatViewTest, AFreedViewLetsGoOfItsHatItsTooltipsAndThePointer) {

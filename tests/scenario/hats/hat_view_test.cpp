@@ -105,9 +105,9 @@ TEST_F(HatViewTest, ThePointerOnTheShapeHoversTheHatAndLeavingEndsIt) {
   EXPECT_FALSE(hat_->tooltips_dirty);
   EXPECT_FALSE(hat_->tooltips->data.empty());
   EXPECT_EQ(hat_->parts().particles->settings().amount, 6);
-  EXPECT_TRUE(hat_->sound_drop().is_playing());
-  EXPECT_GE(hat_->sound_drop().get_pitch_scale(), 0.9f);
-  EXPECT_LE(hat_->sound_drop().get_pitch_scale(), 1.1f);
+  EXPECT_TRUE(hat_->sounds().drop->is_playing());
+  EXPECT_GE(hat_->sounds().drop->get_pitch_scale(), 0.9f);
+  EXPECT_LE(hat_->sounds().drop->get_pitch_scale(), 1.1f);
   // The picture overshoots to 1.1 x 1.1, then settles on 1.1.
   float largest = 0.0f;
   for (int i = 0; i < 30; ++i) {
