@@ -15,7 +15,9 @@
 #include "views/widgets/texture_button_ext.h"
 #include "media/input/input_ext.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/menu_style.h"
 #include "media/stage/stage.h"
 #include "screens/transition/transition.h"
 
@@ -26,13 +28,6 @@ using engine::Vec2;
 constexpr Vec2 kArrowSize{96.0f, 96.0f};
 constexpr Vec2 kBackSize{240.0f, 72.0f};
 constexpr float kEdge = 24.0f;
-
-engine::StyleBox back_style() {
-  engine::StyleBox style;
-  style.bg_color = engine::Color::from_rgba8(0x2b, 0x1d, 0x3a);
-  style.set_corner_radius_all(16.0f);
-  return style;
-}
 
 // Moves a page along x; the page may be freed while the slide runs.
 void slide_add(engine::Tween& tween, CatSelectContent* page, float to_x, double seconds) {
@@ -72,17 +67,17 @@ void CatSelect::on_ready() {
 }
 
 void CatSelect::parts_make() {
-  frame_ = add_child(std::make_unique<engine::Control>("Frame"));
-  engine::Control* frame = frame_;
+  parts_.frame = add_child(std::make_unique<engine::Control>("Frame"));
+  engine::Control* frame = parts_.frame;
   frame->set_mouse_filter(engine::MouseFilter::IGNORE);
   frame->resized.connect(this, [this] { layout(); });
 
-  contents_ = frame->add_child(std::make_unique<engine::Control>("Contents"));
-  contents_->set_mouse_filter(engine::MouseFilter::IGNORE);
-  contents_->set_clip_contents(true);
-  contents_->resized.connect(this, [this] {
+  parts_.contents = frame->add_child(std::make_unique<engine::Control>("Contents"));
+  parts_.contents->set_mouse_filter(engine::MouseFilter::IGNORE);
+  parts_.contents->set_clip_contents(true);
+  parts_.contents->resized.connect(this, [this] {
     for (CatSelectContent* page : {content(), content_left(), content_right()}) {
-      if (page) page->set_size(contents_->get_size());
+      if (page) page->set_size(parts_.contents->get_size());
     }
     if (slide_tween()) return;
     if (content()) content()->set_position({0.0f, 0.0f});
@@ -90,56 +85,54 @@ void CatSelect::parts_make() {
     if (content_right()) content_right()->set_position({page_width(), 0.0f});
   });
 
-  cleanup_timer_ = frame->add_child(std::make_unique<CleanupTimer>("ContentCleanupTimer"));
-  cleanup_timer_->wait_time = kContentCleanupTime;
-  cleanup_timer_->timeout.connect(this, [this] { content_slide_cleanup(); });
+  parts_.content_cleanup_timer =
+      frame->add_child(std::make_unique<CleanupTimer>("ContentCleanupTimer"));
+  parts_.content_cleanup_timer->wait_time = kContentCleanupTime;
+  parts_.content_cleanup_timer->timeout.connect(this, [this] { content_slide_cleanup(); });
 
-  button_prev_ = arrow_button_add(*frame, *services_.audio, stage_.textures(), "ButtonPrev",
-                                  ArrowDirection::LEFT, kArrowSize);
-  button_next_ = arrow_button_add(*frame, *services_.audio, stage_.textures(), "ButtonNext",
-                                  ArrowDirection::RIGHT, kArrowSize);
-  button_prev_->pressed.connect(this, [this] { content_prev(); });
-  button_next_->pressed.connect(this, [this] { content_next(); });
+  parts_.button_prev = arrow_button_add(*frame, *services_.audio, stage_.textures(), "ButtonPrev",
+                                        ArrowDirection::LEFT, kArrowSize);
+  parts_.button_next = arrow_button_add(*frame, *services_.audio, stage_.textures(), "ButtonNext",
+                                        ArrowDirection::RIGHT, kArrowSize);
+  parts_.button_prev->pressed.connect(this, [this] { content_prev(); });
+  parts_.button_next->pressed.connect(this, [this] { content_next(); });
 
-  back_button_ = frame->add_child(std::make_unique<ButtonExt>(
+  parts_.back_button = frame->add_child(std::make_unique<ButtonExt>(
       *services_.input_ext, *services_.audio, stage_.textures(), "Back"));
-  back_button_->set_custom_minimum_size(kBackSize);
-  back_button_->set_size(kBackSize);
-  back_button_->set_pivot_offset(kBackSize * 0.5f);
-  back_button_->set_style(engine::BaseButton::DrawMode::NORMAL, back_style());
-  auto* back_label =
-      back_button_->add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
-  back_label->set_font_size(32);
-  back_label->set_outline(6, engine::BLACK);
-  back_label->set_mouse_filter(engine::MouseFilter::IGNORE);
+  parts_.back_button->set_custom_minimum_size(kBackSize);
+  parts_.back_button->set_size(kBackSize);
+  parts_.back_button->set_pivot_offset(kBackSize * 0.5f);
+  parts_.back_button->set_style(engine::BaseButton::DrawMode::NORMAL,
+                                menu_box_style(kMenuListColour));
+  auto* back_label = outlined_label_add(*parts_.back_button, stage_.text_services(), {32});
   caption_set(*back_label,
               RichText::process_all(engine::translation_server().tr("CAT_SELECT_BACK")), kBackSize);
-  back_button_->pressed.connect(this, [this] { back(); });
+  parts_.back_button->pressed.connect(this, [this] { back(); });
 }
 
 void CatSelect::layout() {
-  const Vec2 size = frame_->get_size();
-  contents_->set_position({0.0f, 0.0f});
-  contents_->set_size(size);
+  const Vec2 size = parts_.frame->get_size();
+  parts_.contents->set_position({0.0f, 0.0f});
+  parts_.contents->set_size(size);
   const float middle = (size.y - kArrowSize.y) * 0.5f;
-  button_prev_->set_position({kEdge, middle});
-  button_next_->set_position({size.x - kEdge - kArrowSize.x, middle});
-  back_button_->set_position({kEdge, kEdge});
+  parts_.button_prev->set_position({kEdge, middle});
+  parts_.button_next->set_position({size.x - kEdge - kArrowSize.x, middle});
+  parts_.back_button->set_position({kEdge, kEdge});
 }
 
 float CatSelect::page_width() const {
-  return contents_->get_size().x;
+  return parts_.contents->get_size().x;
 }
 
 void CatSelect::buttons_update() {
-  button_prev_->button_set_disabled(paging_.prev_disabled());
-  button_next_->button_set_disabled(paging_.next_disabled());
+  parts_.button_prev->button_set_disabled(paging_.prev_disabled());
+  parts_.button_next->button_set_disabled(paging_.next_disabled());
 }
 
 CatSelectContent* CatSelect::content_load(const std::string& cat_key) {
   if (cat_key.empty() || !cat_select_content_scene) return nullptr;
-  auto* page = contents_->add_child(cat_select_content_scene());
-  page->set_size(contents_->get_size());
+  auto* page = parts_.contents->add_child(cat_select_content_scene());
+  page->set_size(parts_.contents->get_size());
   page->cat_set(cat_key);
   page->new_game.connect(
       this, [this](const std::string& key, int difficulty) { game_new(key, difficulty); });
@@ -177,7 +170,7 @@ void CatSelect::content_slide(int direction) {
   slide_tween_ = tween;
 
   focus_new_game();
-  cleanup_timer_->start();
+  parts_.content_cleanup_timer->start();
 }
 
 void CatSelect::content_free(engine::ObjectRef<CatSelectContent>& page) {

@@ -29,6 +29,17 @@ class CleanupTimer;
 class Stage;
 class TextureButtonExt;
 
+// The cat selection screen's own parts, made once when it is built; the cats' pages come
+// and go as the player pages.
+struct CatSelectParts {
+  engine::Control* frame = nullptr;               // the screen's area inside its margins
+  engine::Control* contents = nullptr;            // "Contents"
+  CleanupTimer* content_cleanup_timer = nullptr;  // "ContentCleanupTimer"
+  TextureButtonExt* button_prev = nullptr;        // "ButtonPrev"
+  TextureButtonExt* button_next = nullptr;        // "ButtonNext"
+  ButtonExt* back_button = nullptr;               // "Back"
+};
+
 class CatSelect : public MainGUIContainer {
  public:
   static constexpr double kContentCleanupTime = 1.5;
@@ -59,11 +70,7 @@ class CatSelect : public MainGUIContainer {
   void on_ready() override;
 
   // --- Layout, by name ---
-  engine::Control& contents() { return *contents_; }                 // "Contents"
-  CleanupTimer& content_cleanup_timer() { return *cleanup_timer_; }  // "ContentCleanupTimer"
-  TextureButtonExt& button_prev() { return *button_prev_; }          // "ButtonPrev"
-  TextureButtonExt& button_next() { return *button_next_; }          // "ButtonNext"
-  ButtonExt& back_button() { return *back_button_; }                 // "Back"
+  const CatSelectParts& parts() const { return parts_; }
 
  private:
   void parts_make();
@@ -78,12 +85,7 @@ class CatSelect : public MainGUIContainer {
   Stage& stage_;
   CatSelectServices services_;
   CatPaging paging_;
-  engine::Control* frame_ = nullptr;  // the screen's area inside its margins
-  engine::Control* contents_ = nullptr;
-  CleanupTimer* cleanup_timer_ = nullptr;
-  TextureButtonExt* button_prev_ = nullptr;
-  TextureButtonExt* button_next_ = nullptr;
-  ButtonExt* back_button_ = nullptr;
+  CatSelectParts parts_;
   engine::ObjectRef<CatSelectContent> content_;
   engine::ObjectRef<CatSelectContent> content_left_;
   engine::ObjectRef<CatSelectContent> content_right_;

@@ -25,6 +25,7 @@
 #include "views/hat_stack/hat_stack.h"
 #include "rules/profile/player_profile.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 
@@ -74,61 +75,57 @@ engine::Control* CatSelectContent::slot_add(const std::string& name) {
 
 engine::RichTextLabel* CatSelectContent::label_add(engine::Control& parent, const std::string& name,
                                                    int font_size) {
-  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
-  label->set_name(name);
-  label->set_font_size(font_size);
-  label->set_outline(6, engine::BLACK);
+  auto* label = outlined_label_add(parent, stage_.text_services(), {font_size}, name);
   label->set_autowrap(true);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
   return label;
 }
 
 void CatSelectContent::parts_make() {
-  hat_stack_ = add_child(std::make_unique<HatStack>(services_.hat_stack()));
-  hat_stack_->set_name("HatStack");
+  parts_.hat_stack = add_child(std::make_unique<HatStack>(services_.hat_stack()));
+  parts_.hat_stack->set_name("HatStack");
 
-  name_slot_ = slot_add("CatNameSlot");
-  cat_name_ = label_add(*name_slot_, "CatName", 64);
-  flavour_slot_ = slot_add("CatFlavourSlot");
-  cat_flavour_ = label_add(*flavour_slot_, "CatFlavour", 28);
+  parts_.name_slot = slot_add("CatNameSlot");
+  parts_.cat_name = label_add(*parts_.name_slot, "CatName", 64);
+  parts_.flavour_slot = slot_add("CatFlavourSlot");
+  parts_.cat_flavour = label_add(*parts_.flavour_slot, "CatFlavour", 28);
 
-  starting_deck_ = add_child(std::make_unique<engine::GridContainer>("StartingDeck"));
-  starting_deck_->set_columns(kDeckColumns);
-  starting_deck_->set_scale({kDeckScale, kDeckScale});
-  starting_deck_->set_h_separation(kDeckSeparation);
-  starting_deck_->set_v_separation(kDeckSeparation);
+  parts_.starting_deck = add_child(std::make_unique<engine::GridContainer>("StartingDeck"));
+  parts_.starting_deck->set_columns(kDeckColumns);
+  parts_.starting_deck->set_scale({kDeckScale, kDeckScale});
+  parts_.starting_deck->set_h_separation(kDeckSeparation);
+  parts_.starting_deck->set_v_separation(kDeckSeparation);
 
-  difficulty_title_ = label_add(*this, "DifficultyTitle", 34);
-  difficulty_desc_ = label_add(*this, "DifficultyDesc", 22);
-  difficulty_prev_ = arrow_button_add(*this, *services_.audio, stage_.textures(), "DifficultyPrev",
-                                      ArrowDirection::LEFT, kArrowSize);
-  difficulty_next_ = arrow_button_add(*this, *services_.audio, stage_.textures(), "DifficultyNext",
-                                      ArrowDirection::RIGHT, kArrowSize);
-  difficulty_prev_->pressed.connect(this, [this] { difficulty_down(); });
-  difficulty_next_->pressed.connect(this, [this] { difficulty_up(); });
-  dots_ = slot_add("DifficultyDots");
-  difficulty_text_ = label_add(*this, "DifficultyText", 38);
-  difficulty_details_ = label_add(*this, "DifficultyDetailsText", 26);
-  unlock_conditions_ = label_add(*this, "UnlockConditions", 28);
+  parts_.difficulty_title = label_add(*this, "DifficultyTitle", 34);
+  parts_.difficulty_desc = label_add(*this, "DifficultyDesc", 22);
+  parts_.difficulty_prev = arrow_button_add(*this, *services_.audio, stage_.textures(),
+                                            "DifficultyPrev", ArrowDirection::LEFT, kArrowSize);
+  parts_.difficulty_next = arrow_button_add(*this, *services_.audio, stage_.textures(),
+                                            "DifficultyNext", ArrowDirection::RIGHT, kArrowSize);
+  parts_.difficulty_prev->pressed.connect(this, [this] { difficulty_down(); });
+  parts_.difficulty_next->pressed.connect(this, [this] { difficulty_up(); });
+  parts_.difficulty_dots_box = slot_add("DifficultyDots");
+  parts_.difficulty_text = label_add(*this, "DifficultyText", 38);
+  parts_.difficulty_details_text = label_add(*this, "DifficultyDetailsText", 26);
+  parts_.unlock_conditions = label_add(*this, "UnlockConditions", 28);
 
-  new_game_slot_ = slot_add("NewGameSlot");
-  new_game_ = new_game_slot_->add_child(std::make_unique<ButtonExt>(
+  parts_.new_game_slot = slot_add("NewGameSlot");
+  parts_.new_game_button = parts_.new_game_slot->add_child(std::make_unique<ButtonExt>(
       *services_.input_ext, *services_.audio, stage_.textures(), "NewGame"));
-  new_game_->set_custom_minimum_size(kNewGameSize);
-  new_game_->set_size(kNewGameSize);
-  new_game_->set_pivot_offset(kNewGameSize * 0.5f);
-  new_game_->set_style(engine::BaseButton::DrawMode::NORMAL, button_style());
-  new_game_label_ = label_add(*new_game_, "NewGameText", 40);
-  new_game_->pressed.connect(this, [this] { new_game_pressed(); });
+  parts_.new_game_button->set_custom_minimum_size(kNewGameSize);
+  parts_.new_game_button->set_size(kNewGameSize);
+  parts_.new_game_button->set_pivot_offset(kNewGameSize * 0.5f);
+  parts_.new_game_button->set_style(engine::BaseButton::DrawMode::NORMAL, button_style());
+  parts_.new_game_label = label_add(*parts_.new_game_button, "NewGameText", 40);
+  parts_.new_game_button->pressed.connect(this, [this] { new_game_pressed(); });
 }
 
 // The cat on the left half; its name, deck and difficulties in a column on the right. Moving
 // parts sit in slots, so that their animations move them about their places.
 void CatSelectContent::layout() {
   const Vec2 size = get_size();
-  hat_stack_->set_position({0.0f, 0.0f});
-  hat_stack_->set_size({size.x * 0.42f, size.y});
-  hat_stack_->resize();
+  parts_.hat_stack->set_position({0.0f, 0.0f});
+  parts_.hat_stack->set_size({size.x * 0.42f, size.y});
+  parts_.hat_stack->resize();
 
   const float left = size.x * 0.45f;
   const float width = size.x * 0.52f;
@@ -136,33 +133,34 @@ void CatSelectContent::layout() {
     part.set_position({left, y});
     part.set_size({width, height});
   };
-  place(*name_slot_, 40.0f, 80.0f);
-  cat_name_->set_size({width, 80.0f});
-  place(*flavour_slot_, 125.0f, 80.0f);
-  cat_flavour_->set_size({width, 80.0f});
+  place(*parts_.name_slot, 40.0f, 80.0f);
+  parts_.cat_name->set_size({width, 80.0f});
+  place(*parts_.flavour_slot, 125.0f, 80.0f);
+  parts_.cat_flavour->set_size({width, 80.0f});
 
   const float deck_width =
       (kDeckColumns * CardLayout::kSize.x + (kDeckColumns - 1) * kDeckSeparation) * kDeckScale;
-  starting_deck_->set_position({left + (width - deck_width) * 0.5f, 220.0f});
+  parts_.starting_deck->set_position({left + (width - deck_width) * 0.5f, 220.0f});
 
-  place(*difficulty_title_, 585.0f, 44.0f);
-  place(*difficulty_desc_, 630.0f, 34.0f);
-  difficulty_prev_->set_position({left, 672.0f});
-  difficulty_next_->set_position({left + width - kArrowSize.x, 672.0f});
-  dots_->set_position({left + kArrowSize.x + 16.0f, 672.0f});
-  dots_->set_size({width - 2.0f * (kArrowSize.x + 16.0f), kArrowSize.y});
-  place(*difficulty_text_, 745.0f, 48.0f);
-  place(*difficulty_details_, 795.0f, 90.0f);
-  place(*unlock_conditions_, size.y - 230.0f, 70.0f);
-  new_game_slot_->set_position({left + (width - kNewGameSize.x) * 0.5f, size.y - 140.0f});
-  new_game_slot_->set_size(kNewGameSize);
+  place(*parts_.difficulty_title, 585.0f, 44.0f);
+  place(*parts_.difficulty_desc, 630.0f, 34.0f);
+  parts_.difficulty_prev->set_position({left, 672.0f});
+  parts_.difficulty_next->set_position({left + width - kArrowSize.x, 672.0f});
+  parts_.difficulty_dots_box->set_position({left + kArrowSize.x + 16.0f, 672.0f});
+  parts_.difficulty_dots_box->set_size({width - 2.0f * (kArrowSize.x + 16.0f), kArrowSize.y});
+  place(*parts_.difficulty_text, 745.0f, 48.0f);
+  place(*parts_.difficulty_details_text, 795.0f, 90.0f);
+  place(*parts_.unlock_conditions, size.y - 230.0f, 70.0f);
+  parts_.new_game_slot->set_position({left + (width - kNewGameSize.x) * 0.5f, size.y - 140.0f});
+  parts_.new_game_slot->set_size(kNewGameSize);
   dots_place();
 }
 
 // The dots follow their box when it changes size, without breaking their animation.
 void CatSelectContent::dots_place() {
   const std::vector<engine::TextureRect*> images = dots();
-  const std::vector<DifficultyDot> places = difficulty_dots_layout(difficulty_, dots_->get_size());
+  const std::vector<DifficultyDot> places =
+      difficulty_dots_layout(difficulty_, parts_.difficulty_dots_box->get_size());
   for (std::size_t i = 0; i < images.size() && i < places.size(); ++i) {
     images[i]->set_position(places[i].centre - images[i]->get_size() * 0.5f);
   }
@@ -179,31 +177,31 @@ void CatSelectContent::cat_set(const std::string& cat_key) {
   difficulty_update();
 
   texts_intro();
-  hat_stack_->cat_data_set(cat_data);
+  parts_.hat_stack->cat_data_set(cat_data);
   std::vector<std::shared_ptr<HatData>> hats;
   if (cat_data->hat) hats.push_back(cat_data->hat);
   if (engine::SceneTree* tree = get_tree()) {
-    tree->call_deferred(hat_stack_,
-                        [stack = hat_stack_, hats] { stack->hats_initial_drop_set(hats); });
+    tree->call_deferred(parts_.hat_stack,
+                        [stack = parts_.hat_stack, hats] { stack->hats_initial_drop_set(hats); });
   } else {
-    hat_stack_->hats_initial_drop_set(hats);
+    parts_.hat_stack->hats_initial_drop_set(hats);
   }
   deck_fill();
   new_game_show();
 
-  difficulty_title_->set_text("[center]" + RichText::process_all(tr("DIFFICULTY_TITLE")) +
-                              "[/center]");
-  difficulty_desc_->set_text("[center]" + RichText::process_all(tr("DIFFICULTY_DESC")) +
-                             "[/center]");
+  parts_.difficulty_title->set_text("[center]" + RichText::process_all(tr("DIFFICULTY_TITLE")) +
+                                    "[/center]");
+  parts_.difficulty_desc->set_text("[center]" + RichText::process_all(tr("DIFFICULTY_DESC")) +
+                                   "[/center]");
   difficulty_dots(true);
 }
 
 // The name and, a little later, the flavour drop into place as they fade in.
 void CatSelectContent::texts_intro() {
   const std::string key = cat_data->key;
-  cat_name_->set_text("[center]" + RichText::process_all(tr("cat_" + key)) + "[/center]");
-  cat_flavour_->set_text("[center]" + RichText::process_all(tr("cat_" + key + "_flavour")) +
-                         "[/center]");
+  parts_.cat_name->set_text("[center]" + RichText::process_all(tr("cat_" + key)) + "[/center]");
+  parts_.cat_flavour->set_text("[center]" + RichText::process_all(tr("cat_" + key + "_flavour")) +
+                               "[/center]");
   tween_stop(intro_tween_);
   engine::Tween* tween = create_tween();
   if (!tween) return;  // off the stage: shown in place
@@ -217,8 +215,8 @@ void CatSelectContent::texts_intro() {
                          Vec2(0.0f, 0.0f), kTextFade)
         .set_delay(delay);
   };
-  drop_in(cat_name_, kNameRise, 0.0);
-  drop_in(cat_flavour_, kFlavourRise, kFlavourDelay);
+  drop_in(parts_.cat_name, kNameRise, 0.0);
+  drop_in(parts_.cat_flavour, kFlavourRise, kFlavourDelay);
   intro_tween_ = tween;
 }
 
@@ -235,28 +233,28 @@ void CatSelectContent::deck_fill() {
     made->mystery = locked();
     made->card_data_set(card_data);
     made->codex_set();
-    Card* card = starting_deck_->add_child(std::move(made));
+    Card* card = parts_.starting_deck->add_child(std::move(made));
     card->fx_intro(i++);
   }
-  starting_deck_->set_size(starting_deck_->get_combined_minimum_size());
+  parts_.starting_deck->set_size(parts_.starting_deck->get_combined_minimum_size());
 }
 
 void CatSelectContent::new_game_show() {
-  unlock_conditions_->hide();
-  new_game_->set_disabled(locked());
-  caption_set(*new_game_label_,
+  parts_.unlock_conditions->hide();
+  parts_.new_game_button->set_disabled(locked());
+  caption_set(*parts_.new_game_label,
               RichText::process_all(tr(locked() ? "LOCKED" : "CAT_SELECT_NEW_GAME")), kNewGameSize);
   if (locked()) {
-    unlock_conditions_->set_text("[center]" + cat_data->unlock_str() + "[/center]");
-    unlock_conditions_->show();
+    parts_.unlock_conditions->set_text("[center]" + cat_data->unlock_str() + "[/center]");
+    parts_.unlock_conditions->show();
   }
   tween_stop(new_game_tween_);
-  engine::Tween* tween = new_game_->create_tween();
+  engine::Tween* tween = parts_.new_game_button->create_tween();
   if (!tween) return;
-  new_game_->set_position({0.0f, kNewGameDrop});
+  parts_.new_game_button->set_position({0.0f, kNewGameDrop});
   tween
-      ->tween_property(new_game_, &engine::Control::get_position, &engine::Control::set_position,
-                       Vec2(0.0f, 0.0f), kNewGameRise)
+      ->tween_property(parts_.new_game_button, &engine::Control::get_position,
+                       &engine::Control::set_position, Vec2(0.0f, 0.0f), kNewGameRise)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   new_game_tween_ = tween;
@@ -274,27 +272,29 @@ void CatSelectContent::difficulty_down() {
 
 void CatSelectContent::difficulty_update() {
   if (!cat_data) return;
-  difficulty_prev_->button_set_disabled(difficulty_.prev_disabled());
-  difficulty_next_->button_set_disabled(difficulty_.next_disabled());
+  parts_.difficulty_prev->button_set_disabled(difficulty_.prev_disabled());
+  parts_.difficulty_next->button_set_disabled(difficulty_.next_disabled());
   const DifficultyTexts texts = difficulty_texts(
       cat_data->key, difficulty_, [this](const std::string& key) { return tr(key); });
-  difficulty_text_->set_text("[center]" + texts.text + "[/center]");
-  difficulty_details_->set_text(texts.details.empty() ? ""
-                                                      : "[center]" + texts.details + "[/center]");
+  parts_.difficulty_text->set_text("[center]" + texts.text + "[/center]");
+  parts_.difficulty_details_text->set_text(
+      texts.details.empty() ? "" : "[center]" + texts.details + "[/center]");
   difficulty_dots(false);
 }
 
 void CatSelectContent::difficulty_dots(bool animation) {
   tween_stop(dots_tween_);
-  while (dots_->get_child_count() > 0) dots_->remove_child(dots_->get_child(0));
+  while (parts_.difficulty_dots_box->get_child_count() > 0)
+    parts_.difficulty_dots_box->remove_child(parts_.difficulty_dots_box->get_child(0));
   engine::Tween* tween = nullptr;
-  if (animation && (tween = dots_->create_tween())) {
+  if (animation && (tween = parts_.difficulty_dots_box->create_tween())) {
     tween->set_parallel(true)->set_trans(engine::Trans::BACK)->set_ease(engine::Ease::OUT);
   }
   int i = 0;
-  for (const DifficultyDot& dot : difficulty_dots_layout(difficulty_, dots_->get_size())) {
-    auto* image =
-        dots_->add_child(std::make_unique<engine::TextureRect>("Dot" + std::to_string(i)));
+  for (const DifficultyDot& dot :
+       difficulty_dots_layout(difficulty_, parts_.difficulty_dots_box->get_size())) {
+    auto* image = parts_.difficulty_dots_box->add_child(
+        std::make_unique<engine::TextureRect>("Dot" + std::to_string(i)));
     image->set_texture(stage_.textures().get(dot.selected ? kDotBlue : kDotWhite));
     image->set_mouse_filter(engine::MouseFilter::IGNORE);
     const Vec2 size = image->get_combined_minimum_size();
@@ -325,13 +325,13 @@ void CatSelectContent::new_game_pressed() {
 }
 
 void CatSelectContent::new_game_focus() {
-  if (cat_data && !locked()) new_game_->grab_focus();
+  if (cat_data && !locked()) parts_.new_game_button->grab_focus();
 }
 
 std::vector<Card*> CatSelectContent::starting_cards() const {
   std::vector<Card*> cards;
-  for (int i = 0; i < starting_deck_->get_child_count(); ++i) {
-    auto* card = dynamic_cast<Card*>(starting_deck_->get_child(i));
+  for (int i = 0; i < parts_.starting_deck->get_child_count(); ++i) {
+    auto* card = dynamic_cast<Card*>(parts_.starting_deck->get_child(i));
     if (card && !card->is_queued_for_deletion()) cards.push_back(card);
   }
   return cards;
@@ -339,8 +339,9 @@ std::vector<Card*> CatSelectContent::starting_cards() const {
 
 std::vector<engine::TextureRect*> CatSelectContent::dots() const {
   std::vector<engine::TextureRect*> found;
-  for (int i = 0; i < dots_->get_child_count(); ++i) {
-    if (auto* dot = dynamic_cast<engine::TextureRect*>(dots_->get_child(i))) found.push_back(dot);
+  for (int i = 0; i < parts_.difficulty_dots_box->get_child_count(); ++i) {
+    if (auto* dot = dynamic_cast<engine::TextureRect*>(parts_.difficulty_dots_box->get_child(i)))
+      found.push_back(dot);
   }
   return found;
 }

@@ -33,6 +33,27 @@ class Stage;
 class TextureButtonExt;
 struct CatSelectServices;
 
+// The parts of a cat's page, made once when the page is built.
+struct CatSelectContentParts {
+  engine::Control* name_slot = nullptr;
+  engine::Control* flavour_slot = nullptr;
+  engine::Control* new_game_slot = nullptr;
+  engine::RichTextLabel* cat_name = nullptr;           // "CatName"
+  engine::RichTextLabel* cat_flavour = nullptr;        // "CatFlavour"
+  HatStack* hat_stack = nullptr;                       // "HatStack"
+  engine::GridContainer* starting_deck = nullptr;      // "StartingDeck"
+  engine::Control* difficulty_dots_box = nullptr;      // "DifficultyDots"
+  ButtonExt* new_game_button = nullptr;                // "NewGame"
+  engine::RichTextLabel* new_game_label = nullptr;     // its caption
+  engine::RichTextLabel* unlock_conditions = nullptr;  // "UnlockConditions"
+  TextureButtonExt* difficulty_prev = nullptr;         // "DifficultyPrev"
+  TextureButtonExt* difficulty_next = nullptr;         // "DifficultyNext"
+  engine::RichTextLabel* difficulty_title = nullptr;   // "DifficultyTitle"
+  engine::RichTextLabel* difficulty_desc = nullptr;    // "DifficultyDesc"
+  engine::RichTextLabel* difficulty_details_text = nullptr;
+  engine::RichTextLabel* difficulty_text = nullptr;  // "DifficultyText"
+};
+
 class CatSelectContent : public engine::Control {
  public:
   static constexpr const char* kDotWhite = "gui/difficulty_white.png";
@@ -65,22 +86,9 @@ class CatSelectContent : public engine::Control {
   const CatDifficulty& difficulty() const { return difficulty_; }
 
   // --- Layout, by name ---
-  engine::RichTextLabel& cat_name() { return *cat_name_; }            // "CatName"
-  engine::RichTextLabel& cat_flavour() { return *cat_flavour_; }      // "CatFlavour"
-  HatStack& hat_stack() { return *hat_stack_; }                       // "HatStack"
-  engine::GridContainer& starting_deck() { return *starting_deck_; }  // "StartingDeck"
+  const CatSelectContentParts& parts() const { return parts_; }
   std::vector<Card*> starting_cards() const;
-  engine::Control& difficulty_dots_box() { return *dots_; }  // "DifficultyDots"
   std::vector<engine::TextureRect*> dots() const;
-  ButtonExt& new_game_button() { return *new_game_; }                         // "NewGame"
-  engine::RichTextLabel& new_game_label() { return *new_game_label_; }        // its caption
-  engine::RichTextLabel& unlock_conditions() { return *unlock_conditions_; }  // "UnlockConditions"
-  TextureButtonExt& difficulty_prev() { return *difficulty_prev_; }           // "DifficultyPrev"
-  TextureButtonExt& difficulty_next() { return *difficulty_next_; }           // "DifficultyNext"
-  engine::RichTextLabel& difficulty_title() { return *difficulty_title_; }    // "DifficultyTitle"
-  engine::RichTextLabel& difficulty_desc() { return *difficulty_desc_; }      // "DifficultyDesc"
-  engine::RichTextLabel& difficulty_details_text() { return *difficulty_details_; }
-  engine::RichTextLabel& difficulty_text() { return *difficulty_text_; }  // "DifficultyText"
   // The running animations: the name and flavour coming in, New game rising, the dots.
   engine::Tween* intro_tween() const;
   engine::Tween* new_game_tween() const;
@@ -100,23 +108,7 @@ class CatSelectContent : public engine::Control {
   Stage& stage_;
   const CatSelectServices& services_;
   CatDifficulty difficulty_;
-  engine::Control* name_slot_ = nullptr;
-  engine::Control* flavour_slot_ = nullptr;
-  engine::Control* new_game_slot_ = nullptr;
-  engine::RichTextLabel* cat_name_ = nullptr;
-  engine::RichTextLabel* cat_flavour_ = nullptr;
-  HatStack* hat_stack_ = nullptr;
-  engine::GridContainer* starting_deck_ = nullptr;
-  engine::Control* dots_ = nullptr;
-  ButtonExt* new_game_ = nullptr;
-  engine::RichTextLabel* new_game_label_ = nullptr;
-  engine::RichTextLabel* unlock_conditions_ = nullptr;
-  TextureButtonExt* difficulty_prev_ = nullptr;
-  TextureButtonExt* difficulty_next_ = nullptr;
-  engine::RichTextLabel* difficulty_title_ = nullptr;
-  engine::RichTextLabel* difficulty_desc_ = nullptr;
-  engine::RichTextLabel* difficulty_details_ = nullptr;
-  engine::RichTextLabel* difficulty_text_ = nullptr;
+  CatSelectContentParts parts_;
   engine::ObjectRef<engine::Tween> intro_tween_;
   engine::ObjectRef<engine::Tween> new_game_tween_;
   engine::ObjectRef<engine::Tween> dots_tween_;

@@ -13,6 +13,7 @@
 #include "views/widgets/menu_style.h"
 #include "views/widgets/scroll_container_ext.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 #include "screens/transition/transition.h"
@@ -47,17 +48,20 @@ void Codex::parts_make() {
   auto* left = body->add_child(std::make_unique<engine::VBoxContainer>("Left"));
   left->set_custom_minimum_size({kLeftWidth, 0.0f});
   left->set_mouse_filter(engine::MouseFilter::PASS);
-  left_ = left;
-  card_stats_ = stats_column_add("CardStats", &card_stats_summary_, &card_stats_content_);
-  hat_stats_ = stats_column_add("HatStats", &hat_stats_summary_, &hat_stats_content_);
-  paint_stats_ = stats_column_add("PaintStats", &paint_stats_summary_, &paint_stats_content_);
+  parts_.left = left;
+  parts_.card_stats =
+      stats_column_add("CardStats", &parts_.card_stats_summary, &parts_.card_stats_content);
+  parts_.hat_stats =
+      stats_column_add("HatStats", &parts_.hat_stats_summary, &parts_.hat_stats_content);
+  parts_.paint_stats =
+      stats_column_add("PaintStats", &parts_.paint_stats_summary, &parts_.paint_stats_content);
   // The filters sit under the summary, above the rows.
-  card_type_filter_ = filter_add(*card_stats_, "CardTypeFilter");
-  card_unlock_filter_ = filter_add(*card_stats_, "CardUnlockFilter");
-  card_rarity_filter_ = filter_add(*card_stats_, "CardRarityFilter");
-  hat_unlock_filter_ = filter_add(*hat_stats_, "HatUnlockFilter");
-  hat_rarity_filter_ = filter_add(*hat_stats_, "HatRarityFilter");
-  paint_rarity_filter_ = filter_add(*paint_stats_, "PaintRarityFilter");
+  parts_.card_type_filter = filter_add(*parts_.card_stats, "CardTypeFilter");
+  parts_.card_unlock_filter = filter_add(*parts_.card_stats, "CardUnlockFilter");
+  parts_.card_rarity_filter = filter_add(*parts_.card_stats, "CardRarityFilter");
+  parts_.hat_unlock_filter = filter_add(*parts_.hat_stats, "HatUnlockFilter");
+  parts_.hat_rarity_filter = filter_add(*parts_.hat_stats, "HatRarityFilter");
+  parts_.paint_rarity_filter = filter_add(*parts_.paint_stats, "PaintRarityFilter");
 
   auto* main = body->add_child(std::make_unique<engine::VBoxContainer>("Main"));
   main->set_h_size_flags(engine::SIZE_EXPAND_FILL);
@@ -66,33 +70,34 @@ void Codex::parts_make() {
   auto* tabs = main->add_child(std::make_unique<engine::HBoxContainer>("Tabs"));
   tabs->set_alignment(engine::BoxContainer::Alignment::CENTER);
   tabs->set_mouse_filter(engine::MouseFilter::PASS);
-  cards_button_ = button_add(*tabs, "CardsTab", "CODEX_TAB_CARDS");
-  hats_button_ = button_add(*tabs, "HatsTab", "CODEX_TAB_HATS");
-  paints_button_ = button_add(*tabs, "PaintsTab", "CODEX_TAB_PAINTS");
-  stats_button_ = button_add(*tabs, "StatsTab", "CODEX_TAB_STATS");
-  back_button_ = button_add(*tabs, "Back", "CODEX_BACK");
+  parts_.cards_button = button_add(*tabs, "CardsTab", "CODEX_TAB_CARDS");
+  parts_.hats_button = button_add(*tabs, "HatsTab", "CODEX_TAB_HATS");
+  parts_.paints_button = button_add(*tabs, "PaintsTab", "CODEX_TAB_PAINTS");
+  parts_.stats_button = button_add(*tabs, "StatsTab", "CODEX_TAB_STATS");
+  parts_.back_button = button_add(*tabs, "Back", "CODEX_BACK");
 
-  cards_ = tab_area_add(*main, "Cards", &card_content_, kCardColumns);
-  hats_ = tab_area_add(*main, "Hats", &hat_content_, kHatColumns);
-  paints_ = tab_area_add(*main, "Paints", &paint_content_, kPaintColumns);
+  parts_.cards_area = tab_area_add(*main, "Cards", &parts_.card_content, kCardColumns);
+  parts_.hats_area = tab_area_add(*main, "Hats", &parts_.hat_content, kHatColumns);
+  parts_.paints_area = tab_area_add(*main, "Paints", &parts_.paint_content, kPaintColumns);
   auto* stats = main->add_child(std::make_unique<engine::MarginContainer>("Stats"));
   stats->set_v_size_flags(engine::SIZE_EXPAND_FILL);
   stats->set_mouse_filter(engine::MouseFilter::PASS);
-  stats_ = stats;
-  if (services_.stats_make) stats_->add_child(services_.stats_make());
+  parts_.stats_area = stats;
+  if (services_.stats_make) parts_.stats_area->add_child(services_.stats_make());
 
-  cards_button_->pressed.connect(this, [this] { cards_show(); });
-  hats_button_->pressed.connect(this, [this] { hats_show(); });
-  paints_button_->pressed.connect(this, [this] { paints_show(); });
-  stats_button_->pressed.connect(this, [this] { stats_show(); });
-  back_button_->pressed.connect(this, [this] { back(); });
-  for (engine::OptionButton* list : {card_type_filter_, card_unlock_filter_, card_rarity_filter_}) {
+  parts_.cards_button->pressed.connect(this, [this] { cards_show(); });
+  parts_.hats_button->pressed.connect(this, [this] { hats_show(); });
+  parts_.paints_button->pressed.connect(this, [this] { paints_show(); });
+  parts_.stats_button->pressed.connect(this, [this] { stats_show(); });
+  parts_.back_button->pressed.connect(this, [this] { back(); });
+  for (engine::OptionButton* list :
+       {parts_.card_type_filter, parts_.card_unlock_filter, parts_.card_rarity_filter}) {
     list->item_selected.connect(this, [this](int) { cards_filter(); });
   }
-  for (engine::OptionButton* list : {hat_unlock_filter_, hat_rarity_filter_}) {
+  for (engine::OptionButton* list : {parts_.hat_unlock_filter, parts_.hat_rarity_filter}) {
     list->item_selected.connect(this, [this](int) { hat_filter(); });
   }
-  paint_rarity_filter_->item_selected.connect(this, [this](int) { paint_filter(); });
+  parts_.paint_rarity_filter->item_selected.connect(this, [this](int) { paint_filter(); });
 }
 
 engine::Control* Codex::tab_area_add(engine::Control& parent, const std::string& name,
@@ -113,7 +118,7 @@ engine::Control* Codex::tab_area_add(engine::Control& parent, const std::string&
 
 engine::Control* Codex::stats_column_add(const std::string& name, RichTextLabelCustomFX** summary,
                                          engine::VBoxContainer** rows) {
-  auto* column = left_->add_child(std::make_unique<engine::VBoxContainer>(name));
+  auto* column = parts_.left->add_child(std::make_unique<engine::VBoxContainer>(name));
   column->set_v_size_flags(engine::SIZE_EXPAND_FILL);
   column->set_separation(12.0f);
   column->set_mouse_filter(engine::MouseFilter::PASS);
@@ -162,11 +167,7 @@ ButtonExt* Codex::button_add(engine::Control& parent, const std::string& name,
 }
 
 RichTextLabelCustomFX* Codex::label_add(engine::Control& parent, int font_size) {
-  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
-  label->set_font_size(font_size);
-  label->set_outline(6, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return label;
+  return outlined_label_add(parent, stage_.text_services(), {font_size});
 }
 
 std::string Codex::tr(const std::string& key) const {
@@ -191,28 +192,29 @@ void Codex::filter_fill(engine::OptionButton& list, const std::vector<CodexFilte
 
 void Codex::areas_show(std::initializer_list<engine::Control*> shown) {
   for (engine::Control* area :
-       {cards_, card_stats_, hats_, hat_stats_, paints_, paint_stats_, stats_, left_}) {
+       {parts_.cards_area, parts_.card_stats, parts_.hats_area, parts_.hat_stats,
+        parts_.paints_area, parts_.paint_stats, parts_.stats_area, parts_.left}) {
     area->set_visible(std::find(shown.begin(), shown.end(), area) != shown.end());
   }
 }
 
 void Codex::cards_show() {
-  areas_show({cards_, card_stats_, left_});
+  areas_show({parts_.cards_area, parts_.card_stats, parts_.left});
   if (!cards_loaded) cards_load();
 }
 
 void Codex::hats_show() {
-  areas_show({hats_, hat_stats_, left_});
+  areas_show({parts_.hats_area, parts_.hat_stats, parts_.left});
   if (!hats_loaded) hats_load();
 }
 
 void Codex::paints_show() {
-  areas_show({paints_, paint_stats_, left_});
+  areas_show({parts_.paints_area, parts_.paint_stats, parts_.left});
   if (!paints_loaded) paints_load();
 }
 
 void Codex::stats_show() {
-  areas_show({stats_});
+  areas_show({parts_.stats_area});
 }
 
 void Codex::back() {

@@ -62,6 +62,39 @@ struct CodexServices {
   bool editor_build = false;  // the developers' build: hats show how they stack
 };
 
+// The codex's parts, made once when the screen is built: the tab areas with their grids,
+// completion columns and filters, and the tab buttons.
+struct CodexParts {
+  engine::Control* left = nullptr;
+  engine::Control* cards_area = nullptr;  // "%Cards"
+  engine::Control* card_stats = nullptr;
+  engine::Control* hats_area = nullptr;
+  engine::Control* hat_stats = nullptr;
+  engine::Control* paints_area = nullptr;
+  engine::Control* paint_stats = nullptr;
+  engine::Control* stats_area = nullptr;
+  engine::GridContainer* card_content = nullptr;
+  engine::GridContainer* hat_content = nullptr;
+  engine::GridContainer* paint_content = nullptr;
+  engine::VBoxContainer* card_stats_content = nullptr;
+  engine::VBoxContainer* hat_stats_content = nullptr;
+  engine::VBoxContainer* paint_stats_content = nullptr;
+  RichTextLabelCustomFX* card_stats_summary = nullptr;
+  RichTextLabelCustomFX* hat_stats_summary = nullptr;
+  RichTextLabelCustomFX* paint_stats_summary = nullptr;
+  engine::OptionButton* card_type_filter = nullptr;
+  engine::OptionButton* card_unlock_filter = nullptr;
+  engine::OptionButton* card_rarity_filter = nullptr;
+  engine::OptionButton* hat_unlock_filter = nullptr;
+  engine::OptionButton* hat_rarity_filter = nullptr;
+  engine::OptionButton* paint_rarity_filter = nullptr;
+  ButtonExt* cards_button = nullptr;
+  ButtonExt* hats_button = nullptr;
+  ButtonExt* paints_button = nullptr;
+  ButtonExt* stats_button = nullptr;
+  ButtonExt* back_button = nullptr;
+};
+
 class Codex : public MainGUIContainer {
  public:
   static constexpr int kCardColumns = 5;
@@ -95,34 +128,7 @@ class Codex : public MainGUIContainer {
   const std::vector<engine::Control*>& hat_cells() const { return hat_cells_; }
 
   // Layout
-  engine::Control& cards_area() { return *cards_; }  // "%Cards"
-  engine::Control& card_stats() { return *card_stats_; }
-  engine::Control& hats_area() { return *hats_; }
-  engine::Control& hat_stats() { return *hat_stats_; }
-  engine::Control& paints_area() { return *paints_; }
-  engine::Control& paint_stats() { return *paint_stats_; }
-  engine::Control& stats_area() { return *stats_; }
-  engine::Control& left() { return *left_; }
-  engine::GridContainer& card_content() { return *card_content_; }
-  engine::GridContainer& hat_content() { return *hat_content_; }
-  engine::GridContainer& paint_content() { return *paint_content_; }
-  engine::VBoxContainer& card_stats_content() { return *card_stats_content_; }
-  engine::VBoxContainer& hat_stats_content() { return *hat_stats_content_; }
-  engine::VBoxContainer& paint_stats_content() { return *paint_stats_content_; }
-  RichTextLabelCustomFX& card_stats_summary() { return *card_stats_summary_; }
-  RichTextLabelCustomFX& hat_stats_summary() { return *hat_stats_summary_; }
-  RichTextLabelCustomFX& paint_stats_summary() { return *paint_stats_summary_; }
-  engine::OptionButton& card_type_filter() { return *card_type_filter_; }
-  engine::OptionButton& card_unlock_filter() { return *card_unlock_filter_; }
-  engine::OptionButton& card_rarity_filter() { return *card_rarity_filter_; }
-  engine::OptionButton& hat_unlock_filter() { return *hat_unlock_filter_; }
-  engine::OptionButton& hat_rarity_filter() { return *hat_rarity_filter_; }
-  engine::OptionButton& paint_rarity_filter() { return *paint_rarity_filter_; }
-  ButtonExt& cards_button() { return *cards_button_; }
-  ButtonExt& hats_button() { return *hats_button_; }
-  ButtonExt& paints_button() { return *paints_button_; }
-  ButtonExt& stats_button() { return *stats_button_; }
-  ButtonExt& back_button() { return *back_button_; }
+  const CodexParts& parts() const { return parts_; }
 
  private:
   // codex.cpp: the layout and the tabs
@@ -162,32 +168,5 @@ class Codex : public MainGUIContainer {
   std::vector<CodexLook> hat_looks_;
   std::vector<Paint*> paint_views_;
 
-  engine::Control* left_ = nullptr;
-  engine::Control* cards_ = nullptr;
-  engine::Control* card_stats_ = nullptr;
-  engine::Control* hats_ = nullptr;
-  engine::Control* hat_stats_ = nullptr;
-  engine::Control* paints_ = nullptr;
-  engine::Control* paint_stats_ = nullptr;
-  engine::Control* stats_ = nullptr;
-  engine::GridContainer* card_content_ = nullptr;
-  engine::GridContainer* hat_content_ = nullptr;
-  engine::GridContainer* paint_content_ = nullptr;
-  engine::VBoxContainer* card_stats_content_ = nullptr;
-  engine::VBoxContainer* hat_stats_content_ = nullptr;
-  engine::VBoxContainer* paint_stats_content_ = nullptr;
-  RichTextLabelCustomFX* card_stats_summary_ = nullptr;
-  RichTextLabelCustomFX* hat_stats_summary_ = nullptr;
-  RichTextLabelCustomFX* paint_stats_summary_ = nullptr;
-  engine::OptionButton* card_type_filter_ = nullptr;
-  engine::OptionButton* card_unlock_filter_ = nullptr;
-  engine::OptionButton* card_rarity_filter_ = nullptr;
-  engine::OptionButton* hat_unlock_filter_ = nullptr;
-  engine::OptionButton* hat_rarity_filter_ = nullptr;
-  engine::OptionButton* paint_rarity_filter_ = nullptr;
-  ButtonExt* cards_button_ = nullptr;
-  ButtonExt* hats_button_ = nullptr;
-  ButtonExt* paints_button_ = nullptr;
-  ButtonExt* stats_button_ = nullptr;
-  ButtonExt* back_button_ = nullptr;
+  CodexParts parts_;
 };

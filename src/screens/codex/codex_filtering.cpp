@@ -33,7 +33,7 @@ CodexFilterChoice Codex::choice_read(const engine::OptionButton* type,
 
 void Codex::cards_filter() {
   const CodexFilterChoice choice =
-      choice_read(card_type_filter_, card_unlock_filter_, card_rarity_filter_);
+      choice_read(parts_.card_type_filter, parts_.card_unlock_filter, parts_.card_rarity_filter);
   for (std::size_t i = 0; i < card_views_.size(); ++i) {
     Card& view = *card_views_[i];
     const CardData& card = *view.card_data();
@@ -43,7 +43,8 @@ void Codex::cards_filter() {
 }
 
 void Codex::hat_filter() {
-  const CodexFilterChoice choice = choice_read(nullptr, hat_unlock_filter_, hat_rarity_filter_);
+  const CodexFilterChoice choice =
+      choice_read(nullptr, parts_.hat_unlock_filter, parts_.hat_rarity_filter);
   for (std::size_t i = 0; i < hat_views_.size(); ++i) {
     const HatData& hat = *hat_views_[i]->hat_data;
     hat_cells_[i]->set_visible(
@@ -52,7 +53,7 @@ void Codex::hat_filter() {
 }
 
 void Codex::paint_filter() {
-  const CodexFilterChoice choice = choice_read(nullptr, nullptr, paint_rarity_filter_);
+  const CodexFilterChoice choice = choice_read(nullptr, nullptr, parts_.paint_rarity_filter);
   for (Paint* view : paint_views_) {
     view->set_visible(
         !codex_filter_hides(choice, {}, static_cast<int>(view->paint_data->rarity), {}));

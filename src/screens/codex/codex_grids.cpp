@@ -78,27 +78,27 @@ void Codex::cards_load() {
     view->locked = look.locked;
     view->mystery = look.mystery;
     view->codex_set();
-    card_views_.push_back(card_content_->add_child(std::move(view)));
+    card_views_.push_back(parts_.card_content->add_child(std::move(view)));
     card_looks_.push_back(look);
   }
-  card_stats_summary_->set_text(summary_text(completed, static_cast<int>(keys.size())));
+  parts_.card_stats_summary->set_text(summary_text(completed, static_cast<int>(keys.size())));
 
   const std::vector<std::string> types = codex_card_types(data.card_defs, keys);
   std::vector<CodexFilterEntry> type_entries = {{"FILTER_TYPE_ALL", "ALL"}};
   for (const std::string& type : types) type_entries.push_back({type, type});
-  filter_fill(*card_type_filter_, type_entries);
+  filter_fill(*parts_.card_type_filter, type_entries);
 
   std::vector<CodexTypeRow> rows;
   for (const std::string& type : types) rows.push_back({type, profile.card_count_type(type)});
   for (const CodexTypeRow& type_row : codex_type_rows_order(std::move(rows))) {
-    CodexUnlockStat& row = unlock_row_add(*card_stats_content_);
+    CodexUnlockStat& row = unlock_row_add(*parts_.card_stats_content);
     row.node_type = type_row.type;
     row.data = type_row.data;
     row.set_display();
   }
 
-  filter_fill(*card_unlock_filter_, codex_unlock_filter_entries());
-  filter_fill(*card_rarity_filter_, codex_rarity_filter_entries(RichText::rarity_exotic));
+  filter_fill(*parts_.card_unlock_filter, codex_unlock_filter_entries());
+  filter_fill(*parts_.card_rarity_filter, codex_rarity_filter_entries(RichText::rarity_exotic));
 }
 
 void Codex::hats_load() {
@@ -106,7 +106,7 @@ void Codex::hats_load() {
   const GameData& data = *services_.game_data;
   const PlayerProfile& profile = *services_.profile;
   const bool discovery_on = services_.settings->discovery;
-  rarity_rows_add(*hat_stats_content_,
+  rarity_rows_add(*parts_.hat_stats_content,
                   [&](int rarity) { return profile.hat_count_rarity(rarity); });
 
   const std::vector<std::string> keys = codex_rarity_order(data.hat_defs);
@@ -118,7 +118,7 @@ void Codex::hats_load() {
     if (look.completed) ++completed;
 
     // The cell takes the grid's place and no pointer input; the hat keeps to its centre.
-    auto* cell = hat_content_->add_child(std::make_unique<engine::Control>("HatCell"));
+    auto* cell = parts_.hat_content->add_child(std::make_unique<engine::Control>("HatCell"));
     cell->set_custom_minimum_size(kHatCellSize);
     cell->set_mouse_filter(engine::MouseFilter::IGNORE);
     auto made = std::make_unique<Hat>(stage_, *services_.audio, services_.hats);
@@ -135,10 +135,10 @@ void Codex::hats_load() {
     hat_views_.push_back(hat);
     hat_looks_.push_back(look);
   }
-  hat_stats_summary_->set_text(summary_text(completed, static_cast<int>(keys.size())));
+  parts_.hat_stats_summary->set_text(summary_text(completed, static_cast<int>(keys.size())));
 
-  filter_fill(*hat_unlock_filter_, codex_unlock_filter_entries());
-  filter_fill(*hat_rarity_filter_, codex_rarity_filter_entries(RichText::rarity_exotic));
+  filter_fill(*parts_.hat_unlock_filter, codex_unlock_filter_entries());
+  filter_fill(*parts_.hat_rarity_filter, codex_rarity_filter_entries(RichText::rarity_exotic));
 }
 
 void Codex::paints_load() {
@@ -146,7 +146,7 @@ void Codex::paints_load() {
   const GameData& data = *services_.game_data;
   const PlayerProfile& profile = *services_.profile;
   const bool discovery_on = services_.settings->discovery;
-  rarity_rows_add(*paint_stats_content_,
+  rarity_rows_add(*parts_.paint_stats_content,
                   [&](int rarity) { return profile.paint_count_rarity(rarity); });
 
   const std::vector<std::string> keys = codex_rarity_order(data.paint_defs);
@@ -160,9 +160,9 @@ void Codex::paints_load() {
     view->mystery = look.mystery;
     view->set_custom_minimum_size(PaintLayout::kSize);
     view->paint_data_set(definition);
-    paint_views_.push_back(paint_content_->add_child(std::move(view)));
+    paint_views_.push_back(parts_.paint_content->add_child(std::move(view)));
   }
-  paint_stats_summary_->set_text(summary_text(completed, static_cast<int>(keys.size())));
+  parts_.paint_stats_summary->set_text(summary_text(completed, static_cast<int>(keys.size())));
 
-  filter_fill(*paint_rarity_filter_, codex_rarity_filter_entries(RichText::rarity_rare));
+  filter_fill(*parts_.paint_rarity_filter, codex_rarity_filter_entries(RichText::rarity_rare));
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_tree.h"
 #include "screens/codex/codex_texts.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 
@@ -32,14 +33,8 @@ engine::Panel* bar_add(engine::Control& parent, const std::string& name,
 
 RichTextLabelCustomFX* label_add(engine::Control& parent, Stage& stage, const std::string& name,
                                  float x, float width) {
-  auto* label =
-      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
-  label->set_font_size(kFontSize);
-  label->set_outline(5, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  label->set_position({x, 2.0f});
-  label->set_size({width, 32.0f});
-  return label;
+  return outlined_label_add(parent, stage.text_services(), {kFontSize, 5}, {x, 2.0f, width, 32.0f},
+                            name);
 }
 
 }  // namespace
@@ -47,35 +42,36 @@ RichTextLabelCustomFX* label_add(engine::Control& parent, Stage& stage, const st
 CodexUnlockStat::CodexUnlockStat(Stage& stage) : HBoxContainer("CodexUnlockStat"), stage_(stage) {
   set_separation(12.0f);
   set_mouse_filter(engine::MouseFilter::IGNORE);
-  icon_ = add_child(std::make_unique<engine::TextureRect>("Icon"));
-  icon_->set_expand(true);
-  icon_->set_custom_minimum_size(kIconSize);
-  icon_->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
-  icon_->set_mouse_filter(engine::MouseFilter::IGNORE);
+  parts_.icon = add_child(std::make_unique<engine::TextureRect>("Icon"));
+  parts_.icon->set_expand(true);
+  parts_.icon->set_custom_minimum_size(kIconSize);
+  parts_.icon->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
+  parts_.icon->set_mouse_filter(engine::MouseFilter::IGNORE);
 
-  bar_backing_ = bar_add(*this, "Bar_Backing", engine::Color::from_rgba8(0x1e, 0x14, 0x2a));
-  bar_backing_->style().set_corner_radius_all(16.0f);
-  bar_backing_->set_custom_minimum_size(kBarSize);
-  bar_backing_->set_h_size_flags(engine::SIZE_EXPAND_FILL);
+  parts_.bar_backing = bar_add(*this, "Bar_Backing", engine::Color::from_rgba8(0x1e, 0x14, 0x2a));
+  parts_.bar_backing->style().set_corner_radius_all(16.0f);
+  parts_.bar_backing->set_custom_minimum_size(kBarSize);
+  parts_.bar_backing->set_h_size_flags(engine::SIZE_EXPAND_FILL);
   // The locked bar is the longer one: drawn first, the discovered bar shows over it.
-  bar_locked_ = bar_add(*bar_backing_, "Bar_Locked", engine::Color::from_rgba8(0x5a, 0x52, 0x66));
-  bar_discovered_ =
-      bar_add(*bar_backing_, "Bar_Discovered", engine::Color::from_rgba8(0x6c, 0xd4, 0x5c));
-  for (engine::Panel* bar : {bar_locked_, bar_discovered_}) {
+  parts_.bar_locked =
+      bar_add(*parts_.bar_backing, "Bar_Locked", engine::Color::from_rgba8(0x5a, 0x52, 0x66));
+  parts_.bar_discovered =
+      bar_add(*parts_.bar_backing, "Bar_Discovered", engine::Color::from_rgba8(0x6c, 0xd4, 0x5c));
+  for (engine::Panel* bar : {parts_.bar_locked, parts_.bar_discovered}) {
     bar->set_position({kBarInset, kBarSize.y - kBarThickness - 6.0f});
     bar->set_size({0.0f, kBarThickness});
   }
   // The name on the left, the figures centred in the right part of the bar.
   const float inner = kBarSize.x - 2.0f * kBarInset;
-  name_ = label_add(*bar_backing_, stage_, "Name", kBarInset, inner * kNameShare);
-  stats_ = label_add(*bar_backing_, stage_, "Stats", kBarInset + inner * kNameShare,
-                     inner * (1.0f - kNameShare));
+  parts_.name_label = label_add(*parts_.bar_backing, stage_, "Name", kBarInset, inner * kNameShare);
+  parts_.stats_label = label_add(*parts_.bar_backing, stage_, "Stats",
+                                 kBarInset + inner * kNameShare, inner * (1.0f - kNameShare));
 }
 
 void CodexUnlockStat::set_display() {
   if (!data) return;
   const engine::TranslationServer& translations = engine::translation_server();
-  stats_->set_text(
+  parts_.stats_label->set_text(
       "[center]" +
       codex_row_stats_text(RichText::process_all(translations.tr("CODEX_TYPE_LOCKED")), *data) +
       "[/center]");
@@ -87,8 +83,8 @@ void CodexUnlockStat::set_display() {
     icon_path_ = "icons/r_" + std::to_string(static_cast<int>(node_rarity)) + ".png";
     name_key = RichText::get_rarity_key(node_rarity);
   }
-  icon_->set_texture(stage_.textures().get(icon_path_));
-  name_->set_text(RichText::process_all(translations.tr(name_key)));
+  parts_.icon->set_texture(stage_.textures().get(icon_path_));
+  parts_.name_label->set_text(RichText::process_all(translations.tr(name_key)));
 
   bars_pending_ = true;
   bars_armed_ = false;
@@ -107,7 +103,7 @@ void CodexUnlockStat::process(double delta) {
 
 void CodexUnlockStat::bars_size() {
   if (!data) return;
-  const CodexBarWidths widths = codex_bar_widths(bar_backing_->get_size().x, *data);
-  bar_discovered_->set_size({widths.discovered, kBarThickness});
-  bar_locked_->set_size({widths.locked, kBarThickness});
+  const CodexBarWidths widths = codex_bar_widths(parts_.bar_backing->get_size().x, *data);
+  parts_.bar_discovered->set_size({widths.discovered, kBarThickness});
+  parts_.bar_locked->set_size({widths.locked, kBarThickness});
 }

@@ -22,6 +22,16 @@ class TextureRect;
 class RichTextLabelCustomFX;
 class Stage;
 
+// A completion row's parts, made once when the row is built.
+struct CodexUnlockStatParts {
+  engine::TextureRect* icon = nullptr;      // "%Icon"
+  engine::Panel* bar_backing = nullptr;     // "%Bar_Backing"
+  engine::Panel* bar_locked = nullptr;      // "%Bar_Locked"
+  engine::Panel* bar_discovered = nullptr;  // "%Bar_Discovered"
+  RichTextLabelCustomFX* name_label = nullptr;
+  RichTextLabelCustomFX* stats_label = nullptr;
+};
+
 class CodexUnlockStat : public engine::HBoxContainer {
  public:
   static constexpr engine::Vec2 kBarSize{380.0f, 64.0f};
@@ -37,12 +47,7 @@ class CodexUnlockStat : public engine::HBoxContainer {
   void set_display();
 
   // Layout
-  engine::TextureRect& icon() { return *icon_; }  // "%Icon"
-  RichTextLabelCustomFX& name_label() { return *name_; }
-  RichTextLabelCustomFX& stats_label() { return *stats_; }
-  engine::Panel& bar_backing() { return *bar_backing_; }        // "%Bar_Backing"
-  engine::Panel& bar_discovered() { return *bar_discovered_; }  // "%Bar_Discovered"
-  engine::Panel& bar_locked() { return *bar_locked_; }          // "%Bar_Locked"
+  const CodexUnlockStatParts& parts() const { return parts_; }
   const std::string& icon_path() const { return icon_path_; }
   bool bars_pending() const { return bars_pending_ || bars_armed_; }
 
@@ -52,12 +57,7 @@ class CodexUnlockStat : public engine::HBoxContainer {
   void bars_size();
 
   Stage& stage_;
-  engine::TextureRect* icon_;
-  engine::Panel* bar_backing_;
-  engine::Panel* bar_locked_;
-  engine::Panel* bar_discovered_;
-  RichTextLabelCustomFX* name_;
-  RichTextLabelCustomFX* stats_;
+  CodexUnlockStatParts parts_;
   std::string icon_path_;
   bool bars_pending_ = false;  // set_display ran; the bars wait for the end of the frame
   bool bars_armed_ = false;    // the layout has had its pass; the next frame sizes the bars

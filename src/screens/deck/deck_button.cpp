@@ -9,6 +9,7 @@
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
 #include "engine/scene/tween.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 
@@ -32,13 +33,7 @@ DeckButton::DeckButton(Stage& stage) : engine::BaseButton("DeckButton") {
   icon->set_size(kSize);
   icon->set_mouse_filter(engine::MouseFilter::IGNORE);
 
-  deck_size_ = visual_->add_child(
-      std::make_unique<RichTextLabelCustomFX>(stage.text_services(), "DeckSize"));
-  deck_size_->set_position(kCountRect.position);
-  deck_size_->set_size(kCountRect.size);
-  deck_size_->set_font_size(36);
-  deck_size_->set_outline(8, engine::BLACK);
-  deck_size_->set_mouse_filter(engine::MouseFilter::IGNORE);
+  deck_size_ = outlined_label_add(*visual_, stage.text_services(), {36, 8}, kCountRect, "DeckSize");
 
   mouse_entered.connect(this, [this] { scale_to(hover_scale, kHoverInSeconds); });
   mouse_exited.connect(this, [this] { scale_to({1.0f, 1.0f}, kHoverOutSeconds); });

@@ -18,14 +18,14 @@ DeckViewer::DeckViewer(Stage& stage, engine::AudioServer& audio, const CardServi
     : engine::Control("DeckViewer"), stage_(stage) {
   card_scene = [&stage, &audio, cards] { return std::make_unique<Card>(stage, audio, cards); };
   set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-  blur_ = add_child(overlay_blur_make());
-  backdrop_ = add_child(overlay_backdrop_make());
-  backdrop_->set_mouse_filter(engine::MouseFilter::STOP);  // the screen below takes no clicks
-  scroll_ = add_child(std::make_unique<ScrollContainerExt>("CardsScroll"));
-  scroll_->set_horizontal_enabled(false);
-  scroll_->set_mouse_filter(engine::MouseFilter::PASS);
-  cards_ = scroll_->add_child(std::make_unique<engine::Control>("Cards"));
-  cards_->set_mouse_filter(engine::MouseFilter::PASS);
+  parts_.blur = add_child(overlay_blur_make());
+  parts_.backdrop = add_child(overlay_backdrop_make());
+  parts_.backdrop->set_mouse_filter(engine::MouseFilter::STOP);  // the screen below takes no clicks
+  parts_.scroll = add_child(std::make_unique<ScrollContainerExt>("CardsScroll"));
+  parts_.scroll->set_horizontal_enabled(false);
+  parts_.scroll->set_mouse_filter(engine::MouseFilter::PASS);
+  parts_.cards_area = parts_.scroll->add_child(std::make_unique<engine::Control>("Cards"));
+  parts_.cards_area->set_mouse_filter(engine::MouseFilter::PASS);
   stage_.canvas_resized.connect(this, [this] { fit(); });
 }
 
@@ -35,17 +35,17 @@ void DeckViewer::on_ready() {
   fit();
   if (engine::Tween* tween = create_tween()) {
     tween->set_parallel(true);
-    tween_blur_lod(*tween, *blur_, kBlurLod, kBlurSeconds);
-    tween_opacity(*tween, backdrop_, kBackdropOpacity, kBackdropSeconds);
+    tween_blur_lod(*tween, *parts_.blur, kBlurLod, kBlurSeconds);
+    tween_opacity(*tween, parts_.backdrop, kBackdropOpacity, kBackdropSeconds);
   }
 }
 
 void DeckViewer::fit() {
   const engine::Vec2 visible = stage_.viewport().get_size();
-  overlay_cover_fit(*blur_, visible);
-  overlay_cover_fit(*backdrop_, visible);
-  scroll_->set_position({});
-  scroll_->set_size(visible);
+  overlay_cover_fit(*parts_.blur, visible);
+  overlay_cover_fit(*parts_.backdrop, visible);
+  parts_.scroll->set_position({});
+  parts_.scroll->set_size(visible);
   cards_place();
 }
 
@@ -60,7 +60,7 @@ void DeckViewer::cards_set(const CardList& card_data_list) {
     std::unique_ptr<Card> made = card_scene();
     made->card_data_set(card_data);
     made->reveal_always = true;
-    Card& card = *cards_->add_child(std::move(made));
+    Card& card = *parts_.cards_area->add_child(std::move(made));
     cards[i] = engine::ObjectRef<Card>(&card);
     card_intro(card, i);
   }
@@ -93,8 +93,8 @@ void DeckViewer::cards_place() {
   const DeckLayout layout =
       deck_layout(static_cast<int>(shown.size()), stage_.viewport().get_size().x);
   for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->set_position(layout.positions[i]);
-  cards_->set_custom_minimum_size(layout.content_size);
-  cards_->set_size(layout.content_size);
+  parts_.cards_area->set_custom_minimum_size(layout.content_size);
+  parts_.cards_area->set_size(layout.content_size);
 }
 
 void DeckViewer::input(const engine::InputEvent& event) {

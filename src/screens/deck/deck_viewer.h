@@ -24,6 +24,14 @@ class ScrollContainer;
 }  // namespace engine
 class Stage;
 
+// The deck viewer's parts, made once when it is built.
+struct DeckViewerParts {
+  engine::ColorRect* blur = nullptr;
+  engine::ColorRect* backdrop = nullptr;
+  engine::ScrollContainer* scroll = nullptr;
+  engine::Control* cards_area = nullptr;
+};
+
 class DeckViewer : public engine::Control, public engine::InputListener {
  public:
   static constexpr double kBlurSeconds = 1.0;
@@ -51,10 +59,7 @@ class DeckViewer : public engine::Control, public engine::InputListener {
   std::vector<engine::ObjectRef<Card>> cards;
 
   // Parts
-  engine::ColorRect& backdrop() { return *backdrop_; }
-  engine::ColorRect& blur() { return *blur_; }
-  engine::Control& cards_area() { return *cards_; }
-  engine::ScrollContainer& scroll() { return *scroll_; }
+  const DeckViewerParts& parts() const { return parts_; }
 
   void on_ready() override;
   void input(const engine::InputEvent& event) override;
@@ -65,8 +70,5 @@ class DeckViewer : public engine::Control, public engine::InputListener {
   void card_intro(Card& card, int index);
 
   Stage& stage_;
-  engine::ColorRect* blur_ = nullptr;
-  engine::ColorRect* backdrop_ = nullptr;
-  engine::ScrollContainer* scroll_ = nullptr;
-  engine::Control* cards_ = nullptr;
+  DeckViewerParts parts_;
 };

@@ -25,7 +25,9 @@
 #include "rules/run/player_run.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/menu_style.h"
 #include "media/stage/stage.h"
 
 namespace {
@@ -81,62 +83,62 @@ Feedback::Feedback(Stage& stage, FeedbackServices services)
 Feedback::~Feedback() = default;
 
 void Feedback::parts_make() {
-  form_ = add_child(std::make_unique<engine::Control>("Form"));
-  form_->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-  form_->set_mouse_filter(engine::MouseFilter::IGNORE);
-  form_->hide();
+  parts_.form = add_child(std::make_unique<engine::Control>("Form"));
+  parts_.form->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  parts_.form->set_mouse_filter(engine::MouseFilter::IGNORE);
+  parts_.form->hide();
 
-  blur_ = form_->add_child(std::make_unique<engine::ColorRect>("Blur"));
-  blur_->set_material(std::make_shared<engine::Material>(engine::Material::Effect::BLUR));
-  blur_->set_mouse_filter(engine::MouseFilter::IGNORE);
-  blur_lod_set(*blur_, 0.0f);
-  backdrop_ = form_->add_child(std::make_unique<engine::ColorRect>("Backdrop"));
-  backdrop_->set_color(engine::BLACK);  // it takes the clicks meant for the screen below
-  opacity_set(*backdrop_, 0.0f);
+  parts_.blur = parts_.form->add_child(std::make_unique<engine::ColorRect>("Blur"));
+  parts_.blur->set_material(std::make_shared<engine::Material>(engine::Material::Effect::BLUR));
+  parts_.blur->set_mouse_filter(engine::MouseFilter::IGNORE);
+  blur_lod_set(*parts_.blur, 0.0f);
+  parts_.backdrop = parts_.form->add_child(std::make_unique<engine::ColorRect>("Backdrop"));
+  parts_.backdrop->set_color(engine::BLACK);  // it takes the clicks meant for the screen below
+  opacity_set(*parts_.backdrop, 0.0f);
 
-  panel_ = form_->add_child(std::make_unique<engine::Panel>("Panel"));
-  panel_->set_size(kPanelSize);
-  panel_->style().bg_color = engine::Color::from_rgba8(0x2b, 0x1d, 0x3a);
-  panel_->style().set_corner_radius_all(24.0f);
-  label_add(*panel_, {40.0f, 30.0f}, {kPanelSize.x - 80.0f, 60.0f}, tr("FEEDBACK_TITLE"));
+  parts_.panel = parts_.form->add_child(std::make_unique<engine::Panel>("Panel"));
+  parts_.panel->set_size(kPanelSize);
+  parts_.panel->style().bg_color = engine::Color::from_rgba8(0x2b, 0x1d, 0x3a);
+  parts_.panel->style().set_corner_radius_all(24.0f);
+  label_add(*parts_.panel, {40.0f, 30.0f}, {kPanelSize.x - 80.0f, 60.0f}, tr("FEEDBACK_TITLE"));
 
-  text_edit_ = panel_->add_child(std::make_unique<engine::TextEdit>("TextEdit"));
-  text_edit_->set_position(kTextRect);
-  text_edit_->set_size(kTextSize);
-  text_edit_->text_changed.connect(this, [this] { text_changed(); });
-  text_label_ = label_add(*text_edit_, {12.0f, 8.0f}, kTextSize - engine::Vec2(24.0f, 16.0f), "");
+  parts_.text_edit = parts_.panel->add_child(std::make_unique<engine::TextEdit>("TextEdit"));
+  parts_.text_edit->set_position(kTextRect);
+  parts_.text_edit->set_size(kTextSize);
+  parts_.text_edit->text_changed.connect(this, [this] { text_changed(); });
+  parts_.text_label =
+      label_add(*parts_.text_edit, {12.0f, 8.0f}, kTextSize - engine::Vec2(24.0f, 16.0f), "");
 
-  screenshot_box_ = box_add("Screenshot", {40.0f, 520.0f}, "FEEDBACK_SCREENSHOT");
-  save_files_box_ = box_add("SaveFiles", {520.0f, 520.0f}, "FEEDBACK_SAVE_FILES");
+  parts_.screenshot_box = box_add("Screenshot", {40.0f, 520.0f}, "FEEDBACK_SCREENSHOT");
+  parts_.save_files_box = box_add("SaveFiles", {520.0f, 520.0f}, "FEEDBACK_SAVE_FILES");
 
   const float buttons_y = kPanelSize.y - kButtonSize.y - 40.0f;
-  close_button_ = button_add(*panel_, "Close", {40.0f, buttons_y}, "FEEDBACK_CLOSE");
-  close_button_->pressed.connect(this, [this] { close(); });
-  community_button_ = button_add(*panel_, "Community", {360.0f, buttons_y}, "FEEDBACK_COMMUNITY");
-  community_button_->pressed.connect(this, [this] { social_invite(); });
-  send_ = button_add(*panel_, "Send", {680.0f, buttons_y}, "FEEDBACK_SEND");
-  send_->pressed.connect(this, [this] { feedback_send(); });
+  parts_.close_button = button_add(*parts_.panel, "Close", {40.0f, buttons_y}, "FEEDBACK_CLOSE");
+  parts_.close_button->pressed.connect(this, [this] { close(); });
+  parts_.community_button =
+      button_add(*parts_.panel, "Community", {360.0f, buttons_y}, "FEEDBACK_COMMUNITY");
+  parts_.community_button->pressed.connect(this, [this] { social_invite(); });
+  parts_.send = button_add(*parts_.panel, "Send", {680.0f, buttons_y}, "FEEDBACK_SEND");
+  parts_.send->pressed.connect(this, [this] { feedback_send(); });
 
-  popup_ = form_->add_child(std::make_unique<engine::Panel>("FeedbackPopup"));
-  popup_->set_size(kPopupSize);
-  popup_->style().bg_color = engine::Color::from_rgba8(0x3b, 0x2a, 0x4f);
-  popup_->style().set_corner_radius_all(24.0f);
-  popup_->hide();
-  title_ = label_add(*popup_, {40.0f, 30.0f}, {kPopupSize.x - 80.0f, 60.0f}, "");
-  body_ = label_add(*popup_, {40.0f, 100.0f}, {kPopupSize.x - 80.0f, 180.0f}, "");
-  popup_confirm_ =
-      button_add(*popup_, "Confirm", {(kPopupSize.x - kButtonSize.x) / 2, 300.0f}, "FEEDBACK_OK");
-  popup_confirm_->pressed.connect(this, [this] { popup_confirm(); });
+  parts_.feedback_popup = parts_.form->add_child(std::make_unique<engine::Panel>("FeedbackPopup"));
+  parts_.feedback_popup->set_size(kPopupSize);
+  parts_.feedback_popup->style().bg_color = engine::Color::from_rgba8(0x3b, 0x2a, 0x4f);
+  parts_.feedback_popup->style().set_corner_radius_all(24.0f);
+  parts_.feedback_popup->hide();
+  parts_.title =
+      label_add(*parts_.feedback_popup, {40.0f, 30.0f}, {kPopupSize.x - 80.0f, 60.0f}, "");
+  parts_.body =
+      label_add(*parts_.feedback_popup, {40.0f, 100.0f}, {kPopupSize.x - 80.0f, 180.0f}, "");
+  parts_.popup_confirm_button =
+      button_add(*parts_.feedback_popup, "Confirm", {(kPopupSize.x - kButtonSize.x) / 2, 300.0f},
+                 "FEEDBACK_OK");
+  parts_.popup_confirm_button->pressed.connect(this, [this] { popup_confirm(); });
 }
 
 engine::RichTextLabel* Feedback::label_add(engine::Control& parent, engine::Vec2 position,
                                            engine::Vec2 size, const std::string& text) {
-  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
-  label->set_position(position);
-  label->set_size(size);
-  label->set_font_size(kFontSize);
-  label->set_outline(6, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
+  auto* label = outlined_label_add(parent, stage_.text_services(), {kFontSize}, {position, size});
   label->set_text(text);
   return label;
 }
@@ -148,20 +150,17 @@ ButtonExt* Feedback::button_add(engine::Control& parent, const std::string& name
   button->set_position(position);
   button->set_size(kButtonSize);
   button->set_pivot_offset(kButtonSize * 0.5f);
-  engine::StyleBox style;
-  style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
-  style.set_corner_radius_all(16.0f);
-  button->set_style(engine::BaseButton::DrawMode::NORMAL, style);
+  button->set_style(engine::BaseButton::DrawMode::NORMAL, menu_box_style(kMenuButtonColour));
   caption_set(*label_add(*button, {}, kButtonSize, ""), tr(text_key), kButtonSize);
   return button;
 }
 
 engine::CheckButton* Feedback::box_add(const std::string& name, engine::Vec2 position,
                                        const std::string& text_key) {
-  auto* box = panel_->add_child(std::make_unique<engine::CheckButton>(name));
+  auto* box = parts_.panel->add_child(std::make_unique<engine::CheckButton>(name));
   box->set_position(position);
   box->set_size(kBoxSize);
-  label_add(*panel_, position + engine::Vec2(kBoxSize.x + 16.0f, 4.0f), {380.0f, kBoxSize.y},
+  label_add(*parts_.panel, position + engine::Vec2(kBoxSize.x + 16.0f, 4.0f), {380.0f, kBoxSize.y},
             tr(text_key));
   return box;
 }
@@ -174,16 +173,16 @@ void Feedback::on_enter_tree() {
 void Feedback::backdrop_fit() {
   const engine::Vec2 overhang{kBackdropOverhang, kBackdropOverhang};
   const engine::Vec2 size = stage_.viewport().get_size();
-  for (engine::ColorRect* cover : {blur_, backdrop_}) {
+  for (engine::ColorRect* cover : {parts_.blur, parts_.backdrop}) {
     cover->set_position(-overhang);
     cover->set_size(size + overhang * 2.0f);
   }
-  panel_->set_position((size - kPanelSize) * 0.5f);
-  popup_->set_position((size - kPopupSize) * 0.5f);
+  parts_.panel->set_position((size - kPanelSize) * 0.5f);
+  parts_.feedback_popup->set_position((size - kPopupSize) * 0.5f);
 }
 
 bool Feedback::is_shown() const {
-  return form_->is_visible();
+  return parts_.form->is_visible();
 }
 
 void Feedback::unhandled_input(const engine::InputEvent& event) {
@@ -195,15 +194,15 @@ void Feedback::unhandled_input(const engine::InputEvent& event) {
 
 void Feedback::display() {
   screenshot_take();
-  form_->show();
-  blur_lod_set(*blur_, 0.0f);
-  opacity_set(*backdrop_, 0.0f);
+  parts_.form->show();
+  blur_lod_set(*parts_.blur, 0.0f);
+  opacity_set(*parts_.backdrop, 0.0f);
   engine::Tween* tween = create_tween();
   tween->set_parallel(true);
-  engine::ColorRect* blur = blur_;
+  engine::ColorRect* blur = parts_.blur;
   tween->tween_method<float>([blur](float lod) { blur_lod_set(*blur, lod); }, 0.0f, kBlurLod,
                              kBlurFade);
-  tween_opacity(*tween, backdrop_, kBackdropOpacity, kBackdropFade);
+  tween_opacity(*tween, parts_.backdrop, kBackdropOpacity, kBackdropFade);
 }
 
 void Feedback::screenshot_take() {
@@ -220,28 +219,28 @@ void Feedback::screenshot_take() {
 }
 
 void Feedback::text_changed() {
-  text_label_->set_text(text_edit_->get_text());
-  send_->set_disabled(sending_ || text_edit_->get_text().empty());
+  parts_.text_label->set_text(parts_.text_edit->get_text());
+  parts_.send->set_disabled(sending_ || parts_.text_edit->get_text().empty());
 }
 
 void Feedback::controls_enable(bool enabled) {
-  send_->set_disabled(!enabled || text_edit_->get_text().empty());
-  text_edit_->editable = enabled;
-  screenshot_box_->set_disabled(!enabled);
-  save_files_box_->set_disabled(!enabled);
+  parts_.send->set_disabled(!enabled || parts_.text_edit->get_text().empty());
+  parts_.text_edit->editable = enabled;
+  parts_.screenshot_box->set_disabled(!enabled);
+  parts_.save_files_box->set_disabled(!enabled);
 }
 
 void Feedback::feedback_send() {
-  if (sending_ || text_edit_->get_text().empty()) return;
+  if (sending_ || parts_.text_edit->get_text().empty()) return;
   sending_ = true;
   controls_enable(false);
 
   std::vector<FeedbackAttachment> attachments;
-  if (screenshot_box_->is_pressed() && !screenshot.empty()) {
+  if (parts_.screenshot_box->is_pressed() && !screenshot.empty()) {
     attachments.push_back(
         {"screenshot.jpg", "image/jpg", engine::http_body_from_bytes(screenshot)});
   }
-  if (save_files_box_->is_pressed()) {
+  if (parts_.save_files_box->is_pressed()) {
     if (auto profile = file_bytes(services_.profile->profile_path())) {
       attachments.push_back({"profile.json", "application/octet-stream", std::move(*profile)});
     }
@@ -251,7 +250,7 @@ void Feedback::feedback_send() {
       }
     }
   }
-  const bool multipart = screenshot_box_->is_pressed() || save_files_box_->is_pressed();
+  const bool multipart = parts_.screenshot_box->is_pressed() || parts_.save_files_box->is_pressed();
   if (url.empty()) {
     // Nowhere to send to: the player hears at once.
     engine::HttpResponse nowhere;
@@ -260,25 +259,25 @@ void Feedback::feedback_send() {
     return;
   }
   services_.http->post(
-      feedback_request(url, request_headers, text_edit_->get_text(), multipart, attachments),
+      feedback_request(url, request_headers, parts_.text_edit->get_text(), multipart, attachments),
       [this](const engine::HttpResponse& response) { request_completed(response); }, this);
 }
 
 void Feedback::request_completed(const engine::HttpResponse& response) {
   success = response.succeeded() && response.status >= 200 && response.status <= 299;
   const std::string key = success ? "FEEDBACK_SEND_SUCCESS" : "FEEDBACK_SEND_FAILURE";
-  title_->set_text("[center]" + tr(key) + "[/center]");
-  body_->set_text("[center]" + tr(key + "_DESC") + "[/center]");
-  popup_->show();
+  parts_.title->set_text("[center]" + tr(key) + "[/center]");
+  parts_.body->set_text("[center]" + tr(key + "_DESC") + "[/center]");
+  parts_.feedback_popup->show();
 }
 
 void Feedback::popup_confirm() {
   sending_ = false;
-  popup_->hide();
+  parts_.feedback_popup->hide();
   if (success) {
-    text_edit_->set_text("");
-    screenshot_box_->set_pressed_no_signal(false);
-    save_files_box_->set_pressed_no_signal(false);
+    parts_.text_edit->set_text("");
+    parts_.screenshot_box->set_pressed_no_signal(false);
+    parts_.save_files_box->set_pressed_no_signal(false);
     success = false;
     text_changed();
     close();
@@ -287,7 +286,7 @@ void Feedback::popup_confirm() {
 }
 
 void Feedback::close() {
-  form_->hide();
+  parts_.form->hide();
 }
 
 void Feedback::social_invite() {

@@ -56,6 +56,26 @@ struct FeedbackServices {
 // The screenshot as it is sent: at most 1920 pixels wide, as JPEG.
 std::vector<std::uint8_t> feedback_screenshot_encode(const engine::Image& picture);
 
+// The feedback screen's parts, made once when it is built: the form and the popup that
+// answers a sending.
+struct FeedbackParts {
+  engine::Control* form = nullptr;
+  engine::ColorRect* blur = nullptr;
+  engine::ColorRect* backdrop = nullptr;
+  engine::Panel* panel = nullptr;
+  engine::TextEdit* text_edit = nullptr;
+  engine::RichTextLabel* text_label = nullptr;
+  engine::CheckButton* screenshot_box = nullptr;
+  engine::CheckButton* save_files_box = nullptr;
+  ButtonExt* send = nullptr;
+  ButtonExt* close_button = nullptr;
+  ButtonExt* community_button = nullptr;
+  engine::Panel* feedback_popup = nullptr;
+  engine::RichTextLabel* title = nullptr;
+  engine::RichTextLabel* body = nullptr;
+  ButtonExt* popup_confirm_button = nullptr;
+};
+
 class Feedback : public engine::CanvasLayer, public engine::InputListener {
  public:
   static constexpr int kLayer = 90;  // above the tooltips, below the transition's white
@@ -83,18 +103,7 @@ class Feedback : public engine::CanvasLayer, public engine::InputListener {
   bool is_sending() const { return sending_; }
 
   // Parts
-  engine::ColorRect& blur() { return *blur_; }
-  engine::ColorRect& backdrop() { return *backdrop_; }
-  engine::TextEdit& text_edit() { return *text_edit_; }
-  engine::CheckButton& screenshot_box() { return *screenshot_box_; }
-  engine::CheckButton& save_files_box() { return *save_files_box_; }
-  ButtonExt& send() { return *send_; }
-  ButtonExt& close_button() { return *close_button_; }
-  ButtonExt& community_button() { return *community_button_; }
-  engine::Panel& feedback_popup() { return *popup_; }
-  engine::RichTextLabel& title() { return *title_; }
-  engine::RichTextLabel& body() { return *body_; }
-  ButtonExt& popup_confirm_button() { return *popup_confirm_; }
+  const FeedbackParts& parts() const { return parts_; }
 
   void on_enter_tree() override;
   void unhandled_input(const engine::InputEvent& event) override;
@@ -115,19 +124,5 @@ class Feedback : public engine::CanvasLayer, public engine::InputListener {
   Stage& stage_;
   FeedbackServices services_;
   bool sending_ = false;
-  engine::Control* form_ = nullptr;
-  engine::ColorRect* blur_ = nullptr;
-  engine::ColorRect* backdrop_ = nullptr;
-  engine::Panel* panel_ = nullptr;
-  engine::TextEdit* text_edit_ = nullptr;
-  engine::RichTextLabel* text_label_ = nullptr;
-  engine::CheckButton* screenshot_box_ = nullptr;
-  engine::CheckButton* save_files_box_ = nullptr;
-  ButtonExt* send_ = nullptr;
-  ButtonExt* close_button_ = nullptr;
-  ButtonExt* community_button_ = nullptr;
-  engine::Panel* popup_ = nullptr;
-  engine::RichTextLabel* title_ = nullptr;
-  engine::RichTextLabel* body_ = nullptr;
-  ButtonExt* popup_confirm_ = nullptr;
+  FeedbackParts parts_;
 };

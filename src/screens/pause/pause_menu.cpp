@@ -6,7 +6,6 @@
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
-#include "engine/gfx/style_box.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
@@ -17,7 +16,9 @@
 #include "views/screen/overlay_cover.h"
 #include "views/widgets/button_ext.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/menu_style.h"
 #include "media/stage/stage.h"
 #include "screens/transition/transition.h"
 
@@ -37,12 +38,7 @@ std::string tr(const std::string& key) {
 
 RichTextLabelCustomFX& label_make(engine::Node& parent, Stage& stage, const char* name,
                                   int font_size) {
-  auto* label =
-      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
-  label->set_font_size(font_size);
-  label->set_outline(8, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return *label;
+  return *outlined_label_add(parent, stage.text_services(), {font_size, 8}, name);
 }
 
 }  // namespace
@@ -63,46 +59,43 @@ PauseMenu::PauseMenu(Stage& stage, InputExt& input_ext, engine::AudioServer& aud
 PauseMenu::~PauseMenu() = default;
 
 void PauseMenu::parts_make(Stage& stage, InputExt& input_ext, engine::AudioServer& audio) {
-  blur_ = add_child(overlay_blur_make());
-  backdrop_ = add_child(overlay_backdrop_make());
+  parts_.blur = add_child(overlay_blur_make());
+  parts_.backdrop = add_child(overlay_backdrop_make());
 
-  content_ = add_child(std::make_unique<engine::Control>("Content"));
-  content_->set_position(kContentRect.position);
-  content_->set_size(kContentRect.size);
-  content_->set_mouse_filter(engine::MouseFilter::IGNORE);
-  opacity_set(*content_, 0.0f);
-  RichTextLabelCustomFX& title = label_make(*content_, stage, "Title", 72);
+  parts_.content = add_child(std::make_unique<engine::Control>("Content"));
+  parts_.content->set_position(kContentRect.position);
+  parts_.content->set_size(kContentRect.size);
+  parts_.content->set_mouse_filter(engine::MouseFilter::IGNORE);
+  opacity_set(*parts_.content, 0.0f);
+  RichTextLabelCustomFX& title = label_make(*parts_.content, stage, "Title", 72);
   title.set_size({kContentRect.size.x, 120.0f});
   title.set_text("[center]" + RichText::process_all(tr("PAUSE_MENU_TITLE")) + "[/center]");
-  feedback_button_ = &button_make(stage, input_ext, audio, "FeedbackButton", "PAUSE_MENU_FEEDBACK",
-                                  {50.0f, kButtonsTop});
-  feedback_button_->pressed.connect(this, [this] {
+  parts_.feedback_button = &button_make(stage, input_ext, audio, "FeedbackButton",
+                                        "PAUSE_MENU_FEEDBACK", {50.0f, kButtonsTop});
+  parts_.feedback_button->pressed.connect(this, [this] {
     if (buttons_active()) send_feedback();
   });
-  exit_button_ = &button_make(stage, input_ext, audio, "ExitButton", "PAUSE_MENU_EXIT",
-                              {50.0f, kButtonsTop + kButtonsGap});
-  exit_button_->pressed.connect(this, [this] {
+  parts_.exit_button = &button_make(stage, input_ext, audio, "ExitButton", "PAUSE_MENU_EXIT",
+                                    {50.0f, kButtonsTop + kButtonsGap});
+  parts_.exit_button->pressed.connect(this, [this] {
     if (buttons_active()) exit_to_main_menu();
   });
 
-  glossary_ = &label_make(*this, stage, "Glossary", 30);
-  glossary_->set_size(kGlossaryRect.size);
+  parts_.glossary = &label_make(*this, stage, "Glossary", 30);
+  parts_.glossary->set_size(kGlossaryRect.size);
   glossary_rest_ = kGlossaryRect.position;
-  glossary_->set_position(glossary_rest_ + engine::Vec2{kGlossarySlide, 0.0f});
+  parts_.glossary->set_position(glossary_rest_ + engine::Vec2{kGlossarySlide, 0.0f});
 }
 
 ButtonExt& PauseMenu::button_make(Stage& stage, InputExt& input_ext, engine::AudioServer& audio,
                                   const char* name, const char* text_key, engine::Vec2 position) {
-  auto* button =
-      content_->add_child(std::make_unique<ButtonExt>(input_ext, audio, stage.textures(), name));
+  auto* button = parts_.content->add_child(
+      std::make_unique<ButtonExt>(input_ext, audio, stage.textures(), name));
   button->set_position(position);
   button->set_size(kButtonSize);
   button->set_pivot_offset(kButtonSize * 0.5f);
   button->set_focus_mode(engine::FocusMode::ALL);
-  engine::StyleBox style;
-  style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
-  style.set_corner_radius_all(16.0f);
-  button->set_style(engine::BaseButton::DrawMode::NORMAL, style);
+  button->set_style(engine::BaseButton::DrawMode::NORMAL, menu_box_style(kMenuButtonColour));
   RichTextLabelCustomFX& label = label_make(*button, stage, "Label", 36);
   label.set_position({0.0f, kButtonLabelTop});
   label.set_size({kButtonSize.x, kButtonSize.y - kButtonLabelTop});
@@ -112,14 +105,14 @@ ButtonExt& PauseMenu::button_make(Stage& stage, InputExt& input_ext, engine::Aud
 
 void PauseMenu::on_ready() {
   if (!main_menu_path) engine::log_error("[pause_menu] no main menu to go back to");
-  glossary_->set_text(RichText::process_all(tr("GLOSSARY")));
+  parts_.glossary->set_text(RichText::process_all(tr("GLOSSARY")));
   backdrop_fit();
 }
 
 void PauseMenu::backdrop_fit() {
   const engine::Vec2 visible = stage_.viewport().get_size();
-  overlay_cover_fit(*blur_, visible);
-  overlay_cover_fit(*backdrop_, visible);
+  overlay_cover_fit(*parts_.blur, visible);
+  overlay_cover_fit(*parts_.backdrop, visible);
 }
 
 void PauseMenu::unhandled_input(const engine::InputEvent& event) {
@@ -133,7 +126,7 @@ void PauseMenu::unhandled_input(const engine::InputEvent& event) {
     if (pad->button != engine::GAMEPAD_START || !pad->pressed) return;
     event.set_handled();
     pause_menu_toggle();
-    exit_button_->grab_focus();
+    parts_.exit_button->grab_focus();
   }
 }
 
@@ -157,12 +150,12 @@ void PauseMenu::display() {
   show();
   engine::Tween* tween = fade_start();
   if (!tween) return;
-  tween_opacity(*tween, content_, 1.0f, kDisplaySeconds);
-  tween_blur_lod(*tween, *blur_, kBlurLod, kDisplaySeconds);
-  tween_opacity(*tween, backdrop_, kBackdropOpacity, kDisplaySeconds);
+  tween_opacity(*tween, parts_.content, 1.0f, kDisplaySeconds);
+  tween_blur_lod(*tween, *parts_.blur, kBlurLod, kDisplaySeconds);
+  tween_opacity(*tween, parts_.backdrop, kBackdropOpacity, kDisplaySeconds);
   tween
-      ->tween_property(glossary_, &engine::Control::get_position, &engine::Control::set_position,
-                       glossary_rest_, kDisplaySeconds)
+      ->tween_property(parts_.glossary, &engine::Control::get_position,
+                       &engine::Control::set_position, glossary_rest_, kDisplaySeconds)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
 }
@@ -174,11 +167,12 @@ void PauseMenu::back_to_game() {
     hide();
     return;
   }
-  tween_opacity(*tween, content_, 0.0f, kHideSeconds);
-  tween_blur_lod(*tween, *blur_, 0.0f, kHideSeconds);
-  tween_opacity(*tween, backdrop_, 0.0f, kHideSeconds);
+  tween_opacity(*tween, parts_.content, 0.0f, kHideSeconds);
+  tween_blur_lod(*tween, *parts_.blur, 0.0f, kHideSeconds);
+  tween_opacity(*tween, parts_.backdrop, 0.0f, kHideSeconds);
   tween
-      ->tween_property(glossary_, &engine::Control::get_position, &engine::Control::set_position,
+      ->tween_property(parts_.glossary, &engine::Control::get_position,
+                       &engine::Control::set_position,
                        glossary_rest_ + engine::Vec2{kGlossarySlide, 0.0f}, kHideSeconds)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
@@ -215,7 +209,7 @@ void PauseMenu::exit_to_main_menu() {
 }
 
 bool PauseMenu::buttons_active() const {
-  return opacity_of(*content_) > kButtonsActiveOpacity;
+  return opacity_of(*parts_.content) > kButtonsActiveOpacity;
 }
 
 void PauseMenu::paused_set(bool paused_now) {

@@ -32,6 +32,16 @@ class RichTextLabelCustomFX;
 class Stage;
 class Transition;
 
+// The pause menu's parts, made once when it is built.
+struct PauseMenuParts {
+  engine::ColorRect* blur = nullptr;
+  engine::ColorRect* backdrop = nullptr;
+  engine::Control* content = nullptr;
+  RichTextLabelCustomFX* glossary = nullptr;
+  ButtonExt* feedback_button = nullptr;
+  ButtonExt* exit_button = nullptr;
+};
+
 class PauseMenu : public engine::Control, public engine::InputListener {
  public:
   static constexpr double kDisplaySeconds = 0.25;
@@ -60,12 +70,7 @@ class PauseMenu : public engine::Control, public engine::InputListener {
   void exit_to_main_menu();
 
   // Parts
-  engine::Control& content() { return *content_; }
-  RichTextLabelCustomFX& glossary() { return *glossary_; }
-  ButtonExt& feedback_button() { return *feedback_button_; }
-  ButtonExt& exit_button() { return *exit_button_; }
-  engine::ColorRect& backdrop() { return *backdrop_; }
-  engine::ColorRect& blur() { return *blur_; }
+  const PauseMenuParts& parts() const { return parts_; }
   // Where the glossary rests while the menu shows.
   engine::Vec2 glossary_rest() const { return glossary_rest_; }
   // The menu's buttons act only once its content has faded in.
@@ -89,12 +94,7 @@ class PauseMenu : public engine::Control, public engine::InputListener {
 
   Stage& stage_;
   Transition& transition_;
-  engine::ColorRect* blur_ = nullptr;
-  engine::ColorRect* backdrop_ = nullptr;
-  engine::Control* content_ = nullptr;
-  RichTextLabelCustomFX* glossary_ = nullptr;
-  ButtonExt* feedback_button_ = nullptr;
-  ButtonExt* exit_button_ = nullptr;
+  PauseMenuParts parts_;
   engine::Vec2 glossary_rest_;
   engine::ObjectRef<engine::Tween> fade_tween_;
 };

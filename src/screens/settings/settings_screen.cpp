@@ -20,6 +20,7 @@
 #include "rules/profile/player_profile.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "rules/settings/settings_window.h"
 #include "media/stage/stage.h"
@@ -54,54 +55,58 @@ void SettingsScreen::parts_make() {
   auto* column = add_child(std::make_unique<engine::VBoxContainer>("Rows"));
   column->set_separation(kRowSeparation);
   column->set_alignment(engine::BoxContainer::Alignment::CENTER);
-  content_ = column;
+  parts_.content = column;
 
-  fullscreen_row_ = row_add("FullscreenRow", "SETTINGS_FULLSCREEN");
-  fullscreen_ = fullscreen_row_->add_child(std::make_unique<engine::CheckButton>("Fullscreen"));
-  fullscreen_->set_custom_minimum_size(kControlSize);
+  parts_.fullscreen_row = row_add("FullscreenRow", "SETTINGS_FULLSCREEN");
+  parts_.fullscreen =
+      parts_.fullscreen_row->add_child(std::make_unique<engine::CheckButton>("Fullscreen"));
+  parts_.fullscreen->set_custom_minimum_size(kControlSize);
 
-  resolution_row_ = row_add("ResolutionRow", "SETTINGS_RESOLUTION");
-  resolution_ = resolution_row_->add_child(std::make_unique<engine::OptionButton>("Resolution"));
-  option_label_follow(*resolution_);
+  parts_.resolution_row = row_add("ResolutionRow", "SETTINGS_RESOLUTION");
+  parts_.resolution =
+      parts_.resolution_row->add_child(std::make_unique<engine::OptionButton>("Resolution"));
+  option_label_follow(*parts_.resolution);
 
-  power_saving_row_ = row_add("PowerSavingRow", "SETTINGS_POWER_SAVING");
-  power_saving_ =
-      power_saving_row_->add_child(std::make_unique<engine::CheckButton>("PowerSaving"));
-  power_saving_->set_custom_minimum_size(kControlSize);
+  parts_.power_saving_row = row_add("PowerSavingRow", "SETTINGS_POWER_SAVING");
+  parts_.power_saving =
+      parts_.power_saving_row->add_child(std::make_unique<engine::CheckButton>("PowerSaving"));
+  parts_.power_saving->set_custom_minimum_size(kControlSize);
 
-  language_ = row_add("LanguageRow", "SETTINGS_LANGUAGE")
-                  ->add_child(std::make_unique<engine::OptionButton>("Language"));
-  option_label_follow(*language_);
+  parts_.language = row_add("LanguageRow", "SETTINGS_LANGUAGE")
+                        ->add_child(std::make_unique<engine::OptionButton>("Language"));
+  option_label_follow(*parts_.language);
 
-  music_ =
+  parts_.music =
       row_add("MusicRow", "SETTINGS_MUSIC")->add_child(std::make_unique<engine::HSlider>("Music"));
-  music_->set_custom_minimum_size(kControlSize);
-  sound_ =
+  parts_.music->set_custom_minimum_size(kControlSize);
+  parts_.sound =
       row_add("SoundRow", "SETTINGS_SOUND")->add_child(std::make_unique<engine::HSlider>("Sound"));
-  sound_->set_custom_minimum_size(kControlSize);
+  parts_.sound->set_custom_minimum_size(kControlSize);
 
-  discovery_row_ = row_add("DiscoveryRow", "SETTINGS_DISCOVERY");
-  discovery_ = discovery_row_->add_child(std::make_unique<engine::CheckButton>("Discovery"));
-  discovery_->set_custom_minimum_size(kControlSize);
+  parts_.discovery_row = row_add("DiscoveryRow", "SETTINGS_DISCOVERY");
+  parts_.discovery =
+      parts_.discovery_row->add_child(std::make_unique<engine::CheckButton>("Discovery"));
+  parts_.discovery->set_custom_minimum_size(kControlSize);
 
   auto* tutorials_row = column->add_child(std::make_unique<engine::HBoxContainer>("TutorialsRow"));
   tutorials_row->set_alignment(engine::BoxContainer::Alignment::CENTER);
-  reset_tutorials_button_ =
+  parts_.reset_tutorials_button =
       button_add(*tutorials_row, "ResetTutorials", "SETTINGS_RESET_TUTORIALS");
 
   auto* reset_profile_row =
       column->add_child(std::make_unique<engine::HBoxContainer>("ResetProfileRow"));
   reset_profile_row->set_alignment(engine::BoxContainer::Alignment::CENTER);
-  reset_profile_row_ = reset_profile_row;
-  reset_profile_button_ = button_add(*reset_profile_row, "ResetProfile", "SETTINGS_RESET_PROFILE");
+  parts_.reset_profile_row = reset_profile_row;
+  parts_.reset_profile_button =
+      button_add(*reset_profile_row, "ResetProfile", "SETTINGS_RESET_PROFILE");
 
   auto* back_row = column->add_child(std::make_unique<engine::HBoxContainer>("BackRow"));
   back_row->set_alignment(engine::BoxContainer::Alignment::CENTER);
-  back_button_ = button_add(*back_row, "Back", "SETTINGS_BACK");
+  parts_.back_button = button_add(*back_row, "Back", "SETTINGS_BACK");
 }
 
 engine::Control* SettingsScreen::row_add(const std::string& name, const std::string& text_key) {
-  auto* row = content_->add_child(std::make_unique<engine::HBoxContainer>(name));
+  auto* row = parts_.content->add_child(std::make_unique<engine::HBoxContainer>(name));
   row->set_alignment(engine::BoxContainer::Alignment::CENTER);
   engine::RichTextLabel* label = label_add(*row, text_key, {});
   label->set_custom_minimum_size({kLabelWidth, 0.0f});
@@ -113,10 +118,7 @@ engine::Control* SettingsScreen::row_add(const std::string& name, const std::str
 engine::RichTextLabel* SettingsScreen::label_add(engine::Control& parent,
                                                  const std::string& text_key,
                                                  engine::Vec2 caption_box) {
-  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage_.text_services()));
-  label->set_font_size(kFontSize);
-  label->set_outline(6, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
+  auto* label = outlined_label_add(parent, stage_.text_services(), {kFontSize});
   if (!text_key.empty()) translated_.push_back({label, text_key, caption_box});
   return label;
 }
@@ -156,14 +158,14 @@ void SettingsScreen::texts_update() {
 void SettingsScreen::rows_show() {
   const Platform& platform = *services_.platform;
   if (platform.fullscreen_only() || platform.platform() == "web") {
-    fullscreen_row_->hide();
-    resolution_row_->hide();
+    parts_.fullscreen_row->hide();
+    parts_.resolution_row->hide();
   } else {
-    power_saving_row_->hide();
+    parts_.power_saving_row->hide();
     resolution_fill();
   }
-  if (!services_.editor_build) reset_profile_row_->hide();
-  discovery_row_->set_visible(services_.settings->translator);
+  if (!services_.editor_build) parts_.reset_profile_row->hide();
+  parts_.discovery_row->set_visible(services_.settings->translator);
 }
 
 void SettingsScreen::resolution_fill() {
@@ -176,48 +178,48 @@ void SettingsScreen::resolution_fill() {
   }
   const WindowRect rect = window->get_rect();
   const ResolutionList list = resolution_list_make(screens, {rect.width, rect.height});
-  resolution_->clear();
+  parts_.resolution->clear();
   resolution_sizes_.clear();
   for (const ResolutionEntry& entry : list.entries) {
-    resolution_->add_item(entry.text, entry.text);
+    parts_.resolution->add_item(entry.text, entry.text);
     resolution_sizes_.push_back(entry.size);
   }
-  resolution_->select(list.selected);
+  parts_.resolution->select(list.selected);
 }
 
 void SettingsScreen::language_fill() {
-  language_->clear();
+  parts_.language->clear();
   for (const LanguageEntry& entry : language_list_make(*services_.translations)) {
-    language_->add_item(entry.name, entry.locale);
+    parts_.language->add_item(entry.name, entry.locale);
     if (entry.locale == services_.settings->locale) {
-      language_->select(language_->get_item_count() - 1);
+      parts_.language->select(parts_.language->get_item_count() - 1);
     }
   }
 }
 
 void SettingsScreen::values_show() {
   const PlayerSettings& settings = *services_.settings;
-  fullscreen_->set_pressed_no_signal(settings.fullscreen);
-  resolution_->set_disabled(settings.fullscreen);
-  power_saving_->set_pressed_no_signal(settings.power_saving);
-  music_->set_value_no_signal(settings.music);
-  sound_->set_value_no_signal(settings.sound);
-  discovery_->set_pressed_no_signal(settings.discovery);
+  parts_.fullscreen->set_pressed_no_signal(settings.fullscreen);
+  parts_.resolution->set_disabled(settings.fullscreen);
+  parts_.power_saving->set_pressed_no_signal(settings.power_saving);
+  parts_.music->set_value_no_signal(settings.music);
+  parts_.sound->set_value_no_signal(settings.sound);
+  parts_.discovery->set_pressed_no_signal(settings.discovery);
 }
 
 void SettingsScreen::controls_connect() {
-  fullscreen_->toggled.connect(this, [this](bool on) { set_fullscreen(on); });
-  resolution_->item_selected.connect(this, [this](int index) { set_resolution(index); });
-  language_->item_selected.connect(this, [this](int index) { set_language(index); });
-  power_saving_->toggled.connect(this, [this](bool on) { set_power_saving(on); });
-  music_->value_changed.connect(this, [this](double value) { set_music_volume(value); });
-  sound_->value_changed.connect(this, [this](double value) { set_sound_volume(value); });
-  music_->drag_ended.connect(this, [this](bool changed) { save_if_changed(changed); });
-  sound_->drag_ended.connect(this, [this](bool changed) { save_if_changed(changed); });
-  discovery_->toggled.connect(this, [this](bool on) { set_discovery(on); });
-  reset_tutorials_button_->pressed.connect(this, [this] { reset_tutorials(); });
-  reset_profile_button_->pressed.connect(this, [this] { reset_profile(); });
-  back_button_->pressed.connect(this, [this] { back(); });
+  parts_.fullscreen->toggled.connect(this, [this](bool on) { set_fullscreen(on); });
+  parts_.resolution->item_selected.connect(this, [this](int index) { set_resolution(index); });
+  parts_.language->item_selected.connect(this, [this](int index) { set_language(index); });
+  parts_.power_saving->toggled.connect(this, [this](bool on) { set_power_saving(on); });
+  parts_.music->value_changed.connect(this, [this](double value) { set_music_volume(value); });
+  parts_.sound->value_changed.connect(this, [this](double value) { set_sound_volume(value); });
+  parts_.music->drag_ended.connect(this, [this](bool changed) { save_if_changed(changed); });
+  parts_.sound->drag_ended.connect(this, [this](bool changed) { save_if_changed(changed); });
+  parts_.discovery->toggled.connect(this, [this](bool on) { set_discovery(on); });
+  parts_.reset_tutorials_button->pressed.connect(this, [this] { reset_tutorials(); });
+  parts_.reset_profile_button->pressed.connect(this, [this] { reset_profile(); });
+  parts_.back_button->pressed.connect(this, [this] { back(); });
 }
 
 // With focus navigation the pointer is left alone and the focus goes back where it was;
@@ -225,7 +227,7 @@ void SettingsScreen::controls_connect() {
 void SettingsScreen::input_device_apply() {
   if (services_.input_ext->gui_focus()) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
-    engine::Control* target = last_focus.get() ? last_focus.get() : fullscreen_;
+    engine::Control* target = last_focus.get() ? last_focus.get() : parts_.fullscreen;
     target->grab_focus();
     return;
   }
@@ -241,14 +243,14 @@ void SettingsScreen::set_fullscreen(bool on) {
   PlayerSettings& settings = *services_.settings;
   if (SettingsWindow* window = services_.window) {
     window->set_fullscreen(on);
-    const int index = resolution_->get_selected();
+    const int index = parts_.resolution->get_selected();
     if (!on && index >= 0 && index < static_cast<int>(resolution_sizes_.size())) {
       const WindowSize size = resolution_sizes_[static_cast<std::size_t>(index)];
       window->set_size(size.width, size.height);
       window->center();
     }
   }
-  resolution_->set_disabled(on);
+  parts_.resolution->set_disabled(on);
   settings.fullscreen = on;
   settings.queue_save();
 }
@@ -265,7 +267,7 @@ void SettingsScreen::set_resolution(int index) {
 }
 
 void SettingsScreen::set_language(int index) {
-  const std::string& locale = language_->get_item_metadata(index);
+  const std::string& locale = parts_.language->get_item_metadata(index);
   if (locale.empty()) return;
   services_.translations->set_locale(locale);
   services_.settings->locale = locale;

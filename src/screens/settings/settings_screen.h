@@ -56,6 +56,27 @@ struct SettingsScreenServices {
   bool editor_build = false;  // the developers' build: the profile can be reset here
 };
 
+// The settings screen's parts, made once when it is built: its rows, their controls and
+// the buttons.
+struct SettingsParts {
+  engine::Control* content = nullptr;
+  engine::Control* fullscreen_row = nullptr;
+  engine::CheckButton* fullscreen = nullptr;
+  engine::Control* resolution_row = nullptr;
+  engine::OptionButton* resolution = nullptr;
+  engine::Control* power_saving_row = nullptr;
+  engine::CheckButton* power_saving = nullptr;
+  engine::OptionButton* language = nullptr;
+  engine::HSlider* music = nullptr;
+  engine::HSlider* sound = nullptr;
+  engine::Control* discovery_row = nullptr;
+  engine::CheckButton* discovery = nullptr;
+  ButtonExt* reset_tutorials_button = nullptr;
+  engine::Control* reset_profile_row = nullptr;
+  ButtonExt* reset_profile_button = nullptr;
+  ButtonExt* back_button = nullptr;
+};
+
 class SettingsScreen : public MainGUIContainer {
  public:
   static constexpr int kMaxFps = 60;
@@ -80,21 +101,7 @@ class SettingsScreen : public MainGUIContainer {
   engine::ObjectRef<engine::Control> last_focus;
 
   // Parts
-  engine::Control& fullscreen_row() { return *fullscreen_row_; }
-  engine::CheckButton& fullscreen() { return *fullscreen_; }
-  engine::Control& resolution_row() { return *resolution_row_; }
-  engine::OptionButton& resolution() { return *resolution_; }
-  engine::Control& power_saving_row() { return *power_saving_row_; }
-  engine::CheckButton& power_saving() { return *power_saving_; }
-  engine::OptionButton& language() { return *language_; }
-  engine::HSlider& music() { return *music_; }
-  engine::HSlider& sound() { return *sound_; }
-  engine::Control& discovery_row() { return *discovery_row_; }
-  engine::CheckButton& discovery() { return *discovery_; }
-  ButtonExt& reset_tutorials_button() { return *reset_tutorials_button_; }
-  engine::Control& reset_profile_row() { return *reset_profile_row_; }
-  ButtonExt& reset_profile_button() { return *reset_profile_button_; }
-  ButtonExt& back_button() { return *back_button_; }
+  const SettingsParts& parts() const { return parts_; }
 
  private:
   void parts_make();
@@ -123,20 +130,5 @@ class SettingsScreen : public MainGUIContainer {
   };
   std::vector<TranslatedLabel> translated_;
   engine::MouseFilter pointer_filter_;
-  engine::Control* content_ = nullptr;
-  engine::Control* fullscreen_row_ = nullptr;
-  engine::CheckButton* fullscreen_ = nullptr;
-  engine::Control* resolution_row_ = nullptr;
-  engine::OptionButton* resolution_ = nullptr;
-  engine::Control* power_saving_row_ = nullptr;
-  engine::CheckButton* power_saving_ = nullptr;
-  engine::OptionButton* language_ = nullptr;
-  engine::HSlider* music_ = nullptr;
-  engine::HSlider* sound_ = nullptr;
-  engine::Control* discovery_row_ = nullptr;
-  engine::CheckButton* discovery_ = nullptr;
-  ButtonExt* reset_tutorials_button_ = nullptr;
-  engine::Control* reset_profile_row_ = nullptr;
-  ButtonExt* reset_profile_button_ = nullptr;
-  ButtonExt* back_button_ = nullptr;
+  SettingsParts parts_;
 };

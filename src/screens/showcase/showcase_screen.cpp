@@ -16,6 +16,7 @@
 #include "engine/input/input_event.h"
 #include "rules/content/game_data.h"
 #include "screens/showcase/showcase_card.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 
@@ -107,7 +108,7 @@ ShowcaseScreen::ShowcaseScreen(Stage& stage, engine::AudioServer& audio, const G
   cards_add(stage, data, *table);
   text_panel_add(stage, *table);
 
-  bursts_ = add_child(std::make_unique<engine::Node2D>("Bursts"));
+  parts_.bursts = add_child(std::make_unique<engine::Node2D>("Bursts"));
   burst_template_make(stage);
   click_sound_ = std::make_unique<engine::AudioPlayer>(audio);
   click_sound_->set_stream(kClickSound);
@@ -145,21 +146,19 @@ void ShowcaseScreen::cards_add(Stage& stage, const GameData& data, engine::Contr
 }
 
 void ShowcaseScreen::text_panel_add(Stage& stage, engine::Control& table) {
-  text_panel_ = table.add_child(std::make_unique<engine::Panel>("TextPanel"));
-  text_panel_->set_position(kTextPanelOrigin);
-  text_panel_->set_size(kTextPanelSize);
-  text_panel_->set_style(text_panel_style());
-  text_panel_->set_mouse_filter(MouseFilter::IGNORE);
+  parts_.text_panel = table.add_child(std::make_unique<engine::Panel>("TextPanel"));
+  parts_.text_panel->set_position(kTextPanelOrigin);
+  parts_.text_panel->set_size(kTextPanelSize);
+  parts_.text_panel->set_style(text_panel_style());
+  parts_.text_panel->set_mouse_filter(MouseFilter::IGNORE);
 
-  label_ = text_panel_->add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services()));
-  label_->set_position({kTextPanelMargin, kTextPanelMargin});
-  label_->set_size(kTextPanelSize - Vec2(kTextPanelMargin, kTextPanelMargin) * 2.0f);
-  label_->set_font_size(34);
-  label_->set_default_color(kShowcaseTextColor);
-  label_->set_outline(2, Color(1.0f, 1.0f, 1.0f, 0.6f));
-  label_->set_fit_content(true);
-  label_->set_mouse_filter(MouseFilter::IGNORE);
-  label_->set_text(kShowcaseText);
+  parts_.label = outlined_label_add(*parts_.text_panel, stage.text_services(),
+                                    {34, 2, Color(1.0f, 1.0f, 1.0f, 0.6f)});
+  parts_.label->set_position({kTextPanelMargin, kTextPanelMargin});
+  parts_.label->set_size(kTextPanelSize - Vec2(kTextPanelMargin, kTextPanelMargin) * 2.0f);
+  parts_.label->set_default_color(kShowcaseTextColor);
+  parts_.label->set_fit_content(true);
+  parts_.label->set_text(kShowcaseText);
 }
 
 // Warm sparks flung up and out, falling back and fading within a second.
@@ -194,7 +193,7 @@ void ShowcaseScreen::gui_input(const engine::InputEvent& event) {
 }
 
 void ShowcaseScreen::burst_at(Vec2 point) {
-  auto* burst = bursts_->add_child(burst_template_->duplicate());
+  auto* burst = parts_.bursts->add_child(burst_template_->duplicate());
   burst->set_position(point);
   burst->restart();
   burst->finished.connect(burst, [burst] { burst->queue_free(); });

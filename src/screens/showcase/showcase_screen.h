@@ -25,6 +25,13 @@ class RichTextLabelCustomFX;
 class ShowcaseCard;
 class Stage;
 
+// The showcase's parts, made once when it is built.
+struct ShowcaseParts {
+  engine::Panel* text_panel = nullptr;
+  RichTextLabelCustomFX* label = nullptr;
+  engine::Node2D* bursts = nullptr;
+};
+
 class ShowcaseScreen : public engine::Control {
  public:
   static constexpr const char* kClickSound = "audio/ui_button_click_2.wav";
@@ -35,10 +42,8 @@ class ShowcaseScreen : public engine::Control {
 
   // What it shows, for tests
   const std::vector<ShowcaseCard*>& cards() const { return cards_; }
-  const engine::Panel& text_panel() const { return *text_panel_; }
-  const RichTextLabelCustomFX& label() const { return *label_; }
+  const ShowcaseParts& parts() const { return parts_; }
   // The bursts running now, one emitter each, in the order of the clicks.
-  const engine::Node2D& bursts() const { return *bursts_; }
   const engine::AudioPlayer& click_sound() const { return *click_sound_; }
 
   void gui_input(const engine::InputEvent& event) override;
@@ -51,9 +56,7 @@ class ShowcaseScreen : public engine::Control {
   void burst_at(engine::Vec2 point);
 
   std::vector<ShowcaseCard*> cards_;
-  engine::Panel* text_panel_ = nullptr;
-  RichTextLabelCustomFX* label_ = nullptr;
-  engine::Node2D* bursts_ = nullptr;
+  ShowcaseParts parts_;
   std::unique_ptr<engine::ParticleEmitter> burst_template_;
   std::unique_ptr<engine::AudioPlayer> click_sound_;
 };

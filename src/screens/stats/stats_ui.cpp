@@ -16,6 +16,7 @@
 #include "rules/content/paint_data.h"
 #include "rules/profile/player_profile.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 
@@ -57,14 +58,7 @@ engine::Control& area_make(engine::Node& parent, const char* name, engine::Rect2
 
 RichTextLabelCustomFX& label_make(engine::Node& parent, Stage& stage, const char* name,
                                   engine::Rect2 rect, int font_size) {
-  auto* label =
-      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
-  label->set_position(rect.position);
-  label->set_size(rect.size);
-  label->set_font_size(font_size);
-  label->set_outline(8, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return *label;
+  return *outlined_label_add(parent, stage.text_services(), {font_size, 8}, rect, name);
 }
 
 // A favourite's column: its caption, its "Value" label and the holder of its view.
@@ -107,17 +101,17 @@ StatsUI::StatsUI(Stage& stage, engine::AudioServer& audio, const StatsViewServic
 StatsUI::~StatsUI() = default;
 
 void StatsUI::parts_make(engine::AudioServer& audio) {
-  title_ = &label_make(*this, stage_, "Title", kTitleRect, kTitleFont);
-  prev_ = &arrow_make(audio, "StatPrev", kArrowLeft, kPrevPosition);
-  prev_->pressed.connect(this, [this] { stat_prev(); });
-  next_ = &arrow_make(audio, "StatNext", kArrowRight, kNextPosition);
-  next_->pressed.connect(this, [this] { stat_next(); });
+  parts_.title = &label_make(*this, stage_, "Title", kTitleRect, kTitleFont);
+  parts_.prev_button = &arrow_make(audio, "StatPrev", kArrowLeft, kPrevPosition);
+  parts_.prev_button->pressed.connect(this, [this] { stat_prev(); });
+  parts_.next_button = &arrow_make(audio, "StatNext", kArrowRight, kNextPosition);
+  parts_.next_button->pressed.connect(this, [this] { stat_next(); });
 
-  content_ = &area_make(*this, "Content", kContentRect);
+  parts_.content = &area_make(*this, "Content", kContentRect);
   float top = 0.0f;
   for (const StatsCounterRow& counter : stats_counter_rows()) {
     engine::Control& line =
-        area_make(*content_, counter.row, {0.0f, top, kContentRect.size.x, kCounterStep});
+        area_make(*parts_.content, counter.row, {0.0f, top, kContentRect.size.x, kCounterStep});
     label_make(line, stage_, "Name", {0.0f, 0.0f, kCounterNameWidth, kCounterStep}, kRowFont)
         .set_text(RichText::process_all(tr(counter.caption_key)));
     label_make(line, stage_, "Value",
@@ -126,15 +120,15 @@ void StatsUI::parts_make(engine::AudioServer& audio) {
     top += kCounterStep;
   }
 
-  cards_ = &area_make(*this, "Cards", kCardsRect);
-  hats_ = &area_make(*this, "Hats", kHatsRect);
+  parts_.cards = &area_make(*this, "Cards", kCardsRect);
+  parts_.hats = &area_make(*this, "Hats", kHatsRect);
   float card_left = 0.0f;
   float hat_left = 0.0f;
   for (const StatsFavouriteRow& favourite : kStatsFavouriteRows) {
     if (favourite.view == StatsView::HAT) {
       const engine::Rect2 column{hat_left, 0.0f, kHatColumn, kHatsRect.size.y};
       const engine::Vec2 holder_at{(kHatColumn - kHatHolderSize.x) * 0.5f, 90.0f};
-      favourite_row_make(*hats_, stage_, favourite, column, {holder_at, kHatHolderSize});
+      favourite_row_make(*parts_.hats, stage_, favourite, column, {holder_at, kHatHolderSize});
       hat_left += kHatColumn;
       continue;
     }
@@ -144,7 +138,7 @@ void StatsUI::parts_make(engine::AudioServer& audio) {
     // A paint's swatch sits level with the middle of the cards beside it.
     const engine::Vec2 holder_at{(kCardColumn - view_size.x) * 0.5f,
                                  100.0f + (CardLayout::kSize.y - view_size.y) * 0.5f};
-    favourite_row_make(*cards_, stage_, favourite, column, {holder_at, view_size});
+    favourite_row_make(*parts_.cards, stage_, favourite, column, {holder_at, view_size});
     card_left += kCardColumn;
   }
 }
@@ -181,7 +175,7 @@ void StatsUI::stat_prev() {
 
 void StatsUI::stats_set(const std::string& key) {
   views_remove();
-  title_->set_text(centred(RichText::process_all(tr(stats_title_key(key)))));
+  parts_.title->set_text(centred(RichText::process_all(tr(stats_title_key(key)))));
   const engine::Json& bucket = stats_bucket(profile_.stats, key);
   for (const StatsCounter& counter : stats_counters(bucket)) {
     value_label(counter.row)->set_text(RichText::process_all(counter.text));
@@ -246,7 +240,7 @@ engine::ObjectRef<Card>& StatsUI::card_view_of(const std::string& row_name) {
 }
 
 engine::Control* StatsUI::row(const std::string& name) const {
-  for (engine::Control* area : {content_, cards_, hats_}) {
+  for (engine::Control* area : {parts_.content, parts_.cards, parts_.hats}) {
     if (auto* found = dynamic_cast<engine::Control*>(area->find_child(name))) return found;
   }
   return nullptr;

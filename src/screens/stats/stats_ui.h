@@ -40,6 +40,16 @@ struct StatsViewServices {
   PaintServices paints;
 };
 
+// The statistics panel's parts, made once when it is built.
+struct StatsUIParts {
+  RichTextLabelCustomFX* title = nullptr;
+  engine::Control* content = nullptr;  // the counter rows
+  engine::Control* cards = nullptr;    // the card and paint favourites
+  engine::Control* hats = nullptr;     // the hat favourites
+  TextureButtonExt* prev_button = nullptr;
+  TextureButtonExt* next_button = nullptr;
+};
+
 class StatsUI : public engine::Control {
  public:
   static constexpr engine::Vec2 kSize{1600.0f, 960.0f};
@@ -78,12 +88,7 @@ class StatsUI : public engine::Control {
   engine::ObjectRef<Hat> most_expensive_hat;
 
   // --- Layout ---
-  RichTextLabelCustomFX& title() { return *title_; }
-  engine::Control& content() { return *content_; }  // the counter rows
-  engine::Control& cards() { return *cards_; }      // the card and paint favourites
-  engine::Control& hats() { return *hats_; }        // the hat favourites
-  TextureButtonExt& prev_button() { return *prev_; }
-  TextureButtonExt& next_button() { return *next_; }
+  const StatsUIParts& parts() const { return parts_; }
   // A counter or favourite row by its name ("Wins", "FavHat"), and its "Value" label.
   engine::Control* row(const std::string& name) const;
   RichTextLabelCustomFX* value_label(const std::string& name) const;
@@ -101,10 +106,5 @@ class StatsUI : public engine::Control {
   Stage& stage_;
   const PlayerProfile& profile_;
   const GameData& game_data_;
-  RichTextLabelCustomFX* title_ = nullptr;
-  engine::Control* content_ = nullptr;
-  engine::Control* cards_ = nullptr;
-  engine::Control* hats_ = nullptr;
-  TextureButtonExt* prev_ = nullptr;
-  TextureButtonExt* next_ = nullptr;
+  StatsUIParts parts_;
 };

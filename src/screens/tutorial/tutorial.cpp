@@ -16,7 +16,9 @@
 #include "views/widgets/button_ext.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/menu_style.h"
 #include "media/stage/stage.h"
 
 namespace {
@@ -54,50 +56,40 @@ Tutorial::Tutorial(Stage& stage, PlayerSettings& settings, InputExt& input_ext,
 Tutorial::~Tutorial() = default;
 
 void Tutorial::parts_make(Stage& stage, InputExt& input_ext, engine::AudioServer& audio) {
-  backdrop_ = add_child(std::make_unique<engine::ColorRect>("Backdrop"));
-  backdrop_->set_color(kDimming);  // it takes the clicks meant for the screen below
-  opacity_set(*backdrop_, 0.0f);
+  parts_.backdrop = add_child(std::make_unique<engine::ColorRect>("Backdrop"));
+  parts_.backdrop->set_color(kDimming);  // it takes the clicks meant for the screen below
+  opacity_set(*parts_.backdrop, 0.0f);
 
-  content_ = add_child(std::make_unique<engine::Panel>("Content"));
-  content_->set_size(kBoxSize);
-  content_->style().bg_color = engine::Color::from_rgba8(0x2b, 0x1d, 0x3a);
-  content_->style().set_corner_radius_all(24.0f);
-  content_->style().shadow_size = 12.0f;
+  parts_.content = add_child(std::make_unique<engine::Panel>("Content"));
+  parts_.content->set_size(kBoxSize);
+  parts_.content->style().bg_color = engine::Color::from_rgba8(0x2b, 0x1d, 0x3a);
+  parts_.content->style().set_corner_radius_all(24.0f);
+  parts_.content->style().shadow_size = 12.0f;
 
-  label_ = content_->add_child(
-      std::make_unique<RichTextLabelCustomFX>(stage.text_services(), "TutorialLabel"));
-  label_->set_position(kLabelPosition);
-  label_->set_size(kLabelSize);
-  label_->set_font_size(30);
-  label_->set_outline(6, engine::BLACK);
-  label_->set_mouse_filter(engine::MouseFilter::IGNORE);
+  parts_.label = outlined_label_add(*parts_.content, stage.text_services(), {30},
+                                    {kLabelPosition, kLabelSize}, "TutorialLabel");
 
-  card_image_ = content_->add_child(std::make_unique<engine::TextureRect>("CardImage"));
-  card_image_->set_texture(stage.textures().get(kCardImagePath));
-  card_image_->set_expand(true);
-  card_image_->set_stretch(engine::TextureRect::Stretch::KEEP_ASPECT_CENTERED);
-  card_image_->set_position(kCardImageRect.position);
-  card_image_->set_size(kCardImageRect.size);
-  card_image_->set_mouse_filter(engine::MouseFilter::IGNORE);
-  card_image_->hide();
+  parts_.card_image = parts_.content->add_child(std::make_unique<engine::TextureRect>("CardImage"));
+  parts_.card_image->set_texture(stage.textures().get(kCardImagePath));
+  parts_.card_image->set_expand(true);
+  parts_.card_image->set_stretch(engine::TextureRect::Stretch::KEEP_ASPECT_CENTERED);
+  parts_.card_image->set_position(kCardImageRect.position);
+  parts_.card_image->set_size(kCardImageRect.size);
+  parts_.card_image->set_mouse_filter(engine::MouseFilter::IGNORE);
+  parts_.card_image->hide();
 
-  continue_button_ = content_->add_child(
+  parts_.continue_button = parts_.content->add_child(
       std::make_unique<ButtonExt>(input_ext, audio, stage.textures(), "ContinueButton"));
-  continue_button_->set_size(kButtonSize);
-  continue_button_->set_pivot_offset(kButtonSize * 0.5f);
-  continue_button_->set_position(
+  parts_.continue_button->set_size(kButtonSize);
+  parts_.continue_button->set_pivot_offset(kButtonSize * 0.5f);
+  parts_.continue_button->set_position(
       {(kBoxSize.x - kButtonSize.x) / 2, kBoxSize.y - kButtonSize.y - 30.0f});
-  engine::StyleBox button_style;
-  button_style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
-  button_style.set_corner_radius_all(16.0f);
-  continue_button_->set_style(engine::BaseButton::DrawMode::NORMAL, button_style);
-  continue_button_->pressed.connect(this, [this] { button_pressed(); });
-  button_label_ = continue_button_->add_child(
-      std::make_unique<RichTextLabelCustomFX>(stage.text_services(), "ButtonLabel"));
-  button_label_->set_font_size(32);
-  button_label_->set_outline(8, engine::BLACK);
-  button_label_->set_fit_content(true);
-  button_label_->set_mouse_filter(engine::MouseFilter::IGNORE);
+  parts_.continue_button->set_style(engine::BaseButton::DrawMode::NORMAL,
+                                    menu_box_style(kMenuButtonColour));
+  parts_.continue_button->pressed.connect(this, [this] { button_pressed(); });
+  parts_.button_label =
+      outlined_label_add(*parts_.continue_button, stage.text_services(), {32, 8}, "ButtonLabel");
+  parts_.button_label->set_fit_content(true);
 }
 
 void Tutorial::on_enter_tree() {
@@ -106,8 +98,8 @@ void Tutorial::on_enter_tree() {
 
 void Tutorial::backdrop_fit() {
   const engine::Vec2 overhang{kBackdropOverhang, kBackdropOverhang};
-  backdrop_->set_position(-overhang);
-  backdrop_->set_size(stage_.viewport().get_size() + overhang * 2.0f);
+  parts_.backdrop->set_position(-overhang);
+  parts_.backdrop->set_size(stage_.viewport().get_size() + overhang * 2.0f);
 }
 
 void Tutorial::start(std::string tutorial_key, std::vector<Slide> tutorial_slides) {
@@ -118,17 +110,17 @@ void Tutorial::start(std::string tutorial_key, std::vector<Slide> tutorial_slide
     engine::log_error("[tutorial] cannot start " + key + ": no slides, or not on a screen");
     return;
   }
-  tween_opacity(*create_tween(), backdrop_, 1.0f, kBackdropFade);
+  tween_opacity(*create_tween(), parts_.backdrop, 1.0f, kBackdropFade);
   slide_show();
 }
 
 void Tutorial::slide_show() {
-  opacity_set(*content_, 0.0f);
-  tween_opacity(*create_tween(), content_, 1.0f, kBoxFade);
-  opacity_set(*label_, 1.0f);
-  opacity_set(*continue_button_, 1.0f);
-  label_->set_position(kLabelPosition);
-  label_->set_rotation(0.0f);
+  opacity_set(*parts_.content, 0.0f);
+  tween_opacity(*create_tween(), parts_.content, 1.0f, kBoxFade);
+  opacity_set(*parts_.label, 1.0f);
+  opacity_set(*parts_.continue_button, 1.0f);
+  parts_.label->set_position(kLabelPosition);
+  parts_.label->set_rotation(0.0f);
 
   if (slide_i > 0) {
     if (const auto& off = slides[slide_i - 1].slide_off) off();
@@ -138,36 +130,38 @@ void Tutorial::slide_show() {
 
   if (slide.card_image_show && !card_image_shown_) {
     card_image_shown_ = true;
-    card_image_->show();
-    opacity_set(*card_image_, 0.0f);
-    tween_opacity(*create_tween(), card_image_, 1.0f, kCardImageFade).set_delay(kCardImageDelay);
+    parts_.card_image->show();
+    opacity_set(*parts_.card_image, 0.0f);
+    tween_opacity(*create_tween(), parts_.card_image, 1.0f, kCardImageFade)
+        .set_delay(kCardImageDelay);
   }
   // By index again: a slide's action may have changed the list.
-  label_->set_text(RichText::process_all(slides[slide_i].text));
+  parts_.label->set_text(RichText::process_all(slides[slide_i].text));
   button_label_set(slides[slide_i].button_text);
   leaving_ = false;
 }
 
 // The caption spans the button and sits in its middle.
 void Tutorial::button_label_set(const std::string& text) {
-  button_label_->set_size({kButtonSize.x, 0.0f});
-  button_label_->set_text("[center]" + text + "[/center]");
-  const float height = button_label_->get_content_size().y;
-  button_label_->set_position({0.0f, (kButtonSize.y - height) * 0.5f});
-  button_label_->set_size({kButtonSize.x, height});
+  parts_.button_label->set_size({kButtonSize.x, 0.0f});
+  parts_.button_label->set_text("[center]" + text + "[/center]");
+  const float height = parts_.button_label->get_content_size().y;
+  parts_.button_label->set_position({0.0f, (kButtonSize.y - height) * 0.5f});
+  parts_.button_label->set_size({kButtonSize.x, height});
 }
 
 void Tutorial::button_pressed() {
   if (leaving_) return;
   leaving_ = true;
-  opacity_set(*continue_button_, 0.0f);
+  opacity_set(*parts_.continue_button, 0.0f);
   engine::Tween* tween = create_tween();
   tween->set_parallel(true);
-  tween->tween_property(label_, &engine::Control::get_position, &engine::Control::set_position,
+  tween->tween_property(parts_.label, &engine::Control::get_position,
+                        &engine::Control::set_position,
                         kLabelPosition + engine::Vec2(0.0f, kLabelDrop), kLabelLeave);
-  tween->tween_property(label_, &engine::Control::get_rotation, &engine::Control::set_rotation,
-                        radians(kLabelTurnDegrees), kLabelLeave);
-  tween_opacity(*tween, label_, 0.0f, kLabelFade);
+  tween->tween_property(parts_.label, &engine::Control::get_rotation,
+                        &engine::Control::set_rotation, radians(kLabelTurnDegrees), kLabelLeave);
+  tween_opacity(*tween, parts_.label, 0.0f, kLabelFade);
   tween->chain()->tween_callback([this] { slide_left(); });
 }
 
@@ -185,6 +179,6 @@ void Tutorial::finish() {
   settings_.tutorials[key] = true;
   settings_.queue_save();
   engine::Tween* tween = create_tween();
-  tween_opacity(*tween, backdrop_, 0.0f, kBackdropFade);
+  tween_opacity(*tween, parts_.backdrop, 0.0f, kBackdropFade);
   tween->tween_callback([this] { tutorial_done.emit(); });
 }

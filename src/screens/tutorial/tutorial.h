@@ -36,6 +36,16 @@ class PlayerSettings;
 class RichTextLabelCustomFX;
 class Stage;
 
+// The tutorial box's parts, made once when it is built.
+struct TutorialParts {
+  engine::ColorRect* backdrop = nullptr;
+  engine::Panel* content = nullptr;
+  RichTextLabelCustomFX* label = nullptr;
+  engine::TextureRect* card_image = nullptr;
+  ButtonExt* continue_button = nullptr;
+  RichTextLabelCustomFX* button_label = nullptr;
+};
+
 class Tutorial : public engine::Control {
  public:
   static constexpr const char* kCardImagePath = "cards/front/c001.png";
@@ -62,12 +72,7 @@ class Tutorial : public engine::Control {
   int slide_i = 0;
 
   // Parts: the box (callers place it before start) and what it holds.
-  engine::Panel& content() { return *content_; }
-  engine::ColorRect& backdrop() { return *backdrop_; }
-  RichTextLabelCustomFX& label() { return *label_; }
-  engine::TextureRect& card_image() { return *card_image_; }
-  ButtonExt& continue_button() { return *continue_button_; }
-  RichTextLabelCustomFX& button_label() { return *button_label_; }
+  const TutorialParts& parts() const { return parts_; }
 
   void on_enter_tree() override;
 
@@ -81,12 +86,7 @@ class Tutorial : public engine::Control {
 
   Stage& stage_;
   PlayerSettings& settings_;
-  engine::ColorRect* backdrop_ = nullptr;
-  engine::Panel* content_ = nullptr;
-  RichTextLabelCustomFX* label_ = nullptr;
-  engine::TextureRect* card_image_ = nullptr;
-  ButtonExt* continue_button_ = nullptr;
-  RichTextLabelCustomFX* button_label_ = nullptr;
+  TutorialParts parts_;
   bool card_image_shown_ = false;
   bool leaving_ = true;  // no slide to leave before start, nor while one is leaving
 };

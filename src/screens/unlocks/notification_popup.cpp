@@ -10,7 +10,6 @@
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/viewport.h"
-#include "engine/gfx/style_box.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
@@ -24,7 +23,9 @@
 #include "views/hat_stack/hat_stack.h"
 #include "rules/profile/player_profile.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/menu_style.h"
 #include "media/stage/stage.h"
 
 namespace {
@@ -41,14 +42,7 @@ constexpr float kFullTurn = 2.0f * std::numbers::pi_v<float>;
 
 RichTextLabelCustomFX* label_make(engine::Node& parent, Stage& stage, const char* name,
                                   const engine::Rect2& rect, int font_size) {
-  auto* label =
-      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
-  label->set_position(rect.position);
-  label->set_size(rect.size);
-  label->set_font_size(font_size);
-  label->set_outline(8, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return label;
+  return outlined_label_add(parent, stage.text_services(), {font_size, 8}, rect, name);
 }
 
 std::string centred(const std::string& markup) {
@@ -75,31 +69,29 @@ NotificationPopup::~NotificationPopup() = default;
 
 void NotificationPopup::parts_make() {
   Stage& stage = services_.stage;
-  blur_ = add_child(overlay_blur_make());
-  backdrop_ = add_child(overlay_backdrop_make());
-  title_ = label_make(*this, stage, "Title", kTitleRect, 72);
-  count_ = label_make(*this, stage, "UnlockCount", kCountRect, 36);
-  content_ = add_child(std::make_unique<engine::Control>("UnlockContent"));
-  content_->set_position(kContentRect.position);
-  content_->set_size(kContentRect.size);
-  content_->set_mouse_filter(engine::MouseFilter::PASS);
-  progress_ = label_make(*this, stage, "UnlockProgress", kProgressRect, 36);
+  parts_.blur = add_child(overlay_blur_make());
+  parts_.backdrop = add_child(overlay_backdrop_make());
+  parts_.title = label_make(*this, stage, "Title", kTitleRect, 72);
+  parts_.unlock_count = label_make(*this, stage, "UnlockCount", kCountRect, 36);
+  parts_.unlock_content = add_child(std::make_unique<engine::Control>("UnlockContent"));
+  parts_.unlock_content->set_position(kContentRect.position);
+  parts_.unlock_content->set_size(kContentRect.size);
+  parts_.unlock_content->set_mouse_filter(engine::MouseFilter::PASS);
+  parts_.unlock_progress = label_make(*this, stage, "UnlockProgress", kProgressRect, 36);
 
-  next_button_ = add_child(std::make_unique<ButtonExt>(services_.input_ext, services_.audio,
-                                                       stage.textures(), "NextButton"));
-  next_button_->set_position(kNextRect.position);
-  next_button_->set_size(kNextRect.size);
-  next_button_->set_pivot_offset(kNextRect.size * 0.5f);
-  engine::StyleBox style;
-  style.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
-  style.set_corner_radius_all(16.0f);
-  next_button_->set_style(engine::BaseButton::DrawMode::NORMAL, style);
+  parts_.next_button = add_child(std::make_unique<ButtonExt>(services_.input_ext, services_.audio,
+                                                             stage.textures(), "NextButton"));
+  parts_.next_button->set_position(kNextRect.position);
+  parts_.next_button->set_size(kNextRect.size);
+  parts_.next_button->set_pivot_offset(kNextRect.size * 0.5f);
+  parts_.next_button->set_style(engine::BaseButton::DrawMode::NORMAL,
+                                menu_box_style(kMenuButtonColour));
   RichTextLabelCustomFX* next_label =
-      label_make(*next_button_, stage, "Label", {0.0f, 14.0f, kNextRect.size.x, 66.0f}, 36);
+      label_make(*parts_.next_button, stage, "Label", {0.0f, 14.0f, kNextRect.size.x, 66.0f}, 36);
   next_label->set_text(
       centred(RichText::process_all(engine::translation_server().tr("UNLOCKS_SCREEN_NEXT"))));
   // Before the first item has come in there is nothing to step past.
-  next_button_->pressed.connect(this, [this] {
+  parts_.next_button->pressed.connect(this, [this] {
     if (current_ > 0) next();
   });
 
@@ -116,20 +108,20 @@ void NotificationPopup::on_ready() {
 
 void NotificationPopup::backdrop_fit() {
   const engine::Vec2 visible = services_.stage.viewport().get_size();
-  overlay_cover_fit(*blur_, visible);
-  overlay_cover_fit(*backdrop_, visible);
+  overlay_cover_fit(*parts_.blur, visible);
+  overlay_cover_fit(*parts_.backdrop, visible);
 }
 
 void NotificationPopup::display() {
-  title_->set_text(centred(unlocks_header_text()));
+  parts_.title->set_text(centred(unlocks_header_text()));
   count_update();
   if (engine::Tween* running = fade_tween_.get()) running->kill();
   engine::Tween* tween = create_tween();
   fade_tween_ = tween;
   if (!tween) return;
   tween->set_parallel(true);
-  tween_blur_lod(*tween, *blur_, kBlurLod, kFadeSeconds);
-  tween_opacity(*tween, backdrop_, kBackdropOpacity, kBackdropSeconds);
+  tween_blur_lod(*tween, *parts_.blur, kBlurLod, kFadeSeconds);
+  tween_opacity(*tween, parts_.backdrop, kBackdropOpacity, kBackdropSeconds);
   tween->chain()->tween_callback([this] { next(); });
 }
 
@@ -152,12 +144,13 @@ void NotificationPopup::dismiss() {
 }
 
 void NotificationPopup::count_update() {
-  count_->set_text(centred(unlocks_count_text(current_, queue_.total)));
+  parts_.unlock_count->set_text(centred(unlocks_count_text(current_, queue_.total)));
 }
 
 void NotificationPopup::content_clear() {
   if (engine::Tween* running = item_tween_.get()) running->kill();
-  for (int i = 0; i < content_->get_child_count(); ++i) content_->get_child(i)->queue_free();
+  for (int i = 0; i < parts_.unlock_content->get_child_count(); ++i)
+    parts_.unlock_content->get_child(i)->queue_free();
 }
 
 void NotificationPopup::item_show(const UnlockItem& item) {
@@ -172,14 +165,14 @@ void NotificationPopup::item_show(const UnlockItem& item) {
       card_show(item.key);
       break;
   }
-  progress_->set_text(centred(unlock_progress_text(item, services_.data)));
+  parts_.unlock_progress->set_text(centred(unlock_progress_text(item, services_.data)));
   sound_unlock_->play();
 }
 
 void NotificationPopup::cat_show(const std::string& cat_key) {
   const CatData* cat = services_.data.cat_defs.get(cat_key);
   if (!cat || !hat_stack_scene) return;  // a cat this build does not know: its text alone
-  HatStack* stack = content_->add_child(hat_stack_scene());
+  HatStack* stack = parts_.unlock_content->add_child(hat_stack_scene());
   stack->scale_enabled = false;
   stack->hover_enabled = true;
   stack->set_size(kStackSize);
@@ -197,7 +190,7 @@ void NotificationPopup::cat_show(const std::string& cat_key) {
 
 void NotificationPopup::hat_show(const std::string& hat_key) {
   std::shared_ptr<HatData> hat_data = HatData::from_key(hat_key);
-  auto* cell = content_->add_child(std::make_unique<engine::Control>("HatCell"));
+  auto* cell = parts_.unlock_content->add_child(std::make_unique<engine::Control>("HatCell"));
   const engine::Vec2 side{kHatCellSide, kHatCellSide};
   cell->set_custom_minimum_size(side);
   cell->set_size(side);
@@ -226,7 +219,7 @@ void NotificationPopup::hat_show(const std::string& hat_key) {
 void NotificationPopup::card_show(const std::string& card_key) {
   CardDataPtr card_data = CardData::from_key(card_key);
   if (!card_data || !card_scene) return;  // an unknown card: its text alone
-  Card* card = content_->add_child(card_scene());
+  Card* card = parts_.unlock_content->add_child(card_scene());
   card->reveal_always = true;
   card->normal_scale = {kCardScale, kCardScale};
   card->hover_scale = {kCardHoverScale, kCardHoverScale};

@@ -46,6 +46,17 @@ struct NotificationPopupServices {
   std::function<std::unique_ptr<HatStack>()> hat_stack_scene;  // makes a cat's hat stack
 };
 
+// The popup's parts, made once when it is built.
+struct NotificationPopupParts {
+  engine::ColorRect* blur = nullptr;                 // "Blur", parameter "lod"
+  engine::ColorRect* backdrop = nullptr;             // "Backdrop"
+  RichTextLabelCustomFX* title = nullptr;            // "Title"
+  RichTextLabelCustomFX* unlock_count = nullptr;     // "UnlockCount"
+  engine::Control* unlock_content = nullptr;         // "UnlockContent"
+  RichTextLabelCustomFX* unlock_progress = nullptr;  // "UnlockProgress"
+  ButtonExt* next_button = nullptr;                  // "NextButton": next()
+};
+
 class NotificationPopup : public engine::Control {
  public:
   static constexpr const char* kSoundUnlock = "audio/sfx/unlock.wav";
@@ -88,14 +99,8 @@ class NotificationPopup : public engine::Control {
   const std::optional<UnlockItem>& shown() const { return shown_; }
 
   // --- Layout, by name ---
-  engine::ColorRect& backdrop() { return *backdrop_; }             // "Backdrop"
-  engine::ColorRect& blur() { return *blur_; }                     // "Blur", parameter "lod"
-  RichTextLabelCustomFX& title() { return *title_; }               // "Title"
-  RichTextLabelCustomFX& unlock_count() { return *count_; }        // "UnlockCount"
-  engine::Control& unlock_content() { return *content_; }          // "UnlockContent"
-  RichTextLabelCustomFX& unlock_progress() { return *progress_; }  // "UnlockProgress"
-  engine::AudioPlayer& sound_unlock() { return *sound_unlock_; }   // "SoundUnlock"
-  ButtonExt& next_button() { return *next_button_; }               // "NextButton": next()
+  const NotificationPopupParts& parts() const { return parts_; }
+  engine::AudioPlayer& sound_unlock() { return *sound_unlock_; }  // "SoundUnlock"
   // The running animations: the screen's fade in and the shown item's entrance.
   engine::Tween* fade_tween() const { return fade_tween_.get(); }
   engine::Tween* item_tween() const { return item_tween_.get(); }
@@ -116,13 +121,7 @@ class NotificationPopup : public engine::Control {
   UnlockQueue queue_;
   int current_ = 0;
   std::optional<UnlockItem> shown_;
-  engine::ColorRect* blur_ = nullptr;
-  engine::ColorRect* backdrop_ = nullptr;
-  RichTextLabelCustomFX* title_ = nullptr;
-  RichTextLabelCustomFX* count_ = nullptr;
-  engine::Control* content_ = nullptr;
-  RichTextLabelCustomFX* progress_ = nullptr;
-  ButtonExt* next_button_ = nullptr;
+  NotificationPopupParts parts_;
   std::unique_ptr<engine::AudioPlayer> sound_unlock_;
   engine::ObjectRef<engine::Tween> fade_tween_;
   engine::ObjectRef<engine::Tween> item_tween_;

@@ -14,6 +14,7 @@
 #include "screens/unlocks/unlock_queue.h"
 #include "screens/unlocks/unlock_texts.h"
 #include "rules/profile/player_profile.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 
@@ -27,14 +28,8 @@ constexpr float kTextWidth = UnlockToast::kSize.x - kTextLeft - 20.0f;
 
 RichTextLabelCustomFX* label_make(engine::Node& parent, Stage& stage, const char* name, float top,
                                   float height, int font_size) {
-  auto* label =
-      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
-  label->set_position({kTextLeft, top});
-  label->set_size({kTextWidth, height});
-  label->set_font_size(font_size);
-  label->set_outline(6, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return label;
+  return outlined_label_add(parent, stage.text_services(), {font_size},
+                            {kTextLeft, top, kTextWidth, height}, name);
 }
 
 engine::TextureRect* image_make(engine::Node& parent, const char* name, const engine::Rect2& rect) {
@@ -60,11 +55,11 @@ UnlockToast::UnlockToast(Stage& stage, engine::AudioServer& audio, PlayerProfile
   style.bg_color = engine::Color(0.12f, 0.1f, 0.2f, 0.92f);
   style.set_corner_radius_all(18.0f);
   panel->set_style(style);
-  title_ = label_make(*this, stage, "Title", 18.0f, 60.0f, 40);
-  type_ = label_make(*this, stage, "Type", 76.0f, 40.0f, 28);
-  desc_ = label_make(*this, stage, "UnlockDesc", 118.0f, 70.0f, 24);
-  card_image_ = image_make(*this, "UnlockImage", kCardImageRect);
-  hat_image_ = image_make(*this, "UnlockHatImage", kHatImageRect);
+  parts_.title = label_make(*this, stage, "Title", 18.0f, 60.0f, 40);
+  parts_.type = label_make(*this, stage, "Type", 76.0f, 40.0f, 28);
+  parts_.unlock_desc = label_make(*this, stage, "UnlockDesc", 118.0f, 70.0f, 24);
+  parts_.unlock_image = image_make(*this, "UnlockImage", kCardImageRect);
+  parts_.unlock_hat_image = image_make(*this, "UnlockHatImage", kHatImageRect);
   audio_ = std::make_unique<engine::AudioPlayer>(audio);
   audio_->set_stream(kSoundUnlock);
   audio_->set_bus("Sound");
@@ -74,23 +69,23 @@ UnlockToast::~UnlockToast() = default;
 
 void UnlockToast::card_unlock_set(const std::string& card_key) {
   texts_set(card_key, "NEW_TILE");
-  card_image_->set_texture(stage_.textures().get("cards/front/" + card_key + ".png"));
-  card_image_->show();
+  parts_.unlock_image->set_texture(stage_.textures().get("cards/front/" + card_key + ".png"));
+  parts_.unlock_image->show();
   show_start();
 }
 
 void UnlockToast::hat_unlock_set(const std::string& hat_key) {
   texts_set(hat_key, "NEW_HAT");
-  hat_image_->set_texture(stage_.textures().get("hats/images/" + hat_key + ".png"));
-  hat_image_->show();
+  parts_.unlock_hat_image->set_texture(stage_.textures().get("hats/images/" + hat_key + ".png"));
+  parts_.unlock_hat_image->show();
   show_start();
 }
 
 void UnlockToast::texts_set(const std::string& shown_key, const char* type_key) {
   key = shown_key;
-  title_->set_text(toast_title_text(shown_key));
-  type_->set_text(engine::translation_server().tr(type_key));
-  desc_->set_text(toast_desc_text(shown_key));
+  parts_.title->set_text(toast_title_text(shown_key));
+  parts_.type->set_text(engine::translation_server().tr(type_key));
+  parts_.unlock_desc->set_text(toast_desc_text(shown_key));
 }
 
 void UnlockToast::show_start() {

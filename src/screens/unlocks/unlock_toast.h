@@ -23,6 +23,15 @@ class PlayerProfile;
 class RichTextLabelCustomFX;
 class Stage;
 
+// The toast's parts, made once when it is built.
+struct UnlockToastParts {
+  RichTextLabelCustomFX* title = nullptr;           // "Title"
+  RichTextLabelCustomFX* type = nullptr;            // "Type"
+  RichTextLabelCustomFX* unlock_desc = nullptr;     // "UnlockDesc"
+  engine::TextureRect* unlock_image = nullptr;      // "UnlockImage"
+  engine::TextureRect* unlock_hat_image = nullptr;  // "UnlockHatImage"
+};
+
 class UnlockToast : public engine::Control {
  public:
   static constexpr const char* kSoundUnlock = "audio/sfx/notification.wav";
@@ -43,11 +52,7 @@ class UnlockToast : public engine::Control {
   std::string key;  // the key announced
 
   // --- Layout, by name ---
-  RichTextLabelCustomFX& title() { return *title_; }               // "Title"
-  RichTextLabelCustomFX& type() { return *type_; }                 // "Type"
-  RichTextLabelCustomFX& unlock_desc() { return *desc_; }          // "UnlockDesc"
-  engine::TextureRect& unlock_image() { return *card_image_; }     // "UnlockImage"
-  engine::TextureRect& unlock_hat_image() { return *hat_image_; }  // "UnlockHatImage"
+  const UnlockToastParts& parts() const { return parts_; }
   engine::AudioPlayer& unlock_audio() { return *audio_; }          // "UnlockAudio"
   engine::Tween* show_tween() const { return show_tween_.get(); }
 
@@ -58,11 +63,7 @@ class UnlockToast : public engine::Control {
 
   Stage& stage_;
   PlayerProfile& profile_;
-  RichTextLabelCustomFX* title_ = nullptr;
-  RichTextLabelCustomFX* type_ = nullptr;
-  RichTextLabelCustomFX* desc_ = nullptr;
-  engine::TextureRect* card_image_ = nullptr;
-  engine::TextureRect* hat_image_ = nullptr;
+  UnlockToastParts parts_;
   std::unique_ptr<engine::AudioPlayer> audio_;
   engine::ObjectRef<engine::Tween> show_tween_;
 };

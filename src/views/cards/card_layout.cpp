@@ -12,6 +12,7 @@
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/texture_cache.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 
 namespace {
@@ -53,13 +54,8 @@ engine::Panel* panel_add(engine::Node& parent, const std::string& name, engine::
 
 RichTextLabelCustomFX* money_label_add(engine::Node& parent, engine::TextServices& text,
                                        const std::string& name, float top, int font_size) {
-  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(text, name));
-  label->set_position({0.0f, top});
-  label->set_size({CardLayout::kSize.x, 50.0f});
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  label->set_font_size(font_size);
-  label->set_outline(8, engine::Color(0.1f, 0.08f, 0.15f));
-  return label;
+  return outlined_label_add(parent, text, {font_size, 8, engine::Color(0.1f, 0.08f, 0.15f)},
+                            {0.0f, top, CardLayout::kSize.x, 50.0f}, name);
 }
 
 engine::ParticleEmitter* emitter_add(engine::Node& parent, engine::TextureCache& textures,

@@ -42,21 +42,22 @@ double random_between(double from, double to) {
 
 CatFigure::CatFigure(engine::TextureCache& textures)
     : engine::Node2D("CatFigure"), textures_(textures) {
-  tail_pivot_ = part<engine::Node2D>(*this, "TailPivot");
-  cat_tail_ = part<engine::Sprite>(*tail_pivot_, "CatTail");
-  eye_background_center_ = part<engine::Node2D>(*this, "EyeBackgroundCenter");
-  eye_background_ = part<engine::Sprite>(*eye_background_center_, "EyeBackground");
-  left_eye_center_ = part<engine::Node2D>(*this, "LeftEyeCenter");
-  left_pupil_ = part<engine::Sprite>(*left_eye_center_, "LeftPupil");
-  right_eye_center_ = part<engine::Node2D>(*this, "RightEyeCenter");
-  right_pupil_ = part<engine::Sprite>(*right_eye_center_, "RightPupil");
-  cat_image_ = part<engine::Sprite>(*this, "CatImage");
-  cat_image_->set_material(std::make_shared<engine::Material>(engine::Material::Effect::BREATH));
-  mouth_center_ = part<engine::Node2D>(*this, "MouthCenter");
-  mouth_ = part<engine::Sprite>(*mouth_center_, "Mouth");
-  accessory_center_ = part<engine::Node2D>(*this, "AccessoryCenter");
-  accessory_ = part<engine::Sprite>(*accessory_center_, "Accessory");
-  accessory_center_->hide();
+  parts_.tail_pivot = part<engine::Node2D>(*this, "TailPivot");
+  parts_.cat_tail = part<engine::Sprite>(*parts_.tail_pivot, "CatTail");
+  parts_.eye_background_center = part<engine::Node2D>(*this, "EyeBackgroundCenter");
+  parts_.eye_background = part<engine::Sprite>(*parts_.eye_background_center, "EyeBackground");
+  parts_.left_eye_center = part<engine::Node2D>(*this, "LeftEyeCenter");
+  parts_.left_pupil = part<engine::Sprite>(*parts_.left_eye_center, "LeftPupil");
+  parts_.right_eye_center = part<engine::Node2D>(*this, "RightEyeCenter");
+  parts_.right_pupil = part<engine::Sprite>(*parts_.right_eye_center, "RightPupil");
+  parts_.cat_image = part<engine::Sprite>(*this, "CatImage");
+  parts_.cat_image->set_material(
+      std::make_shared<engine::Material>(engine::Material::Effect::BREATH));
+  parts_.mouth_center = part<engine::Node2D>(*this, "MouthCenter");
+  parts_.mouth = part<engine::Sprite>(*parts_.mouth_center, "Mouth");
+  parts_.accessory_center = part<engine::Node2D>(*this, "AccessoryCenter");
+  parts_.accessory = part<engine::Sprite>(*parts_.accessory_center, "Accessory");
+  parts_.accessory_center->hide();
 }
 
 CatFigure::~CatFigure() = default;
@@ -64,27 +65,27 @@ CatFigure::~CatFigure() = default;
 void CatFigure::cat_data_set(const CatData& cat_data, bool blink_enabled, double blink_time) {
   cat_data_ = &cat_data;
   blink_time_ = blink_time;
-  cat_image_->set_texture(textures_.get(cat_data.cat_texture_normal));
-  cat_tail_->set_texture(textures_.get(cat_data.cat_texture_tail));
-  eye_background_->set_texture(textures_.get(cat_data.cat_texture_eyes_back));
-  left_pupil_->set_texture(textures_.get(cat_data.cat_texture_pupil));
-  right_pupil_->set_texture(textures_.get(cat_data.cat_texture_pupil));
+  parts_.cat_image->set_texture(textures_.get(cat_data.cat_texture_normal));
+  parts_.cat_tail->set_texture(textures_.get(cat_data.cat_texture_tail));
+  parts_.eye_background->set_texture(textures_.get(cat_data.cat_texture_eyes_back));
+  parts_.left_pupil->set_texture(textures_.get(cat_data.cat_texture_pupil));
+  parts_.right_pupil->set_texture(textures_.get(cat_data.cat_texture_pupil));
   if (!cat_data.cat_texture_accessory.empty()) {
-    accessory_->set_texture(textures_.get(cat_data.cat_texture_accessory));
-    accessory_center_->set_position(cat_data.cat_accessory_point);
-    accessory_center_->show();
+    parts_.accessory->set_texture(textures_.get(cat_data.cat_texture_accessory));
+    parts_.accessory_center->set_position(cat_data.cat_accessory_point);
+    parts_.accessory_center->show();
   } else {
-    accessory_center_->hide();
+    parts_.accessory_center->hide();
   }
-  cat_image_->set_position(cat_data.cat_position_bottom);
-  tail_pivot_->set_position(cat_data.cat_tail_position);
-  engine::Material* breath = cat_image_->get_material();
+  parts_.cat_image->set_position(cat_data.cat_position_bottom);
+  parts_.tail_pivot->set_position(cat_data.cat_tail_position);
+  engine::Material* breath = parts_.cat_image->get_material();
   breath->set_parameter("face_center", cat_data.cat_animation_face_center);
   breath->set_parameter("face_radius", cat_data.cat_animation_face_radius);
-  eye_background_center_->set_position(cat_data.cat_eye_background_point);
-  left_eye_center_->set_position(cat_data.cat_left_eye_point);
-  right_eye_center_->set_position(cat_data.cat_right_eye_point);
-  mouth_center_->set_position(cat_data.cat_mouth_point);
+  parts_.eye_background_center->set_position(cat_data.cat_eye_background_point);
+  parts_.left_eye_center->set_position(cat_data.cat_left_eye_point);
+  parts_.right_eye_center->set_position(cat_data.cat_right_eye_point);
+  parts_.mouth_center->set_position(cat_data.cat_mouth_point);
   mouth_show(1);
 
   blink_enabled_ = blink_enabled;
@@ -110,21 +111,22 @@ void CatFigure::mouth_show(int image) {
   const std::string& path = image == 3   ? cat_data_->cat_texture_mouth_3
                             : image == 2 ? cat_data_->cat_texture_mouth_2
                                          : cat_data_->cat_texture_mouth_1;
-  mouth_->set_texture(textures_.get(path));
+  parts_.mouth->set_texture(textures_.get(path));
 }
 
 void CatFigure::breathe(double seconds) {
   const float b = static_cast<float>(std::sin(kBreathRate * seconds));
-  cat_image_->get_material()->set_parameter("breath_value", b);
+  parts_.cat_image->get_material()->set_parameter("breath_value", b);
   if (cat_data_)
-    mouth_center_->set_position(cat_data_->cat_mouth_point - engine::Vec2(0, kBreathMouthLift * b));
+    parts_.mouth_center->set_position(cat_data_->cat_mouth_point -
+                                      engine::Vec2(0, kBreathMouthLift * b));
 }
 
 void CatFigure::pupils_follow(engine::Vec2 pointer_global, float eye_follow_speed, double delta) {
   if (!cat_data_) return;
   const float follow = hat_stack::ease_factor(eye_follow_speed, delta);
-  for (auto [centre, pupil] :
-       {std::pair{left_eye_center_, left_pupil_}, std::pair{right_eye_center_, right_pupil_}}) {
+  for (auto [centre, pupil] : {std::pair{parts_.left_eye_center, parts_.left_pupil},
+                               std::pair{parts_.right_eye_center, parts_.right_pupil}}) {
     const engine::Vec2 target =
         hat_stack::pupil_target(centre->to_local(pointer_global), cat_data_->cat_eye_move);
     const engine::Vec2 now = pupil->get_position();
@@ -139,16 +141,16 @@ void CatFigure::blink_schedule() {
   tween->tween_interval(random_between(2.0, 4.0));
   tween->tween_callback([this] {
     blinking_ = true;
-    cat_image_->set_texture(textures_.get(cat_data_->cat_texture_blink));
-    left_pupil_->hide();
-    right_pupil_->hide();
+    parts_.cat_image->set_texture(textures_.get(cat_data_->cat_texture_blink));
+    parts_.left_pupil->hide();
+    parts_.right_pupil->hide();
   });
   tween->tween_interval(blink_time_);
   tween->tween_callback([this] {
     blinking_ = false;
-    cat_image_->set_texture(textures_.get(cat_data_->cat_texture_normal));
-    left_pupil_->show();
-    right_pupil_->show();
+    parts_.cat_image->set_texture(textures_.get(cat_data_->cat_texture_normal));
+    parts_.left_pupil->show();
+    parts_.right_pupil->show();
     // The next blink is scheduled after this tween has let go of its callback.
     get_tree()->call_deferred(this, [this] { blink_schedule(); });
   });
@@ -172,9 +174,9 @@ void CatFigure::tail_squash_start() {
   kill(tail_squash_tween_);
   engine::Tween* tween = create_tween();
   tween->set_loops(0)->set_trans(engine::Trans::SINE)->set_ease(engine::Ease::IN_OUT);
-  tween->tween_property(tail_pivot_, &engine::Node2D::get_scale, &engine::Node2D::set_scale,
+  tween->tween_property(parts_.tail_pivot, &engine::Node2D::get_scale, &engine::Node2D::set_scale,
                         kTailSquash, kTailSquashSeconds);
-  tween->tween_property(tail_pivot_, &engine::Node2D::get_scale, &engine::Node2D::set_scale,
+  tween->tween_property(parts_.tail_pivot, &engine::Node2D::get_scale, &engine::Node2D::set_scale,
                         engine::Vec2(1.0f, 1.0f), kTailReleaseSeconds);
   tail_squash_tween_ = tween;
 }
@@ -188,13 +190,13 @@ void CatFigure::tail_sway_start() {
   const float back =
       (kTailRestDegrees - static_cast<float>(random_between(1.0, 5.0))) * kDegreesToRadians;
   tween
-      ->tween_property(tail_pivot_, &engine::Node2D::get_rotation, &engine::Node2D::set_rotation,
-                       out, random_between(1.0, 3.0))
+      ->tween_property(parts_.tail_pivot, &engine::Node2D::get_rotation,
+                       &engine::Node2D::set_rotation, out, random_between(1.0, 3.0))
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::IN_OUT);
   tween
-      ->tween_property(tail_pivot_, &engine::Node2D::get_rotation, &engine::Node2D::set_rotation,
-                       back, random_between(1.0, 3.0))
+      ->tween_property(parts_.tail_pivot, &engine::Node2D::get_rotation,
+                       &engine::Node2D::set_rotation, back, random_between(1.0, 3.0))
       .set_trans(engine::Trans::ELASTIC)
       .set_ease(engine::Ease::OUT);
   tween->tween_interval(random_between(1.0, 3.0));

@@ -19,6 +19,24 @@ class Tween;
 
 class CatData;
 
+// The pieces the cat is drawn with, made once when the figure is built: each feature
+// hangs from its centre node, which the figure moves.
+struct CatFigureParts {
+  engine::Node2D* tail_pivot = nullptr;
+  engine::Sprite* cat_tail = nullptr;
+  engine::Node2D* eye_background_center = nullptr;
+  engine::Sprite* eye_background = nullptr;
+  engine::Node2D* left_eye_center = nullptr;
+  engine::Node2D* right_eye_center = nullptr;
+  engine::Sprite* left_pupil = nullptr;
+  engine::Sprite* right_pupil = nullptr;
+  engine::Sprite* cat_image = nullptr;  // "CatImage", the breathing material
+  engine::Node2D* mouth_center = nullptr;
+  engine::Sprite* mouth = nullptr;
+  engine::Node2D* accessory_center = nullptr;
+  engine::Sprite* accessory = nullptr;
+};
+
 class CatFigure : public engine::Node2D {
  public:
   explicit CatFigure(engine::TextureCache& textures);
@@ -39,19 +57,7 @@ class CatFigure : public engine::Node2D {
   void on_enter_tree() override;
 
   // --- Layout, by name ---
-  engine::Sprite& cat_image() { return *cat_image_; }  // "CatImage", the breathing material
-  engine::Node2D& tail_pivot() { return *tail_pivot_; }
-  engine::Sprite& cat_tail() { return *cat_tail_; }
-  engine::Node2D& eye_background_center() { return *eye_background_center_; }
-  engine::Sprite& eye_background() { return *eye_background_; }
-  engine::Node2D& left_eye_center() { return *left_eye_center_; }
-  engine::Node2D& right_eye_center() { return *right_eye_center_; }
-  engine::Sprite& left_pupil() { return *left_pupil_; }
-  engine::Sprite& right_pupil() { return *right_pupil_; }
-  engine::Node2D& accessory_center() { return *accessory_center_; }
-  engine::Sprite& accessory() { return *accessory_; }
-  engine::Node2D& mouth_center() { return *mouth_center_; }
-  engine::Sprite& mouth() { return *mouth_; }
+  const CatFigureParts& parts() const { return parts_; }
 
  private:
   void animations_start();
@@ -67,19 +73,7 @@ class CatFigure : public engine::Node2D {
   bool animations_pending_ = false;  // shown before entering the screen: they start there
   bool blinking_ = false;
   int mouth_image_ = 1;
-  engine::Node2D* tail_pivot_;
-  engine::Sprite* cat_tail_;
-  engine::Node2D* eye_background_center_;
-  engine::Sprite* eye_background_;
-  engine::Node2D* left_eye_center_;
-  engine::Node2D* right_eye_center_;
-  engine::Sprite* left_pupil_;
-  engine::Sprite* right_pupil_;
-  engine::Sprite* cat_image_;
-  engine::Node2D* mouth_center_;
-  engine::Sprite* mouth_;
-  engine::Node2D* accessory_center_;
-  engine::Sprite* accessory_;
+  CatFigureParts parts_;
   // One animation per purpose.
   engine::ObjectRef<engine::Tween> blink_tween_;
   engine::ObjectRef<engine::Tween> mouth_tween_;

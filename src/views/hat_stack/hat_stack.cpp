@@ -86,11 +86,12 @@ HatStack::HatStack(HatStackServices services)
   };
   engine::TextureCache& textures = services_.stage.textures();
 
-  cat_node_ = add_child(std::make_unique<engine::Node2D>("CatNode"));
-  cat_click_ = cat_node_->add_child(std::make_unique<engine::PickableArea>("CatClickShape"));
-  cat_click_->mouse_entered.connect(this, [this] { cat_hovered = true; });
-  cat_click_->mouse_exited.connect(this, [this] { cat_hovered = false; });
-  cat_click_->input_event.connect(this, [this](const engine::InputEvent& event) {
+  parts_.cat_node = add_child(std::make_unique<engine::Node2D>("CatNode"));
+  parts_.cat_click_shape =
+      parts_.cat_node->add_child(std::make_unique<engine::PickableArea>("CatClickShape"));
+  parts_.cat_click_shape->mouse_entered.connect(this, [this] { cat_hovered = true; });
+  parts_.cat_click_shape->mouse_exited.connect(this, [this] { cat_hovered = false; });
+  parts_.cat_click_shape->input_event.connect(this, [this](const engine::InputEvent& event) {
     const auto* button = event.get_if<engine::MouseButtonEvent>();
     const auto* touch = event.get_if<engine::TouchEvent>();
     // A touch also arrives as the system's mouse press: only the touch counts then.
@@ -100,16 +101,18 @@ HatStack::HatStack(HatStackServices services)
       cat_pet_start();
     }
   });
-  figure_ = cat_node_->add_child(std::make_unique<CatFigure>(textures));
+  parts_.cat_figure = parts_.cat_node->add_child(std::make_unique<CatFigure>(textures));
 
-  zoom_toggle_ = add_child(std::make_unique<TextureButtonExt>(services_.audio, "ZoomToggle"));
-  zoom_toggle_->set_texture(engine::BaseButton::DrawMode::NORMAL, textures.get(kZoomInIcon));
-  zoom_toggle_->pressed.connect(this, [this] { stack_zoom_toggle(); });
-  zoom_toggle_->hide();
-  swing_toggle_ = add_child(std::make_unique<TextureButtonExt>(services_.audio, "SwingToggle"));
-  swing_toggle_->set_texture(engine::BaseButton::DrawMode::NORMAL, textures.get(kSwingOnIcon));
-  swing_toggle_->pressed.connect(this, [this] { stack_swing_toggle(); });
-  swing_toggle_->hide();
+  parts_.zoom_toggle = add_child(std::make_unique<TextureButtonExt>(services_.audio, "ZoomToggle"));
+  parts_.zoom_toggle->set_texture(engine::BaseButton::DrawMode::NORMAL, textures.get(kZoomInIcon));
+  parts_.zoom_toggle->pressed.connect(this, [this] { stack_zoom_toggle(); });
+  parts_.zoom_toggle->hide();
+  parts_.swing_toggle =
+      add_child(std::make_unique<TextureButtonExt>(services_.audio, "SwingToggle"));
+  parts_.swing_toggle->set_texture(engine::BaseButton::DrawMode::NORMAL,
+                                   textures.get(kSwingOnIcon));
+  parts_.swing_toggle->pressed.connect(this, [this] { stack_swing_toggle(); });
+  parts_.swing_toggle->hide();
 
   for (const char* path : kMeowSounds) meows_.push_back(sound_player_make(services_.audio, path));
   resized.connect(this, [this] { resize(); });
@@ -129,15 +132,15 @@ engine::Tween* HatStack::pet_tween() const {
 
 void HatStack::on_ready() {
   resize();
-  if (!cat_hidden) cat_node_->set_position(stack_target_pos);
+  if (!cat_hidden) parts_.cat_node->set_position(stack_target_pos);
 }
 
 void HatStack::resize() {
   const Vec2 size = get_size();
   stack_target_pos = {size.x * 0.5f, size.y};
-  cat_node_->set_position({stack_target_pos.x, cat_node_->get_position().y});
-  zoom_toggle_->set_position({20.0f, 20.0f});
-  swing_toggle_->set_position({20.0f, 100.0f});
+  parts_.cat_node->set_position({stack_target_pos.x, parts_.cat_node->get_position().y});
+  parts_.zoom_toggle->set_position({20.0f, 20.0f});
+  parts_.swing_toggle->set_position({20.0f, 100.0f});
 }
 
 // --- The cat ---
@@ -145,17 +148,17 @@ void HatStack::resize() {
 void HatStack::cat_data_set(const CatData* new_cat_data) {
   if (!new_cat_data) return;
   cat_data = new_cat_data;
-  figure_->cat_data_set(*cat_data, blink_enabled, blink_time);
+  parts_.cat_figure->cat_data_set(*cat_data, blink_enabled, blink_time);
   hat_lower_positions.push_back(cat_data->cat_position_top);
   stack_total_height = cat_data->cat_height;
 
   // The cat answers the pointer over its body picture, a little inside its edges.
-  const Vec2 size = figure_->cat_image().get_texture().size();
+  const Vec2 size = parts_.cat_figure->parts().cat_image->get_texture().size();
   const Vec2 half = size * (0.5f - kClickShapeInset);
   const Vec2 c = cat_data->cat_position_bottom;
-  for (const engine::CollisionPolygon* old : cat_click_->get_collision_polygons())
-    cat_click_->remove_child(const_cast<engine::CollisionPolygon*>(old));
-  cat_click_->add_child(std::make_unique<engine::CollisionPolygon>(
+  for (const engine::CollisionPolygon* old : parts_.cat_click_shape->get_collision_polygons())
+    parts_.cat_click_shape->remove_child(const_cast<engine::CollisionPolygon*>(old));
+  parts_.cat_click_shape->add_child(std::make_unique<engine::CollisionPolygon>(
       std::vector<Vec2>{c + Vec2(-half.x, -half.y), c + Vec2(half.x, -half.y),
                         c + Vec2(half.x, half.y), c + Vec2(-half.x, half.y)}));
 }
@@ -164,22 +167,23 @@ void HatStack::hats_initial_drop_set(const std::vector<std::shared_ptr<HatData>>
   resize();
   cat_hidden = false;
   kill(enter_tween_);
-  cat_node_->set_position(stack_target_pos + Vec2(0.0f, kEnterDrop));
-  cat_node_->set_scale({2.0f, 0.0f});
+  parts_.cat_node->set_position(stack_target_pos + Vec2(0.0f, kEnterDrop));
+  parts_.cat_node->set_scale({2.0f, 0.0f});
   engine::Tween* tween = is_inside_tree() ? create_tween() : nullptr;
   if (!tween) {
-    cat_node_->set_position(stack_target_pos);
-    cat_node_->set_scale({1.0f, 1.0f});
+    parts_.cat_node->set_position(stack_target_pos);
+    parts_.cat_node->set_scale({1.0f, 1.0f});
     for (const auto& hat_data : hat_data_list) hat_add(hat_data);
     return;
   }
   tween
-      ->tween_property(cat_node_, &engine::Node2D::get_position, &engine::Node2D::set_position,
-                       stack_target_pos, kEnterSeconds)
+      ->tween_property(parts_.cat_node, &engine::Node2D::get_position,
+                       &engine::Node2D::set_position, stack_target_pos, kEnterSeconds)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   tween->parallel();
-  scale_to(*tween, cat_node_, {1.0f, 1.0f}, kEnterSeconds, engine::Trans::BACK, engine::Ease::OUT);
+  scale_to(*tween, parts_.cat_node, {1.0f, 1.0f}, kEnterSeconds, engine::Trans::BACK,
+           engine::Ease::OUT);
   for (const auto& hat_data : hat_data_list) {
     tween->tween_interval(kInitialHatGap);
     tween->tween_callback([this, hat_data] { hat_add(hat_data); });
@@ -190,7 +194,7 @@ void HatStack::hats_initial_drop_set(const std::vector<std::shared_ptr<HatData>>
 void HatStack::cat_hide() {
   cat_hidden = true;
   kill(enter_tween_);
-  cat_node_->set_position(stack_target_pos - Vec2(0.0f, kHiddenLift));
+  parts_.cat_node->set_position(stack_target_pos - Vec2(0.0f, kHiddenLift));
 }
 
 // --- Hats ---
@@ -199,7 +203,7 @@ void HatStack::hat_add(std::shared_ptr<HatData> hat_data) {
   if (!hat_data) return;
   std::unique_ptr<Hat> made = hat_scene();
   made->my_scale = {Hat::stack_scale, Hat::stack_scale};
-  Hat* hat = cat_node_->add_child(std::move(made));
+  Hat* hat = parts_.cat_node->add_child(std::move(made));
   hat->hat_data_set(std::move(hat_data));
   // The first hat of a pile rests straight.
   hat->stack(hat_random_angle && (!hats.empty() || !hats_dropping.empty()));
@@ -221,14 +225,14 @@ void HatStack::hat_add(std::shared_ptr<HatData> hat_data) {
   }
 
   // It falls from 300 screen pixels above, turned well past its angle and tiny.
-  const float zoom = std::max(cat_node_->get_scale().y, 0.01f);
+  const float zoom = std::max(parts_.cat_node->get_scale().y, 0.01f);
   hat->set_position(target.position - Vec2(0.0f, kFallHeight / zoom));
   hat->set_rotation(target.angle +
                     static_cast<float>(engine::global_rng().randf_range(90.0, 120.0)) *
                         kDegreesToRadians);
   hat->set_scale({kFallStartScale, kFallStartScale});
-  hat->sound_add().set_pitch_scale(hat_drop_pitch);
-  hat->sound_add().play();
+  hat->sounds().add->set_pitch_scale(hat_drop_pitch);
+  hat->sounds().add->play();
   hat_drop_pitch += kDropPitchStep;
 
   if (engine::Tween* fall = is_inside_tree() ? hat->create_tween() : nullptr) {
@@ -262,7 +266,7 @@ void HatStack::hat_add(std::shared_ptr<HatData> hat_data) {
 }
 
 void HatStack::hat_land(Hat* hat) {
-  hat->sound_drop().play();
+  hat->sounds().drop->play();
   std::erase(hats_dropping, hat);
   const float angle =
       stack_swing ? hat_stack::swing_angle(
@@ -292,18 +296,18 @@ void HatStack::process(double delta) {
   seconds_running_ += delta;
   swing_step(delta);
   if (!cat_hidden && !jump_in_progress) {
-    if (pointer_known_) figure_->pupils_follow(pointer_, eye_follow_speed, delta);
-    Vec2 position = cat_node_->get_position();
+    if (pointer_known_) parts_.cat_figure->pupils_follow(pointer_, eye_follow_speed, delta);
+    Vec2 position = parts_.cat_node->get_position();
     const float target_y = get_size().y + stack_target_scroll_offset_y;
     position.y += (target_y - position.y) * hat_stack::ease_factor(stack_move_speed, delta);
-    cat_node_->set_position(position);
+    parts_.cat_node->set_position(position);
   }
-  figure_->breathe(seconds_running_);
+  parts_.cat_figure->breathe(seconds_running_);
   if (hover_enabled) {
-    swing_toggle_->set_visible(hats.size() > kSwingToggleAfter);
+    parts_.swing_toggle->set_visible(hats.size() > kSwingToggleAfter);
     if (!zoom_toggle_shown_ && scale_enabled && can_scroll()) {
       zoom_toggle_shown_ = true;
-      zoom_toggle_->show();
+      parts_.zoom_toggle->show();
     }
     hover_step();
   }
@@ -373,10 +377,11 @@ void HatStack::zoom_update() {
   const float zoom = target_zoom();
   engine::Tween* tween = is_inside_tree() ? create_tween() : nullptr;
   if (!tween) {
-    cat_node_->set_scale({zoom, zoom});
+    parts_.cat_node->set_scale({zoom, zoom});
     return;
   }
-  scale_to(*tween, cat_node_, {zoom, zoom}, kZoomSeconds, engine::Trans::QUAD, engine::Ease::OUT);
+  scale_to(*tween, parts_.cat_node, {zoom, zoom}, kZoomSeconds, engine::Trans::QUAD,
+           engine::Ease::OUT);
   zoom_tween_ = tween;
 }
 
@@ -389,7 +394,7 @@ void HatStack::scroll_by(float delta) {
 void HatStack::stack_zoom_toggle() {
   stack_zooming_out = !stack_zooming_out;
   if (stack_zooming_out) stack_target_scroll_offset_y = 0.0f;
-  zoom_toggle_->set_texture(
+  parts_.zoom_toggle->set_texture(
       engine::BaseButton::DrawMode::NORMAL,
       services_.stage.textures().get(stack_zooming_out ? kZoomOutIcon : kZoomInIcon));
   zoom_update();
@@ -398,7 +403,7 @@ void HatStack::stack_zoom_toggle() {
 void HatStack::stack_swing_toggle() {
   stack_swing = !stack_swing;
   if (stack_swing) hat_rotation_timer = 0.0;
-  swing_toggle_->set_texture(
+  parts_.swing_toggle->set_texture(
       engine::BaseButton::DrawMode::NORMAL,
       services_.stage.textures().get(stack_swing ? kSwingOnIcon : kSwingOffIcon));
 }
@@ -411,9 +416,9 @@ void HatStack::fx_idle() {
   if (!tween) return;
   const float zoom = target_zoom();
   tween->set_loops(0);
-  scale_to(*tween, cat_node_, Vec2(0.95f, 1.05f) * zoom, kIdleSeconds, engine::Trans::SINE,
+  scale_to(*tween, parts_.cat_node, Vec2(0.95f, 1.05f) * zoom, kIdleSeconds, engine::Trans::SINE,
            engine::Ease::OUT);
-  scale_to(*tween, cat_node_, Vec2(1.0f, 1.0f) * zoom, kIdleSeconds, engine::Trans::SINE,
+  scale_to(*tween, parts_.cat_node, Vec2(1.0f, 1.0f) * zoom, kIdleSeconds, engine::Trans::SINE,
            engine::Ease::OUT);
   zoom_tween_ = tween;
 }
@@ -432,9 +437,9 @@ void HatStack::pet_begin(int meow_n) {
   kill(zoom_tween_);
   kill(pet_tween_);
   const float zoom = target_zoom();
-  cat_node_->set_scale({zoom, zoom});
+  parts_.cat_node->set_scale({zoom, zoom});
   meow(meow_n).play();
-  figure_->mouth_show(3);
+  parts_.cat_figure->mouth_show(3);
 }
 
 void HatStack::fx_stretch() {
@@ -442,10 +447,12 @@ void HatStack::fx_stretch() {
   pet_begin(cat_data->key == "grumpy" ? 3 : 2);
   const float zoom = target_zoom();
   engine::Tween* tween = create_tween();
-  scale_to(*tween, cat_node_, Vec2(0.9f, 1.1f) * zoom, 1.0, engine::Trans::BACK, engine::Ease::OUT);
-  scale_to(*tween, cat_node_, Vec2(1.05f, 0.9f) * zoom, 0.25, engine::Trans::BACK,
+  scale_to(*tween, parts_.cat_node, Vec2(0.9f, 1.1f) * zoom, 1.0, engine::Trans::BACK,
+           engine::Ease::OUT);
+  scale_to(*tween, parts_.cat_node, Vec2(1.05f, 0.9f) * zoom, 0.25, engine::Trans::BACK,
            engine::Ease::IN);
-  scale_to(*tween, cat_node_, Vec2(1.0f, 1.0f) * zoom, 0.3, engine::Trans::SINE, engine::Ease::OUT);
+  scale_to(*tween, parts_.cat_node, Vec2(1.0f, 1.0f) * zoom, 0.3, engine::Trans::SINE,
+           engine::Ease::OUT);
   tween->finished.connect(this, [this] { pet_end(); });
   pet_tween_ = tween;
 }
@@ -456,11 +463,12 @@ void HatStack::fx_jump() {
   const float zoom = target_zoom();
   engine::Tween* tween = create_tween();
   tween->set_trans(engine::Trans::BACK)->set_ease(engine::Ease::OUT);
-  scale_to(*tween, cat_node_, Vec2(1.08f, 0.88f) * zoom, 0.1, engine::Trans::BACK,
+  scale_to(*tween, parts_.cat_node, Vec2(1.08f, 0.88f) * zoom, 0.1, engine::Trans::BACK,
            engine::Ease::OUT);
-  scale_to(*tween, cat_node_, Vec2(0.82f, 1.1f) * zoom, 0.2, engine::Trans::BACK,
+  scale_to(*tween, parts_.cat_node, Vec2(0.82f, 1.1f) * zoom, 0.2, engine::Trans::BACK,
            engine::Ease::OUT);
-  scale_to(*tween, cat_node_, Vec2(1.0f, 1.0f) * zoom, 0.3, engine::Trans::BACK, engine::Ease::OUT);
+  scale_to(*tween, parts_.cat_node, Vec2(1.0f, 1.0f) * zoom, 0.3, engine::Trans::BACK,
+           engine::Ease::OUT);
   pet_tween_ = tween;
   if (hats.empty()) {
     tween->finished.connect(this, [this] { pet_end(); });
@@ -478,7 +486,7 @@ void HatStack::fx_jump() {
         .as_relative()
         .set_trans(engine::Trans::CUBIC)
         .set_ease(engine::Ease::IN);
-    if (i == 0) jump->tween_callback([hat] { hat->sound_drop().play(); });
+    if (i == 0) jump->tween_callback([hat] { hat->sounds().drop->play(); });
     if (i + 1 == hats.size()) jump->finished.connect(this, [this] { pet_end(); });
   }
 }
@@ -486,7 +494,7 @@ void HatStack::fx_jump() {
 void HatStack::pet_end() {
   jump_in_progress = false;
   if (services_.unlock_event) services_.unlock_event(UnlockEvent::CAT_PET);
-  figure_->mouth_show(1);
+  parts_.cat_figure->mouth_show(1);
   if (cat_data) cat_pet.emit(*cat_data);
 }
 

@@ -59,6 +59,15 @@ struct HatStackServices {
   std::function<std::shared_ptr<HatData>(const std::string&)> hat_from_key;
 };
 
+// The stack's own nodes, made once when it is built; the hats come and go.
+struct HatStackParts {
+  engine::Node2D* cat_node = nullptr;               // "CatNode"
+  engine::PickableArea* cat_click_shape = nullptr;  // "CatNode/CatClickShape"
+  CatFigure* cat_figure = nullptr;
+  TextureButtonExt* zoom_toggle = nullptr;   // "ZoomToggle"
+  TextureButtonExt* swing_toggle = nullptr;  // "SwingToggle"
+};
+
 class HatStack : public engine::Control, public engine::InputListener {
  public:
   static constexpr const char* kMeowSounds[3] = {"audio/sfx/meow_1.wav", "audio/sfx/meow_2.wav",
@@ -131,11 +140,7 @@ class HatStack : public engine::Control, public engine::InputListener {
   bool can_scroll() const;
 
   // --- Layout, by name ---
-  engine::Node2D& cat_node() { return *cat_node_; }                // "CatNode"
-  engine::PickableArea& cat_click_shape() { return *cat_click_; }  // "CatNode/CatClickShape"
-  CatFigure& cat_figure() { return *figure_; }
-  TextureButtonExt& zoom_toggle() { return *zoom_toggle_; }    // "ZoomToggle"
-  TextureButtonExt& swing_toggle() { return *swing_toggle_; }  // "SwingToggle"
+  const HatStackParts& parts() const { return parts_; }
   engine::AudioPlayer& meow(int n) { return *meows_[static_cast<std::size_t>(n - 1)]; }
   // The running animations: the zoom (or idle squash), the cat's coming in, the petting.
   engine::Tween* zoom_tween() const;
@@ -164,11 +169,7 @@ class HatStack : public engine::Control, public engine::InputListener {
   bool zoom_toggle_shown_ = false;
   bool pointer_known_ = false;
   engine::Vec2 pointer_;  // canvas coordinates
-  engine::Node2D* cat_node_;
-  engine::PickableArea* cat_click_;
-  CatFigure* figure_;
-  TextureButtonExt* zoom_toggle_;
-  TextureButtonExt* swing_toggle_;
+  HatStackParts parts_;
   std::vector<std::unique_ptr<engine::AudioPlayer>> meows_;
   engine::ObjectRef<engine::Tween> zoom_tween_;
   engine::ObjectRef<engine::Tween> enter_tween_;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "media/audio/sound_player.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/line_2d.h"
 #include "engine/canvas/particle_emitter.h"
@@ -23,6 +22,7 @@
 #include "views/hats/hat_tooltips_data.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
 #include "views/tooltips/tooltips.h"
@@ -48,13 +48,10 @@ constexpr float kLabelWidth = 400.0f;
 
 std::unique_ptr<RichTextLabelCustomFX> label_make(engine::TextServices& text, std::string name,
                                                   float y) {
-  auto label = std::make_unique<RichTextLabelCustomFX>(text, std::move(name));
+  auto label = outlined_label_make(text, {36, 10}, std::move(name));
   label->set_position({-kLabelWidth * 0.5f, y});
   label->set_size({kLabelWidth, 60.0f});
-  label->set_font_size(36);
-  label->set_outline(10, engine::BLACK);
   label->set_fit_content(true);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
   label->hide();
   return label;
 }
@@ -70,22 +67,19 @@ Hat::Hat(Stage& stage, engine::AudioServer& audio, const HatServices& services)
       tooltips(std::make_unique<Tooltips>(*this, services.tooltips)),
       textures_(stage.textures()),
       services_(services),
-      sound_selected_(sound_player_make(audio, kSoundSelected)),
-      sound_fall_(sound_player_make(audio, kSoundFall)),
-      sound_drop_(sound_player_make(audio, kSoundDrop)),
-      sound_add_(sound_player_make(audio, kSoundAdd)) {
-  image_ = add_child(std::make_unique<engine::Sprite>("HatImage"));
+      sounds_(audio) {
+  parts_.image = add_child(std::make_unique<engine::Sprite>("HatImage"));
   auto outline = std::make_shared<engine::Material>(engine::Material::Effect::OUTLINE);
   outline->set_parameter("outline_width", 6.0f);
-  image_->set_material(std::move(outline));
+  parts_.image->set_material(std::move(outline));
 
-  particles_ = add_child(std::make_unique<engine::ParticleEmitter>("HatParticles"));
-  particles_->set_texture(textures_.get("fx/spark.png"));
-  particles_->set_particle_size(10.0f);
+  parts_.particles = add_child(std::make_unique<engine::ParticleEmitter>("HatParticles"));
+  parts_.particles->set_texture(textures_.get("fx/spark.png"));
+  parts_.particles->set_particle_size(10.0f);
 
-  coins_ = add_child(std::make_unique<engine::ParticleEmitter>("Coins"));
-  coins_->set_texture(textures_.get("icons/icon_coin.png"));
-  engine::ParticleSettings& coin = coins_->settings();
+  parts_.coins = add_child(std::make_unique<engine::ParticleEmitter>("Coins"));
+  parts_.coins->set_texture(textures_.get("icons/icon_coin.png"));
+  engine::ParticleSettings& coin = parts_.coins->settings();
   coin.one_shot = true;
   coin.explosiveness = 1.0f;
   coin.lifetime = 1.0;
@@ -95,18 +89,18 @@ Hat::Hat(Stage& stage, engine::AudioServer& audio, const HatServices& services)
   coin.speed_max = 650.0f;
   coin.gravity = {0.0f, 1200.0f};
 
-  name_ = add_child(label_make(stage.text_services(), "Name", -30.0f));
-  price_ = add_child(label_make(stage.text_services(), "Price", kPictureSize.y * 0.5f));
+  parts_.name_label = add_child(label_make(stage.text_services(), "Name", -30.0f));
+  parts_.price_label = add_child(label_make(stage.text_services(), "Price", kPictureSize.y * 0.5f));
 
-  locked_icon_ = add_child(std::make_unique<engine::Sprite>("Locked"));
-  locked_icon_->set_texture(textures_.get("icons/icon_lock.png"));
-  locked_icon_->set_scale({1.5f, 1.5f});
-  locked_icon_->hide();
+  parts_.locked_icon = add_child(std::make_unique<engine::Sprite>("Locked"));
+  parts_.locked_icon->set_texture(textures_.get("icons/icon_lock.png"));
+  parts_.locked_icon->set_scale({1.5f, 1.5f});
+  parts_.locked_icon->hide();
 
-  debug_stack_info_ = add_child(std::make_unique<engine::Line2D>("DebugStackInfo"));
-  debug_stack_info_->set_width(4.0f);
-  debug_stack_info_->set_default_color(engine::Color(1.0f, 0.2f, 0.2f));
-  debug_stack_info_->hide();
+  parts_.debug_stack_info = add_child(std::make_unique<engine::Line2D>("DebugStackInfo"));
+  parts_.debug_stack_info->set_width(4.0f);
+  parts_.debug_stack_info->set_default_color(engine::Color(1.0f, 0.2f, 0.2f));
+  parts_.debug_stack_info->hide();
 
   marker_right_ = add_child(std::make_unique<engine::Node2D>("TooltipsMarkerRight"));
   marker_right_->set_position({kPictureSize.x * 0.5f, 0.0f});
@@ -137,7 +131,7 @@ void Hat::on_ready() {
   tooltips->marker_alt = marker_left_;
   tooltips->anchor = Anchor::MIDDLE_AUTO;
   image_alpha_set(0.0f);
-  price_->hide();
+  parts_.price_label->hide();
   set_scale(my_scale);
 }
 
@@ -156,13 +150,14 @@ void Hat::on_mouse_exited() {
 }
 
 void Hat::image_alpha_set(float alpha) {
-  if (engine::Material* material = image_->get_material()) material->set_parameter("alpha", alpha);
+  if (engine::Material* material = parts_.image->get_material())
+    material->set_parameter("alpha", alpha);
 }
 
 void Hat::name_text_set() {
   if (hat_data) {
-    name_->set_text("[center]" + RichText::process_all(hat_name_markup(*hat_data, false)) +
-                    "[/center]");
+    parts_.name_label->set_text(
+        "[center]" + RichText::process_all(hat_name_markup(*hat_data, false)) + "[/center]");
   }
 }
 
@@ -180,14 +175,14 @@ void Hat::hat_data_set(std::shared_ptr<HatData> new_hat_data) {
     // Shown as the first hat with its own name on it.
     image_path_ = kFallbackImage;
     name_text_set();
-    name_->show();
+    parts_.name_label->show();
     fallback_name_ = true;
   } else if (fallback_name_) {
     // The name stood for the previous hat's missing picture; this one has its own.
-    name_->hide();
+    parts_.name_label->hide();
     fallback_name_ = false;
   }
-  image_->set_texture(textures_.get(image_path_));
+  parts_.image->set_texture(textures_.get(image_path_));
   const std::optional<engine::Image> picture =
       engine::Image::load_file(full_path(textures_, image_path_));
   opaque_mask_ = picture ? engine::BitMask::from_alpha(*picture, kOpaqueAlpha) : engine::BitMask();
@@ -204,13 +199,13 @@ void Hat::generate_collision(float lod) {
     remove_child(const_cast<engine::CollisionPolygon*>(polygon));
   }
   HatImagePlacement placement;
-  placement.size = image_->get_texture().empty()
+  placement.size = parts_.image->get_texture().empty()
                        ? engine::Vec2(static_cast<float>(opaque_mask_.width()),
                                       static_cast<float>(opaque_mask_.height()))
-                       : image_->get_texture().size();
-  placement.centered = image_->is_centered();
-  placement.offset = image_->get_offset();
-  placement.transform = image_->get_transform();
+                       : parts_.image->get_texture().size();
+  placement.centered = parts_.image->is_centered();
+  placement.offset = parts_.image->get_offset();
+  placement.transform = parts_.image->get_transform();
   std::vector<engine::Vec2> outline;
   for (auto& polygon : hat_collision_polygons(opaque_mask_, lod, placement)) {
     const std::vector<engine::Vec2> points = sample_polygon_outline(polygon, kOutlineSpacing);
@@ -218,7 +213,7 @@ void Hat::generate_collision(float lod) {
     add_child(std::make_unique<engine::CollisionPolygon>(std::move(polygon)));
   }
 
-  engine::ParticleSettings& sparks = particles_->settings();
+  engine::ParticleSettings& sparks = parts_.particles->settings();
   sparks.shape = engine::EmissionShape::DIRECTED_POINTS;
   sparks.points = outline_emission_points(outline);
   sparks.amount = kTriggeredSparks;
@@ -229,19 +224,19 @@ void Hat::generate_collision(float lod) {
   sparks.speed_max = 550.0f;
   sparks.spread_degrees = 12.0f;
   sparks.gravity = {};
-  particles_->set_position({});
-  particles_->set_emitting(false);
+  parts_.particles->set_position({});
+  parts_.particles->set_emitting(false);
 }
 
 void Hat::particles_burst(int amt) {
-  particles_->settings().amount = std::clamp(amt, 1, kMaxSparks);
-  particles_->restart();
+  parts_.particles->settings().amount = std::clamp(amt, 1, kMaxSparks);
+  parts_.particles->restart();
 }
 
 void Hat::hover_on() {
   hovering = true;
-  sound_drop_->set_pitch_scale(static_cast<float>(engine::global_rng().randf_range(0.9, 1.1)));
-  sound_drop_->play();
+  sounds_.drop->set_pitch_scale(static_cast<float>(engine::global_rng().randf_range(0.9, 1.1)));
+  sounds_.drop->play();
   particles_burst(kHoverSparks);
   image_alpha_set(1.0f);
   tween_to_scale({kHoverScale, kHoverScale}, true);
@@ -260,20 +255,20 @@ void Hat::hover_off() {
 void Hat::tween_to_scale(engine::Vec2 target_scale, bool overshoot) {
   if (engine::Tween* running = hover_tween_.get()) running->kill();
   if (!is_inside_tree()) {
-    image_->set_scale(target_scale);
+    parts_.image->set_scale(target_scale);
     return;
   }
   engine::Tween* tween = create_tween();
   if (overshoot) {
     tween
-        ->tween_property(image_, &engine::Sprite::get_scale, &engine::Sprite::set_scale,
+        ->tween_property(parts_.image, &engine::Sprite::get_scale, &engine::Sprite::set_scale,
                          target_scale * kHoverScale, hover_time)
         .set_trans(engine::Trans::SINE)
         .set_ease(engine::Ease::OUT);
   }
   tween
-      ->tween_property(image_, &engine::Sprite::get_scale, &engine::Sprite::set_scale, target_scale,
-                       hover_time)
+      ->tween_property(parts_.image, &engine::Sprite::get_scale, &engine::Sprite::set_scale,
+                       target_scale, hover_time)
       .set_trans(engine::Trans::SINE)
       .set_ease(engine::Ease::OUT);
   hover_tween_ = tween;
@@ -307,23 +302,23 @@ void Hat::stack(bool random_angle) {
 }
 
 void Hat::price_set(Money price) {
-  price_->set_text("[center]" + RichText::get_money_str(price) + "[/center]");
-  price_->show();
+  parts_.price_label->set_text("[center]" + RichText::get_money_str(price) + "[/center]");
+  parts_.price_label->show();
 }
 
 void Hat::codex_set() {
   fallback_name_ = false;
   name_text_set();
-  name_->show();
+  parts_.name_label->show();
   if (locked || mystery) {
-    image_->set_self_modulate(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
-    name_->hide();
+    parts_.image->set_self_modulate(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    parts_.name_label->hide();
   }
-  if (locked) locked_icon_->show();
+  if (locked) parts_.locked_icon->show();
 }
 
 void Hat::fx_selected() {
-  sound_selected_->play();
+  sounds_.selected->play();
   if (engine::Tween* running = selected_tween_.get()) running->kill();
   engine::Tween* tween = create_tween();
   if (!tween) return;
@@ -346,11 +341,11 @@ void Hat::fx_selected() {
 }
 
 void Hat::fx_hatfall() {
-  sound_fall_->play();
+  sounds_.fall->play();
 }
 
 void Hat::fx_coin(Money amount) {
-  std::unique_ptr<engine::ParticleEmitter> copy = coins_->duplicate();
+  std::unique_ptr<engine::ParticleEmitter> copy = parts_.coins->duplicate();
   engine::ParticleSettings& burst = copy->settings();
   burst.amount = static_cast<int>(std::clamp<Money>(amount, 1, kMaxCoins));
   burst.one_shot = true;
@@ -358,7 +353,7 @@ void Hat::fx_coin(Money amount) {
   burst.scale_max = get_scale().x;
   const double lifetime = burst.lifetime;
   engine::ParticleEmitter* emitter = add_child(std::move(copy));
-  move_child(emitter, coins_->get_index() + 1);
+  move_child(emitter, parts_.coins->get_index() + 1);
   emitter->restart();
   if (engine::Tween* timer = emitter->create_tween()) {
     timer->tween_interval(lifetime + kCoinFreeMargin);
@@ -383,6 +378,6 @@ void Hat::tooltips_data_update() {
 }
 
 void Hat::debug_show_stack_info() {
-  if (hat_data) debug_stack_info_->set_points({hat_data->upper_pos, hat_data->lower_pos});
-  debug_stack_info_->show();
+  if (hat_data) parts_.debug_stack_info->set_points({hat_data->upper_pos, hat_data->lower_pos});
+  parts_.debug_stack_info->show();
 }

@@ -25,9 +25,9 @@
 #include "engine/gfx/bit_mask.h"
 #include "rules/core/money.h"
 #include "views/tooltips/tooltips.h"
+#include "views/hats/hat_sounds.h"
 
 namespace engine {
-class AudioPlayer;
 class AudioServer;
 class InputEvent;
 class Line2D;
@@ -52,13 +52,20 @@ struct HatServices {
   TooltipsServices tooltips;
 };
 
+// The nodes a hat view is drawn with, made once when the view is built.
+struct HatParts {
+  engine::Sprite* image = nullptr;               // "HatImage", material parameter "alpha"
+  engine::ParticleEmitter* particles = nullptr;  // "HatParticles"
+  engine::ParticleEmitter* coins = nullptr;      // "Coins", the coin template
+  RichTextLabelCustomFX* name_label = nullptr;   // "Name"
+  RichTextLabelCustomFX* price_label = nullptr;  // "Price"
+  engine::Sprite* locked_icon = nullptr;         // "Locked"
+  engine::Line2D* debug_stack_info = nullptr;    // "DebugStackInfo"
+};
+
 class Hat : public engine::PickableArea {
  public:
   static constexpr const char* kFallbackImage = "hats/images/h001.png";
-  static constexpr const char* kSoundSelected = "audio/sfx/hat_selected.wav";
-  static constexpr const char* kSoundFall = "audio/sfx/hat_fall.wav";
-  static constexpr const char* kSoundDrop = "audio/sfx/hat_drop.wav";
-  static constexpr const char* kSoundAdd = "audio/sfx/hat_add.wav";
   static constexpr float stack_scale = 1.3f;  // of a stacked hat, and the factor of its anchors
 
   // `stage` and `audio` must outlive the view.
@@ -127,17 +134,8 @@ class Hat : public engine::PickableArea {
   const std::string& image_path() const { return image_path_; }
 
   // --- Layout ---
-  engine::Sprite& image() { return *image_; }  // "HatImage", material parameter "alpha"
-  engine::ParticleEmitter& particles() { return *particles_; }       // "HatParticles"
-  engine::ParticleEmitter& coins() { return *coins_; }               // "Coins", the coin template
-  RichTextLabelCustomFX& name_label() { return *name_; }             // "Name"
-  RichTextLabelCustomFX& price_label() { return *price_; }           // "Price"
-  engine::Sprite& locked_icon() { return *locked_icon_; }            // "Locked"
-  engine::Line2D& debug_stack_info() { return *debug_stack_info_; }  // "DebugStackInfo"
-  engine::AudioPlayer& sound_selected() { return *sound_selected_; }
-  engine::AudioPlayer& sound_fall() { return *sound_fall_; }
-  engine::AudioPlayer& sound_drop() { return *sound_drop_; }
-  engine::AudioPlayer& sound_add() { return *sound_add_; }
+  const HatParts& parts() const { return parts_; }
+  const HatSounds& sounds() const { return sounds_; }
   // The running animations: the hover scaling and the chosen offer's spin.
   engine::Tween* hover_tween() const;
   engine::Tween* selected_tween() const;
@@ -156,19 +154,10 @@ class Hat : public engine::PickableArea {
   std::string image_path_;
   bool fallback_name_ = false;  // the name label shows because the picture is missing
   engine::BitMask opaque_mask_;
-  engine::Sprite* image_;
-  engine::ParticleEmitter* particles_;
-  engine::ParticleEmitter* coins_;
-  RichTextLabelCustomFX* name_;
-  RichTextLabelCustomFX* price_;
-  engine::Sprite* locked_icon_;
-  engine::Line2D* debug_stack_info_;
+  HatParts parts_;
   engine::Node2D* marker_right_;
   engine::Node2D* marker_left_;
-  std::unique_ptr<engine::AudioPlayer> sound_selected_;
-  std::unique_ptr<engine::AudioPlayer> sound_fall_;
-  std::unique_ptr<engine::AudioPlayer> sound_drop_;
-  std::unique_ptr<engine::AudioPlayer> sound_add_;
+  HatSounds sounds_;
   engine::ObjectRef<engine::Tween> hover_tween_;
   engine::ObjectRef<engine::Tween> selected_tween_;
 };

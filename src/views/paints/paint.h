@@ -87,8 +87,6 @@ class Paint : public engine::Control {
   engine::Vec2 hover_scale{1.3f, 1.3f};
 
   // --- Layout, read by the shop (the card preview copies the background panel) ---
-  engine::Panel& bg_color() { return *layout_.bg_color; }
-  engine::Control& visual() { return *layout_.visual; }
   const PaintLayout& layout() const { return layout_; }
   bool tooltips_dirty() const { return tooltips_dirty_; }
   engine::Tween* hover_tween() const { return hover_tween_.get(); }

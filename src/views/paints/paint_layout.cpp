@@ -9,6 +9,7 @@
 #include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/texture_cache.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 
 namespace {
@@ -43,13 +44,8 @@ engine::Panel* rounded_panel_add(engine::Node& parent, const std::string& name,
 RichTextLabelCustomFX* label_add(engine::Node& parent, engine::TextServices& text,
                                  const std::string& name, engine::Vec2 position, engine::Vec2 size,
                                  int font_size) {
-  auto* label = parent.add_child(std::make_unique<RichTextLabelCustomFX>(text, name));
-  label->set_position(position);
-  label->set_size(size);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  label->set_font_size(font_size);
-  label->set_outline(8, engine::Color(0.1f, 0.08f, 0.15f));
-  return label;
+  return outlined_label_add(parent, text, {font_size, 8, engine::Color(0.1f, 0.08f, 0.15f)},
+                            {position, size}, name);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // show.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "views/cards/card.h"
 #include "rules/content/card_data.h"
 #include "colour_distance.h"
+#include "pixel_count.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
@@ -35,16 +35,6 @@ using engine::Rect2;
 using engine::Vec2;
 
 const Color kPaint(0.9f, 0.1f, 0.8f);
-
-int count_pixels(const Image& image, const Rect2& rect, const std::function<bool(Color)>& wanted) {
-  int count = 0;
-  for (int y = static_cast<int>(rect.position.y); y < static_cast<int>(rect.end().y); ++y) {
-    for (int x = static_cast<int>(rect.position.x); x < static_cast<int>(rect.end().x); ++x) {
-      if (wanted(image.get_pixel(x, y))) ++count;
-    }
-  }
-  return count;
-}
 
 auto near(const Color& colour, float within) {
   return [colour, within](Color pixel) { return colour_distance(pixel, colour) < within; };
@@ -109,7 +99,7 @@ TEST_F(CardsRender, EachCardShowsItsFaceItsFrameItsPaintItsFireAndItsMark) {
   // Every card covers its place on the canvas.
   for (const Card* card : {&face_down, &face_up, &painted, &burning, &identified}) {
     const Rect2 r = middle(*card);
-    EXPECT_LT(count_pixels(picture, r, near(engine::BLACK, 0.1f)), r.size.x * r.size.y * 0.05f);
+    EXPECT_LT(pixels_where(picture, r, near(engine::BLACK, 0.1f)), r.size.x * r.size.y * 0.05f);
   }
 
   // The face-down card shows the back picture, the face-up one the front.
@@ -129,21 +119,21 @@ TEST_F(CardsRender, EachCardShowsItsFaceItsFrameItsPaintItsFireAndItsMark) {
   // The face-up card wears its rarity's frame on its left edge.
   const Color common = Utils::rarity_to_color(Rarity::COMMON);
   const Rect2 left_edge(up_face.position + Vec2(1.0f, 40.0f), {4.0f, up_face.size.y - 80.0f});
-  EXPECT_GT(count_pixels(picture, left_edge, near(common, 0.2f)), left_edge.size.y * 2.0f);
+  EXPECT_GT(pixels_where(picture, left_edge, near(common, 0.2f)), left_edge.size.y * 2.0f);
 
   // The painted card's band behind its coins takes the paint's colours.
   const Rect2 painted_face = face(painted);
   const Rect2 band(painted_face.position + Vec2(12.0f, painted_face.size.y * 0.78f),
                    {painted_face.size.x - 24.0f, painted_face.size.y * 0.18f});
   EXPECT_GT(
-      count_pixels(picture, band, [](Color c) { return c.r > 0.6f && c.b > 0.5f && c.g < 0.45f; }),
+      pixels_where(picture, band, [](Color c) { return c.r > 0.6f && c.b > 0.5f && c.g < 0.45f; }),
       band.size.x * band.size.y * 0.2f);
 
   // The burning card flickers orange over its back; the face-down one does not.
   auto fiery = [](Color c) { return c.r > 0.9f && c.g > 0.4f && c.b < 0.2f; };
-  EXPECT_GT(count_pixels(picture, face(burning), fiery), 30);
-  EXPECT_LT(count_pixels(picture, face(face_down), fiery),
-            count_pixels(picture, face(burning), fiery) / 4);
+  EXPECT_GT(pixels_where(picture, face(burning), fiery), 30);
+  EXPECT_LT(pixels_where(picture, face(face_down), fiery),
+            pixels_where(picture, face(burning), fiery) / 4);
 
   // The identified card glows outside its edge and its face turns golden.
   auto glow_strip = [&](const Card& card) {
@@ -151,15 +141,15 @@ TEST_F(CardsRender, EachCardShowsItsFaceItsFrameItsPaintItsFireAndItsMark) {
     return Rect2(r.position + Vec2(-5.0f, 40.0f), {4.0f, r.size.y - 80.0f});
   };
   auto lit = [](Color c) { return c.r + c.g + c.b > 0.9f; };
-  EXPECT_GT(count_pixels(picture, glow_strip(identified), lit), glow_strip(identified).size.y);
-  EXPECT_EQ(count_pixels(picture, glow_strip(face_up), lit), 0);
+  EXPECT_GT(pixels_where(picture, glow_strip(identified), lit), glow_strip(identified).size.y);
+  EXPECT_EQ(pixels_where(picture, glow_strip(face_up), lit), 0);
   auto golden = [](Color c) { return c.r > 0.5f && c.b < c.r * 0.45f; };
-  EXPECT_GT(count_pixels(picture, middle(identified), golden),
-            count_pixels(picture, middle(face_up), golden) + 500);
+  EXPECT_GT(pixels_where(picture, middle(identified), golden),
+            pixels_where(picture, middle(face_up), golden) + 500);
   // Its picture stays in sight over the golden face: the apple's red is still there.
   auto red = [](Color c) { return c.r > 0.7f && c.g < 0.35f; };
-  EXPECT_GT(count_pixels(picture, middle(identified), red),
-            count_pixels(picture, middle(face_up), red) / 2);
+  EXPECT_GT(pixels_where(picture, middle(identified), red),
+            pixels_where(picture, middle(face_up), red) / 2);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
+#include "backdrop_fill.h"
 #include "app/app.h"
 #include "rules/core/assets_folder.h"
 #include "views/cards/card.h"
 #include "rules/content/card_data.h"
-#include "engine/canvas/color_rect.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
@@ -34,7 +34,6 @@ using engine::Color;
 using engine::Rect2;
 using engine::Vec2;
 
-const Color kBackground(0.1f, 0.1f, 0.15f);
 
 Rect2 around(Vec2 centre, float half) {
   return {centre - Vec2(half, half), {2 * half, 2 * half}};
@@ -49,9 +48,7 @@ TEST_F(AppTest, TheFirstCatsPageShowsTheCatItsDeckTheDifficultiesAndNewGame) {
   AppContext& app = app_.context();
   Stage stage(app.scene_tree(),
               StageOptions{.window = window.get(), .assets_dir = assets_folder()});
-  auto* backdrop = stage.backdrop().add_child(std::make_unique<engine::ColorRect>());
-  backdrop->set_color(kBackground);
-  backdrop->set_size({1920, 1080});
+  backdrop_fill(stage.backdrop());
   auto* transition =
       stage.overlays().add_child(std::make_unique<Transition>(stage, app.audio_server()));
   InputExt input_ext(
@@ -81,21 +78,21 @@ TEST_F(AppTest, TheFirstCatsPageShowsTheCatItsDeckTheDifficultiesAndNewGame) {
 
   CatSelectContent& page = *screen->content();
   // New game: its pink box where the button stands.
-  const Rect2 button = page.new_game_button().get_global_rect();
+  const Rect2 button = page.parts().new_game_button->get_global_rect();
   EXPECT_GT(pixels_near(image, around(button.position + Vec2(30, button.size.y * 0.5f), 10),
                         Color::from_rgba8(0xff, 0x69, 0xb4), 0.15f),
             300);
   // The cat stands on the left half, with its hat above it.
-  const Rect2 stack = page.hat_stack().get_global_rect();
+  const Rect2 stack = page.parts().hat_stack->get_global_rect();
   EXPECT_GT(pixels_off(image,
                        {stack.position + Vec2(0, stack.size.y * 0.4f),
                         {stack.size.x, stack.size.y * 0.6f}},
-                       kBackground, 0.1f),
+                       kBackdrop, 0.1f),
             40000);
   // Every starting card is drawn.
   for (Card* card : page.starting_cards()) {
     const Rect2 rect = card->get_global_rect();
-    EXPECT_GT(pixels_off(image, around(centre_of(rect), 20), kBackground, 0.1f), 1000)
+    EXPECT_GT(pixels_off(image, around(centre_of(rect), 20), kBackdrop, 0.1f), 1000)
         << card->card_data()->key;
   }
   // The chosen difficulty (0 on a new profile) is the blue dot; the locked ones are white.
@@ -107,7 +104,7 @@ TEST_F(AppTest, TheFirstCatsPageShowsTheCatItsDeckTheDifficultiesAndNewGame) {
   EXPECT_EQ(pixels_near(image, around(centre_of(dots[3]->get_global_rect()), 6),
                         Color::from_rgba8(0x3f, 0x9c, 0xff), 0.2f),
             0);
-  EXPECT_GT(pixels_off(image, around(centre_of(dots[3]->get_global_rect()), 6), kBackground, 0.2f),
+  EXPECT_GT(pixels_off(image, around(centre_of(dots[3]->get_global_rect()), 6), kBackdrop, 0.2f),
             10);
   // Nothing of the next cat's page shows: it is only made when the player pages.
   EXPECT_EQ(screen->content_right(), nullptr);

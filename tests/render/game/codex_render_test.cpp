@@ -68,11 +68,11 @@ TEST_F(CodexRender, CardsTabShowsTabsGridAndCompletionBars) {
   const engine::Image shown = capture();
   shown.save_png(std::string(TEST_OUTPUT_DIR) + "/codex.png");
 
-  const engine::Rect2 left = codex->left().get_global_rect();
-  const engine::Rect2 first_tab = codex->cards_button().get_global_rect();
-  const engine::Rect2 tabs(first_tab.position,
-                           codex->back_button().get_global_rect().end() - first_tab.position);
-  const engine::Rect2 grid = codex->cards_area().get_global_rect();
+  const engine::Rect2 left = codex->parts().left->get_global_rect();
+  const engine::Rect2 first_tab = codex->parts().cards_button->get_global_rect();
+  const engine::Rect2 tabs(
+      first_tab.position, codex->parts().back_button->get_global_rect().end() - first_tab.position);
+  const engine::Rect2 grid = codex->parts().cards_area->get_global_rect();
   ASSERT_GT(grid.size.x, 600.0f);
   EXPECT_GT(pixels_near(shown, tabs, Color::from_rgba8(0xff, 0x69, 0xb4), 0.05f), 5000);
   EXPECT_GT(pixels_near(shown, left, Color::from_rgba8(0x1e, 0x14, 0x2a), 0.05f), 5000);

@@ -83,9 +83,9 @@ TEST_F(DeckAndPauseRender, ThePauseMenuDimsTheScreenAndShowsTheGlossaryAndItsBut
   const Image drawn = picture("pause_menu.png");
 
   EXPECT_FALSE(screen_green(drawn.get_pixel(100, 1000)));  // dimmed
-  const Rect2 glossary(menu->glossary().get_global_position(), {900.0f, 500.0f});
+  const Rect2 glossary(menu->parts().glossary->get_global_position(), {900.0f, 500.0f});
   EXPECT_GT(bright_share(drawn, glossary, 0.8f), 0.01f);  // its white letters
-  const Rect2 exit = menu->exit_button().get_global_rect();
+  const Rect2 exit = menu->parts().exit_button->get_global_rect();
   const Color middle = drawn.get_pixel(static_cast<int>(exit.position.x + 20.0f),
                                        static_cast<int>(exit.end().y - 8.0f));
   EXPECT_GT(middle.r, 0.6f);  // the pink button

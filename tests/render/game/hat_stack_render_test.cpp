@@ -7,11 +7,12 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
+#include "backdrop_fill.h"
 #include "app/app.h"
 #include "rules/core/assets_folder.h"
 #include "rules/content/cat_data.h"
 #include "colour_distance.h"
-#include "engine/canvas/color_rect.h"
+#include "pixel_count.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/viewport.h"
@@ -33,20 +34,6 @@ using engine::Image;
 using engine::Rect2;
 using engine::Vec2;
 
-const Color kBackground(0.1f, 0.1f, 0.15f);
-
-int pixels_off(const Image& image, const Rect2& rect, const Color& colour) {
-  int count = 0;
-  for (int y = std::max(0, static_cast<int>(rect.position.y));
-       y < std::min(image.height(), static_cast<int>(rect.end().y)); ++y) {
-    for (int x = std::max(0, static_cast<int>(rect.position.x));
-         x < std::min(image.width(), static_cast<int>(rect.end().x)); ++x) {
-      if (colour_distance(image.get_pixel(x, y), colour) >= 0.1f) ++count;
-    }
-  }
-  return count;
-}
-
 Rect2 around(Vec2 centre, float half) {
   return {centre - Vec2(half, half), {2 * half, 2 * half}};
 }
@@ -57,10 +44,7 @@ TEST_F(AppTest, ACatWithFourStackedHatsIsDrawnWithEveryHatWhereThePilePutIt) {
   AppContext& app = app_.context();
   Stage stage(app.scene_tree(),
               StageOptions{.window = window.get(), .assets_dir = assets_folder()});
-  auto* backdrop = stage.viewport().add_child(std::make_unique<engine::ColorRect>());
-  backdrop->set_color(kBackground);
-  backdrop->set_size({1920, 1080});
-  backdrop->set_mouse_filter(engine::MouseFilter::IGNORE);
+  backdrop_fill(stage.viewport());
 
   auto* stack = stage.viewport().add_child(
       std::make_unique<HatStack>(HatStackServices{.stage = stage,
@@ -90,26 +74,29 @@ TEST_F(AppTest, ACatWithFourStackedHatsIsDrawnWithEveryHatWhereThePilePutIt) {
   picture.save_png(std::string(TEST_OUTPUT_DIR) + "/hat_stack.png");
 
   // The cat's body stands at the bottom centre.
-  const Vec2 body = stack->cat_figure().cat_image().get_global_position();
+  const Vec2 body = stack->parts().cat_figure->parts().cat_image->get_global_position();
   EXPECT_NEAR(body.x, 960.0f, 1.0f);
-  EXPECT_GT(pixels_off(picture, around(body, 100), kBackground), 200 * 200 / 2);
+  EXPECT_GT(pixels_off(picture, around(body, 100), kBackdrop, 0.1f), 200 * 200 / 2);
   // Its eyes are drawn (eye background and pupils under the see-through holes).
-  EXPECT_GT(pixels_off(picture, around(stack->cat_figure().left_pupil().get_global_position(), 8),
-                       kBackground),
-            100);
+  EXPECT_GT(
+      pixels_off(picture,
+                 around(stack->parts().cat_figure->parts().left_pupil->get_global_position(), 8),
+                 kBackdrop, 0.1f),
+      100);
   // Every hat is drawn on its own shape, each higher than the one below.
   float below = 1e9f;
   for (const Hat* hat : stack->hats) {
     const Vec2 centre = hat->get_global_position();
     EXPECT_LT(centre.y, below);
     below = centre.y;
-    EXPECT_GT(pixels_off(picture, around(centre, 40), kBackground), 80 * 80 / 3)
+    EXPECT_GT(pixels_off(picture, around(centre, 40), kBackdrop, 0.1f), 80 * 80 / 3)
         << hat->hat_data->key;
   }
   // Nothing above the top hat's upper anchor.
-  const Vec2 top = stack->cat_node().to_global(stack->hat_lower_positions.back());
-  EXPECT_EQ(
-      pixels_off(picture, {{top.x - 150, 0}, {300, std::max(0.0f, top.y - 130)}}, kBackground), 0);
+  const Vec2 top = stack->parts().cat_node->to_global(stack->hat_lower_positions.back());
+  EXPECT_EQ(pixels_off(picture, {{top.x - 150, 0}, {300, std::max(0.0f, top.y - 130)}},
+                       kBackdrop, 0.1f),
+            0);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
+#include "backdrop_fill.h"
 #include "app/app.h"
 #include "rules/core/assets_folder.h"
 #include "colour_distance.h"
-#include "engine/canvas/color_rect.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/viewport.h"
@@ -31,7 +31,6 @@ using engine::Image;
 using engine::Rect2;
 using engine::Vec2;
 
-const Color kBackground(0.1f, 0.1f, 0.15f);
 
 // The hat's own picture square on the canvas, grown by `margin`.
 Rect2 square_of(const Hat& hat, float margin = 0.0f) {
@@ -58,10 +57,7 @@ TEST_F(HatsRender, HatsShowTheirPicturesGlowLockAndNames) {
   ASSERT_NE(window, nullptr);
   Stage stage(app_.context().scene_tree(),
               StageOptions{.window = window.get(), .assets_dir = assets_folder()});
-  auto* backdrop = stage.viewport().add_child(std::make_unique<engine::ColorRect>());
-  backdrop->set_color(kBackground);
-  backdrop->set_size({1920, 1080});
-  backdrop->set_mouse_filter(engine::MouseFilter::IGNORE);
+  backdrop_fill(stage.viewport());
   Hat* plain = hat_at(stage, "h001", Rarity::COMMON, {250, 300});
   Hat* hovered = hat_at(stage, "h001", Rarity::COMMON, {650, 300});
   Hat* missing = hat_at(stage, "h999", Rarity::UNCOMMON, {1050, 300});
@@ -78,22 +74,17 @@ TEST_F(HatsRender, HatsShowTheirPicturesGlowLockAndNames) {
   picture.save_png(std::string(TEST_OUTPUT_DIR) + "/hats.png");
 
   // A hat is drawn on its shape and nowhere else: its square's corners stay background.
-  const int plain_drawn = pixels_off(picture, square_of(*plain), kBackground, 0.1f);
+  const int plain_drawn = pixels_off(picture, square_of(*plain), kBackdrop, 0.1f);
   EXPECT_GT(plain_drawn, 256 * 256 / 8);
   EXPECT_EQ(pixels_off(picture, {plain->get_global_position() - Vec2(128, 128), {12, 12}},
-                       kBackground, 0.1f),
+                       kBackdrop, 0.1f),
             0);
   // Hovered: larger and with its glowing rim, so it covers more of the canvas.
-  EXPECT_GT(pixels_off(picture, square_of(*hovered, 40), kBackground, 0.1f), plain_drawn * 1.15f);
+  EXPECT_GT(pixels_off(picture, square_of(*hovered, 40), kBackdrop, 0.1f), plain_drawn * 1.15f);
   // Without a picture of its own: the first hat's picture and the hat's name in green.
-  EXPECT_GT(pixels_off(picture, square_of(*missing), kBackground, 0.1f), plain_drawn / 2);
-  const Rect2 name = missing->name_label().get_global_rect();
-  int green = 0;
-  for (int y = static_cast<int>(name.position.y); y < static_cast<int>(name.end().y); ++y)
-    for (int x = static_cast<int>(name.position.x); x < static_cast<int>(name.end().x); ++x)
-      if (colour_distance(picture.get_pixel(x, y), Color::from_rgba8(0x3e, 0xb3, 0x58)) < 0.3f)
-        ++green;
-  EXPECT_GT(green, 40);
+  EXPECT_GT(pixels_off(picture, square_of(*missing), kBackdrop, 0.1f), plain_drawn / 2);
+  const Rect2 name = missing->parts().name_label->get_global_rect();
+  EXPECT_GT(pixels_near(picture, name, Color::from_rgba8(0x3e, 0xb3, 0x58), 0.3f), 40);
   // Locked in the codex: a black silhouette under the lock.
   const Vec2 on = locked->to_global({0, 60});
   ASSERT_TRUE(locked->has_point({0, 60}));
@@ -103,7 +94,8 @@ TEST_F(HatsRender, HatsShowTheirPicturesGlowLockAndNames) {
   const Vec2 lock = locked->get_global_position();
   EXPECT_GT(pixels_off(picture, {lock - Vec2(20, 20), {40, 40}}, engine::BLACK, 0.3f), 100);
   // The offer's price under it.
-  EXPECT_GT(pixels_off(picture, offered->price_label().get_global_rect(), kBackground, 0.2f), 100);
+  EXPECT_GT(pixels_off(picture, offered->parts().price_label->get_global_rect(), kBackdrop, 0.2f),
+            100);
 }
 
 }  // namespace

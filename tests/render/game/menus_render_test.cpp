@@ -8,6 +8,7 @@
 
 #include "app/screen_services.h"
 #include "../engine/offscreen_window.h"
+#include "colour_distance.h"
 #include "app/app.h"
 #include "rules/core/assets_folder.h"
 #include "engine/canvas/color_rect.h"
@@ -46,9 +47,7 @@ class MenusRender : public WindowApp {
   static bool shows(const engine::Image& picture, const Color& colour) {
     for (int y = 0; y < picture.height(); y += 4) {
       for (int x = 0; x < picture.width(); x += 4) {
-        const Color c = picture.get_pixel(x, y);
-        if (std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) < 0.02f)
-          return true;
+        if (colour_distance(picture.get_pixel(x, y), colour) < 0.02f) return true;
       }
     }
     return false;
@@ -100,7 +99,7 @@ TEST_F(MenusRender, FeedbackSendLooksDisabledUntilThereIsText) {
   frames(1);
   feedback->display();
   frames(12);
-  const engine::Rect2 send = feedback->send().get_global_rect();
+  const engine::Rect2 send = feedback->parts().send->get_global_rect();
   const int x = static_cast<int>(send.position.x + 24.0f);
   const int y = static_cast<int>(send.position.y + send.size.y * 0.5f);
   const Color pink = Color::from_rgba8(0xff, 0x69, 0xb4);
@@ -110,7 +109,7 @@ TEST_F(MenusRender, FeedbackSendLooksDisabledUntilThereIsText) {
   EXPECT_NEAR(disabled.g, disabled.b, 0.02f);
   EXPECT_LT(disabled.r, 0.5f);
 
-  feedback->text_edit().set_text("The cats are lovely.");
+  feedback->parts().text_edit->set_text("The cats are lovely.");
   feedback->text_changed();
   frames(1);
   EXPECT_EQ(picture("feedback_send_enabled.png").get_pixel(x, y), pink);

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
+#include "backdrop_fill.h"
 #include "app/app.h"
 #include "rules/core/assets_folder.h"
 #include "rules/content/card_data.h"
 #include "colour_distance.h"
-#include "engine/canvas/color_rect.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
@@ -40,7 +40,6 @@ using engine::Image;
 using engine::Rect2;
 using engine::Vec2;
 
-const Color kBackground(0.1f, 0.1f, 0.15f);
 const Color kFirebrick = Color::from_rgba8(0xb2, 0x22, 0x22);
 const Color kMysteryGrey(0.27f, 0.29f, 0.31f);
 
@@ -93,10 +92,7 @@ TEST_F(PaintsRender, PaintsShowTheirSwirlFrameCoverAndPricesAndABundleItsCards) 
   InputExt input_ext(
       InputExtServices{stage.input(), &controllers_, [] { return std::string("en"); }, [](bool) {}},
       InputExt::kDisabled);
-  auto* backdrop = stage.viewport().add_child(std::make_unique<engine::ColorRect>());
-  backdrop->set_color(kBackground);
-  backdrop->set_size({1920, 1080});
-  backdrop->set_mouse_filter(engine::MouseFilter::IGNORE);
+  backdrop_fill(stage.viewport());
 
   Paint* plain = paint_at(stage, {200, 200});
   Paint* hovered = paint_at(stage, {500, 200});
@@ -122,7 +118,7 @@ TEST_F(PaintsRender, PaintsShowTheirSwirlFrameCoverAndPricesAndABundleItsCards) 
   const Vec2 size = PaintLayout::kSize;
   // The swirl fills the swatch in the look's warm colours, not its plain background colour.
   const Rect2 inner{plain->get_global_position() + Vec2(20, 20), size - Vec2(40, 40)};
-  EXPECT_EQ(pixels_near(picture, inner, kBackground, 0.1f), 0);
+  EXPECT_EQ(pixels_near(picture, inner, kBackdrop, 0.1f), 0);
   int warm = 0;
   for (int y = 0; y < static_cast<int>(inner.size.y); y += 4) {
     for (int x = 0; x < static_cast<int>(inner.size.x); x += 4) {
@@ -137,9 +133,9 @@ TEST_F(PaintsRender, PaintsShowTheirSwirlFrameCoverAndPricesAndABundleItsCards) 
             0.15f);
   // Hovered: grown past its rectangle.
   const Rect2 beside{hovered->get_global_position() + Vec2(size.x + 2, 30), {12, 80}};
-  EXPECT_GT(pixels_off(picture, beside, kBackground, 0.1f), 12 * 80 / 2);
+  EXPECT_GT(pixels_off(picture, beside, kBackdrop, 0.1f), 12 * 80 / 2);
   EXPECT_EQ(pixels_off(picture, {plain->get_global_position() + Vec2(size.x + 2, 30), {12, 80}},
-                       kBackground, 0.1f),
+                       kBackdrop, 0.1f),
             0);
   // Undiscovered: the grey cover, still in the rare frame.
   EXPECT_LT(colour_distance(pixel_at(picture, mystery->get_global_position() + Vec2(30, 30)),
@@ -150,16 +146,16 @@ TEST_F(PaintsRender, PaintsShowTheirSwirlFrameCoverAndPricesAndABundleItsCards) 
   // Prices: none under the codex swatch, light digits under the offer, red under the dear one.
   const Rect2 under{size.x * 0.0f, size.y + 8, size.x, 50};
   EXPECT_EQ(pixels_off(picture, {plain->get_global_position() + under.position, under.size},
-                       kBackground, 0.1f),
+                       kBackdrop, 0.1f),
             0);
   const Rect2 offered_price = offered->layout().price->get_global_rect();
-  EXPECT_GT(pixels_off(picture, offered_price, kBackground, 0.2f), 100);
+  EXPECT_GT(pixels_off(picture, offered_price, kBackdrop, 0.2f), 100);
   EXPECT_LT(pixels_near(picture, offered_price, kFirebrick, 0.2f), 10);
   EXPECT_GT(pixels_near(picture, dear->layout().price->get_global_rect(), kFirebrick, 0.25f), 40);
   // The bundle: its cards drawn in a stack and its price on the button.
   const Rect2 cards{offer->get_global_position() + Vec2(30, 20), {170, 255}};
-  EXPECT_GT(pixels_off(picture, cards, kBackground, 0.1f), 170 * 255 / 2);
-  EXPECT_GT(pixels_off(picture, offer->price_label().get_global_rect(), kBackground, 0.2f), 60);
+  EXPECT_GT(pixels_off(picture, cards, kBackdrop, 0.1f), 170 * 255 / 2);
+  EXPECT_GT(pixels_off(picture, offer->price_label().get_global_rect(), kBackdrop, 0.2f), 60);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(ScreensRender, AWipedBackdropDimmedByATutorialThenCoveredByTheTransition)
       InputExtServices{stage.input(), nullptr, [] { return std::string("en"); }, [](bool) {}});
   auto* tutorial = menu->add_child(std::make_unique<Tutorial>(
       stage, app_.context().player_settings(), input_ext, app_.context().audio_server()));
-  tutorial->content().set_position({510, 320});
+  tutorial->parts().content->set_position({510, 320});
   Slide slide;
   slide.text = "Turn cards face up to find equal ones.";
   slide.button_text = "Got it";
@@ -73,7 +73,7 @@ TEST_F(ScreensRender, AWipedBackdropDimmedByATutorialThenCoveredByTheTransition)
   const Color corner_after = dimmed.get_pixel(20, 1060);
   EXPECT_LT(brightness(corner_after), brightness(corner_before)) << "the dimming shows";
   EXPECT_LT(corner_after.b, corner_after.r) << "the yellow wipe shows through it";
-  const engine::Rect2 box = tutorial->content().get_global_rect();
+  const engine::Rect2 box = tutorial->parts().content->get_global_rect();
   const Color box_fill =
       dimmed.get_pixel(static_cast<int>(box.position.x + 20), static_cast<int>(box.end().y - 12));
   EXPECT_LT(distance(box_fill, Color::from_rgba8(0x2b, 0x1d, 0x3a)), 0.1f);

@@ -8,6 +8,7 @@
 #include "../engine/offscreen_window.h"
 #include "rules/core/assets_folder.h"
 #include "colour_distance.h"
+#include "pixel_count.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
@@ -24,17 +25,6 @@ namespace {
 using engine::Color;
 using engine::Image;
 using engine::Rect2;
-
-// How many pixels of the rectangle differ from `plain` by more than a little.
-int pixels_unlike(const Image& image, const Rect2& rect, const Color& plain) {
-  int count = 0;
-  for (int y = static_cast<int>(rect.position.y); y < static_cast<int>(rect.end().y); ++y) {
-    for (int x = static_cast<int>(rect.position.x); x < static_cast<int>(rect.end().x); ++x) {
-      if (colour_distance(image.get_pixel(x, y), plain) > 0.15f) ++count;
-    }
-  }
-  return count;
-}
 
 Rect2 inner(const Rect2& rect, float inset) {
   return {rect.position + engine::Vec2(inset, inset), rect.size - engine::Vec2(inset, inset) * 2};
@@ -62,20 +52,20 @@ TEST_F(ShowcaseRender, CardsPanelAndTextAreInThePicture) {
     // Every card shows a picture on its face, unlike the table around it.
     for (const ShowcaseCard* card : screen->cards()) {
       const Rect2 face = inner(card->get_global_rect(), 12.0f);
-      EXPECT_GT(pixels_unlike(picture, face, backdrop), face.size.x * face.size.y / 4)
+      EXPECT_GT(pixels_off(picture, face, backdrop, 0.15f), face.size.x * face.size.y / 4)
           << card->get_picture_path();
     }
 
     // The panel's fill shows below its text, and the text shows above it.
-    const Rect2 panel = screen->text_panel().get_global_rect();
-    const Rect2 label = screen->label().get_global_rect();
-    const float text_bottom = label.position.y + screen->label().get_content_size().y;
+    const Rect2 panel = screen->parts().text_panel->get_global_rect();
+    const Rect2 label = screen->parts().label->get_global_rect();
+    const float text_bottom = label.position.y + screen->parts().label->get_content_size().y;
     ASSERT_LT(text_bottom + 20.0f, panel.end().y);
     const Color fill = picture.get_pixel(static_cast<int>(panel.center().x),
                                          static_cast<int>(panel.end().y - 16.0f));
     EXPECT_LT(colour_distance(fill, Color(1.0f, 0.95f, 0.86f)), 0.05f);
     const Rect2 text_area(label.position, {label.size.x, text_bottom - label.position.y});
-    EXPECT_GT(pixels_unlike(picture, text_area, fill), 5000) << "glyphs drawn on the panel";
+    EXPECT_GT(pixels_off(picture, text_area, fill, 0.15f), 5000) << "glyphs drawn on the panel";
   }
 }
 

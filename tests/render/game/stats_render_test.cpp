@@ -36,7 +36,6 @@ using engine::Image;
 using engine::Rect2;
 using engine::Vec2;
 
-const Color kBackground(0.1f, 0.1f, 0.15f);
 const Color kArrowGreen = Color::from_rgba8(0x4d, 0xbb, 0x6d);
 
 class StatsRender : public AppTest {
@@ -62,7 +61,7 @@ TEST_F(StatsRender, TheTotalPageDrawsItsCountersAndFavouriteViews) {
   AppContext& context = app_.context();
   Stage stage(context.scene_tree(),
               StageOptions{.window = window.get(), .assets_dir = assets_folder()});
-  backdrop_fill(stage.viewport(), kBackground);
+  backdrop_fill(stage.viewport());
   auto* panel = stage.viewport().add_child(
       std::make_unique<StatsUI>(stage, context.audio_server(), stats_view_services(context),
                                 context.player_profile(), context.game_data()));
@@ -73,29 +72,31 @@ TEST_F(StatsRender, TheTotalPageDrawsItsCountersAndFavouriteViews) {
   picture.save_png(std::string(TEST_OUTPUT_DIR) + "/stats.png");
 
   // The title and the counters are written.
-  EXPECT_GT(pixels_off(picture, panel->title().get_global_rect(), kBackground, 0.2f), 300);
-  EXPECT_GT(pixels_off(picture, panel->value_label("Wins")->get_global_rect(), kBackground, 0.2f),
+  EXPECT_GT(pixels_off(picture, panel->parts().title->get_global_rect(), kBackdrop, 0.2f), 300);
+  EXPECT_GT(pixels_off(picture, panel->value_label("Wins")->get_global_rect(), kBackdrop, 0.2f),
             50);
   // The page arrows in their green.
-  EXPECT_GT(pixels_near(picture, panel->prev_button().get_global_rect(), kArrowGreen, 0.15f), 200);
-  EXPECT_GT(pixels_near(picture, panel->next_button().get_global_rect(), kArrowGreen, 0.15f), 200);
+  EXPECT_GT(pixels_near(picture, panel->parts().prev_button->get_global_rect(), kArrowGreen, 0.15f),
+            200);
+  EXPECT_GT(pixels_near(picture, panel->parts().next_button->get_global_rect(), kArrowGreen, 0.15f),
+            200);
   // Card faces fill most of their holders; the paint's swatch is not the backdrop.
   ASSERT_TRUE(panel->most_matched_card && panel->most_revealed_card);
   const Rect2 card = panel->most_matched_card->get_global_rect();
-  EXPECT_GT(pixels_off(picture, card, kBackground, 0.1f), card.size.x * card.size.y * 0.8f);
+  EXPECT_GT(pixels_off(picture, card, kBackdrop, 0.1f), card.size.x * card.size.y * 0.8f);
   ASSERT_TRUE(panel->most_purchased_paint);
   const Rect2 swatch = panel->most_purchased_paint->get_global_rect();
-  EXPECT_GT(pixels_off(picture, swatch, kBackground, 0.1f), swatch.size.x * swatch.size.y * 0.8f);
+  EXPECT_GT(pixels_off(picture, swatch, kBackdrop, 0.1f), swatch.size.x * swatch.size.y * 0.8f);
   // Both hats drawn about their place in their holders.
   ASSERT_TRUE(panel->fav_hat && panel->most_expensive_hat);
   for (Hat* hat : {panel->fav_hat.get(), panel->most_expensive_hat.get()}) {
     const Vec2 centre = hat->get_global_position();
-    EXPECT_GT(pixels_off(picture, {centre - Vec2(60, 60), {120, 120}}, kBackground, 0.1f), 3000);
+    EXPECT_GT(pixels_off(picture, {centre - Vec2(60, 60), {120, 120}}, kBackdrop, 0.1f), 3000);
   }
   // The purchased-card row has no entry: nothing drawn where its card would be.
   auto* empty = dynamic_cast<engine::Control*>(panel->row("MostPurchasedCard")->find_child("Card"));
   ASSERT_NE(empty, nullptr);
-  EXPECT_EQ(pixels_off(picture, empty->get_global_rect(), kBackground, 0.05f), 0);
+  EXPECT_EQ(pixels_off(picture, empty->get_global_rect(), kBackdrop, 0.05f), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
+#include "backdrop_fill.h"
 #include "rules/core/assets_folder.h"
 #include "colour_distance.h"
 #include "engine/canvas/node_2d.h"
@@ -49,7 +50,7 @@ TEST_F(TooltipsRender, BoxesTextFrameAndTypeTagAreInThePicture) {
   ASSERT_NE(window, nullptr);
   Stage stage(app_.context().scene_tree(),
               StageOptions{.window = window.get(), .assets_dir = assets_folder()});
-  stage.set_clear_color(Color(0.1f, 0.1f, 0.15f));
+  stage.set_clear_color(kBackdrop);
   auto layer = std::make_unique<TooltipsLayer>(stage.text_services());
   auto* view = stage.viewport().add_child(std::make_unique<Hovered>(
       TooltipsServices{.layer = layer.get(), .run = &app_.context().player_run()}));

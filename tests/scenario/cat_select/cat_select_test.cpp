@@ -63,7 +63,7 @@ class CatSelectTest : public ::testing::Test {
     step();                                     // laid out
     return *screen_;
   }
-  float width() const { return screen_->contents().get_size().x; }
+  float width() const { return screen_->parts().contents->get_size().x; }
   // Lets a switch of the transition run to its end.
   void transition_finish() { run(1.5); }
   bool screen_shown(const std::string& name) {
@@ -81,24 +81,24 @@ TEST_F(CatSelectTest, OpensOnTheFirstCatWithItsHatDeckAndAnAnimatedIntro) {
   CatSelect& screen = open();
   ASSERT_EQ(screen.cat_keys(), (std::vector<std::string>{"orange", "grumpy", "wizard"}));
   EXPECT_EQ(screen.cat_i(), 0);
-  EXPECT_TRUE(screen.button_prev().is_disabled());
-  EXPECT_FALSE(screen.button_next().is_disabled());
+  EXPECT_TRUE(screen.parts().button_prev->is_disabled());
+  EXPECT_FALSE(screen.parts().button_next->is_disabled());
   EXPECT_GT(width(), 0.0f);
 
   CatSelectContent& page = *screen.content();
   EXPECT_EQ(page.cat_data->key, "orange");
   EXPECT_FALSE(page.locked());
-  EXPECT_EQ(page.get_size(), screen.contents().get_size());
-  EXPECT_TRUE(contains(page.cat_name().get_text(), "Orange"));
-  EXPECT_TRUE(contains(page.difficulty_title().get_text(), "Difficulty"));
-  EXPECT_TRUE(contains(page.difficulty_text().get_text(), "Normal"));
-  EXPECT_TRUE(contains(page.new_game_label().get_text(), "New game"));
-  EXPECT_FALSE(page.new_game_button().is_disabled());
-  EXPECT_FALSE(page.unlock_conditions().is_visible());
+  EXPECT_EQ(page.get_size(), screen.parts().contents->get_size());
+  EXPECT_TRUE(contains(page.parts().cat_name->get_text(), "Orange"));
+  EXPECT_TRUE(contains(page.parts().difficulty_title->get_text(), "Difficulty"));
+  EXPECT_TRUE(contains(page.parts().difficulty_text->get_text(), "Normal"));
+  EXPECT_TRUE(contains(page.parts().new_game_label->get_text(), "New game"));
+  EXPECT_FALSE(page.parts().new_game_button->is_disabled());
+  EXPECT_FALSE(page.parts().unlock_conditions->is_visible());
   // Name and flavour fade in from above; New game rises from below.
-  EXPECT_LT(opacity_of(page.cat_flavour()), 1.0f);
-  EXPECT_LT(page.cat_flavour().get_position().y, 0.0f);
-  EXPECT_GT(page.new_game_button().get_position().y, 0.0f);
+  EXPECT_LT(opacity_of(*page.parts().cat_flavour), 1.0f);
+  EXPECT_LT(page.parts().cat_flavour->get_position().y, 0.0f);
+  EXPECT_GT(page.parts().new_game_button->get_position().y, 0.0f);
 
   const std::vector<Card*> cards = page.starting_cards();
   ASSERT_EQ(cards.size(), page.cat_data->deck.size());
@@ -107,16 +107,16 @@ TEST_F(CatSelectTest, OpensOnTheFirstCatWithItsHatDeckAndAnAnimatedIntro) {
     EXPECT_TRUE(cards[i]->face_up());
     EXPECT_FALSE(cards[i]->mystery);
   }
-  EXPECT_EQ(page.hat_stack().cat_data, page.cat_data);
+  EXPECT_EQ(page.parts().hat_stack->cat_data, page.cat_data);
 
   run(1.0);
   // The starting hat, when the cat's hat is defined in this build, is the stack's only hat.
-  EXPECT_EQ(page.hat_stack().hats.size() + page.hat_stack().hats_dropping.size(),
+  EXPECT_EQ(page.parts().hat_stack->hats.size() + page.parts().hat_stack->hats_dropping.size(),
             page.cat_data->hat ? 1u : 0u);
-  EXPECT_FLOAT_EQ(opacity_of(page.cat_name()), 1.0f);
-  EXPECT_FLOAT_EQ(opacity_of(page.cat_flavour()), 1.0f);
-  EXPECT_EQ(page.cat_flavour().get_position(), engine::Vec2(0.0f, 0.0f));
-  EXPECT_EQ(page.new_game_button().get_position(), engine::Vec2(0.0f, 0.0f));
+  EXPECT_FLOAT_EQ(opacity_of(*page.parts().cat_name), 1.0f);
+  EXPECT_FLOAT_EQ(opacity_of(*page.parts().cat_flavour), 1.0f);
+  EXPECT_EQ(page.parts().cat_flavour->get_position(), engine::Vec2(0.0f, 0.0f));
+  EXPECT_EQ(page.parts().new_game_button->get_position(), engine::Vec2(0.0f, 0.0f));
 }
 
 TEST_F(CatSelectTest, PagingSlidesAndKeepsTheNeighbourUntilTheCleanup) {
@@ -128,7 +128,7 @@ TEST_F(CatSelectTest, PagingSlidesAndKeepsTheNeighbourUntilTheCleanup) {
   ASSERT_NE(grumpy, orange);
   EXPECT_EQ(grumpy->cat_data->key, "grumpy");
   EXPECT_EQ(screen.content_left(), orange);
-  EXPECT_FALSE(screen.button_prev().is_disabled());
+  EXPECT_FALSE(screen.parts().button_prev->is_disabled());
   EXPECT_FLOAT_EQ(grumpy->get_position().x, width()) << "the new page waits on the right";
   step(0.3);
   EXPECT_GT(grumpy->get_position().x, 0.0f);
@@ -139,10 +139,10 @@ TEST_F(CatSelectTest, PagingSlidesAndKeepsTheNeighbourUntilTheCleanup) {
 
   screen.content_next();  // onto the last cat: the orange page goes
   EXPECT_EQ(screen.cat_i(), 2);
-  EXPECT_TRUE(screen.button_next().is_disabled());
+  EXPECT_TRUE(screen.parts().button_next->is_disabled());
   EXPECT_EQ(screen.content_left(), grumpy);
   step();
-  EXPECT_EQ(screen.contents().get_child_count(), 2);
+  EXPECT_EQ(screen.parts().contents->get_child_count(), 2);
   screen.content_next();  // nothing past the last
   EXPECT_EQ(screen.cat_i(), 2);
 
@@ -174,11 +174,11 @@ TEST_F(CatSelectTest, ALockedCatShowsItsDeckUndiscoveredAndCannotStart) {
   ASSERT_EQ(page.cat_data->key, "grumpy");
   EXPECT_TRUE(page.locked());
   for (Card* card : page.starting_cards()) EXPECT_TRUE(card->mystery);
-  EXPECT_TRUE(page.unlock_conditions().is_visible());
-  EXPECT_TRUE(contains(page.unlock_conditions().get_text(), "30 rounds"));
-  EXPECT_TRUE(page.new_game_button().is_disabled());
-  EXPECT_TRUE(contains(page.new_game_label().get_text(), "Locked"));
-  EXPECT_EQ(page.difficulty_details_text().get_text(), "") << "no hint for a locked cat";
+  EXPECT_TRUE(page.parts().unlock_conditions->is_visible());
+  EXPECT_TRUE(contains(page.parts().unlock_conditions->get_text(), "30 rounds"));
+  EXPECT_TRUE(page.parts().new_game_button->is_disabled());
+  EXPECT_TRUE(contains(page.parts().new_game_label->get_text(), "Locked"));
+  EXPECT_EQ(page.parts().difficulty_details_text->get_text(), "") << "no hint for a locked cat";
 
   int started = 0;
   page.new_game.connect([&](const std::string&, int) { ++started; });
@@ -194,10 +194,11 @@ TEST_F(CatSelectTest, DifficultiesAreHeldToTheCatsMaximumAndStepWithTheArrows) {
   CatSelectContent& page = *screen.content();
   EXPECT_EQ(page.difficulty_max_unlocked(), 6);
   EXPECT_EQ(page.difficulty_selected(), 6);
-  EXPECT_TRUE(page.difficulty_next().is_disabled());
-  EXPECT_FALSE(page.difficulty_prev().is_disabled());
-  EXPECT_TRUE(contains(page.difficulty_text().get_text(), "+6"));
-  EXPECT_TRUE(contains(page.difficulty_details_text().get_text(), "every easier difficulty"));
+  EXPECT_TRUE(page.parts().difficulty_next->is_disabled());
+  EXPECT_FALSE(page.parts().difficulty_prev->is_disabled());
+  EXPECT_TRUE(contains(page.parts().difficulty_text->get_text(), "+6"));
+  EXPECT_TRUE(
+      contains(page.parts().difficulty_details_text->get_text(), "every easier difficulty"));
   ASSERT_EQ(page.dots().size(), 7u);
   EXPECT_EQ(page.dots()[6]->get_scale(), engine::Vec2(0.0f, 0.0f)) << "the dots grow in in turn";
   run(1.5);
@@ -207,22 +208,22 @@ TEST_F(CatSelectTest, DifficultiesAreHeldToTheCatsMaximumAndStepWithTheArrows) {
   EXPECT_EQ(page.difficulty_selected(), 6);
   for (int i = 0; i < 8; ++i) page.difficulty_down();
   EXPECT_EQ(page.difficulty_selected(), 0);
-  EXPECT_TRUE(page.difficulty_prev().is_disabled());
-  EXPECT_TRUE(contains(page.difficulty_text().get_text(), "Normal"));
-  EXPECT_EQ(page.difficulty_details_text().get_text(), "") << "orange never shows the hint";
+  EXPECT_TRUE(page.parts().difficulty_prev->is_disabled());
+  EXPECT_TRUE(contains(page.parts().difficulty_text->get_text(), "Normal"));
+  EXPECT_EQ(page.parts().difficulty_details_text->get_text(), "") << "orange never shows the hint";
   ASSERT_EQ(page.dots().size(), 7u);
   EXPECT_EQ(page.dots()[0]->get_scale(), engine::Vec2(0.5f, 0.5f)) << "set at once";
   EXPECT_FLOAT_EQ(opacity_of(*page.dots()[0]), 1.0f);
   page.difficulty_up();
-  EXPECT_TRUE(contains(page.difficulty_text().get_text(), "+1"));
-  EXPECT_FALSE(contains(page.difficulty_details_text().get_text(), "every easier"));
+  EXPECT_TRUE(contains(page.parts().difficulty_text->get_text(), "+1"));
+  EXPECT_FALSE(contains(page.parts().difficulty_details_text->get_text(), "every easier"));
 
   screen.content_next();  // grumpy, unlocked with no harder difficulty yet
   CatSelectContent& grumpy = *screen.content();
   EXPECT_FALSE(grumpy.locked());
-  EXPECT_TRUE(grumpy.difficulty_next().is_disabled());
-  EXPECT_TRUE(contains(grumpy.difficulty_details_text().get_text(), "Grumpy"));
-  EXPECT_TRUE(contains(grumpy.difficulty_details_text().get_text(), "#bbb7ff"));
+  EXPECT_TRUE(grumpy.parts().difficulty_next->is_disabled());
+  EXPECT_TRUE(contains(grumpy.parts().difficulty_details_text->get_text(), "Grumpy"));
+  EXPECT_TRUE(contains(grumpy.parts().difficulty_details_text->get_text(), "#bbb7ff"));
   ASSERT_EQ(grumpy.dots().size(), 7u);
   run(1.5);
   EXPECT_FLOAT_EQ(opacity_of(*grumpy.dots()[1]), 0.5f) << "a locked difficulty";
@@ -234,7 +235,7 @@ TEST_F(CatSelectTest, NewGameStartsTheRunPlaysItsSoundAndFadesToTheRunScreen) {
   CatSelect& screen = open();
   CatSelectContent& page = *screen.content();
   page.difficulty_down();
-  page.new_game_button().pressed.emit();
+  page.parts().new_game_button->pressed.emit();
 
   const PlayerRun& run_state = app().player_run();
   ASSERT_NE(run_state.cat, nullptr);
@@ -259,17 +260,17 @@ TEST_F(CatSelectTest, WithFocusNavigationNewGameTakesTheFocusUnlessTheCatIsLocke
   ASSERT_TRUE(input_ext.gui_focus());
   app().player_profile().cat_unlocks["wizard"] = 0;
   CatSelect& screen = open(&input_ext);
-  EXPECT_TRUE(screen.content()->new_game_button().has_focus());
+  EXPECT_TRUE(screen.content()->parts().new_game_button->has_focus());
 
   screen.content_next();  // grumpy is locked: its disabled button takes nothing
-  EXPECT_FALSE(screen.content()->new_game_button().has_focus());
+  EXPECT_FALSE(screen.content()->parts().new_game_button->has_focus());
   screen.content_next();
-  EXPECT_TRUE(screen.content()->new_game_button().has_focus());
+  EXPECT_TRUE(screen.content()->parts().new_game_button->has_focus());
 }
 
 TEST_F(CatSelectTest, TheWayBackFadesToANewMainMenu) {
   CatSelect& screen = open();
-  screen.back_button().pressed.emit();
+  screen.parts().back_button->pressed.emit();
   EXPECT_EQ(menus_made_, 1);
   transition_finish();
   EXPECT_TRUE(screen_shown("MainMenu"));

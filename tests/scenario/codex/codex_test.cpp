@@ -63,34 +63,34 @@ TEST_F(CodexCardsTest, OpensOnTheCardsTabAndBuildsEachGridOnceOnItsFirstShowing)
   EXPECT_TRUE(codex.cards_loaded);
   EXPECT_FALSE(codex.hats_loaded);
   EXPECT_FALSE(codex.paints_loaded);
-  EXPECT_TRUE(codex.cards_area().is_visible());
-  EXPECT_TRUE(codex.card_stats().is_visible());
-  EXPECT_TRUE(codex.left().is_visible());
-  EXPECT_FALSE(codex.hats_area().is_visible());
-  EXPECT_FALSE(codex.stats_area().is_visible());
+  EXPECT_TRUE(codex.parts().cards_area->is_visible());
+  EXPECT_TRUE(codex.parts().card_stats->is_visible());
+  EXPECT_TRUE(codex.parts().left->is_visible());
+  EXPECT_FALSE(codex.parts().hats_area->is_visible());
+  EXPECT_FALSE(codex.parts().stats_area->is_visible());
 
-  codex.hats_button().pressed.emit();
+  codex.parts().hats_button->pressed.emit();
   EXPECT_TRUE(codex.hats_loaded);
-  EXPECT_TRUE(codex.hats_area().is_visible());
-  EXPECT_TRUE(codex.hat_stats().is_visible());
-  EXPECT_FALSE(codex.cards_area().is_visible());
-  EXPECT_FALSE(codex.card_stats().is_visible());
+  EXPECT_TRUE(codex.parts().hats_area->is_visible());
+  EXPECT_TRUE(codex.parts().hat_stats->is_visible());
+  EXPECT_FALSE(codex.parts().cards_area->is_visible());
+  EXPECT_FALSE(codex.parts().card_stats->is_visible());
 
-  codex.stats_button().pressed.emit();
-  EXPECT_TRUE(codex.stats_area().is_visible());
-  EXPECT_FALSE(codex.left().is_visible());
-  EXPECT_FALSE(codex.hats_area().is_visible());
-  ASSERT_EQ(codex.stats_area().get_child_count(), 1);
-  EXPECT_EQ(codex.stats_area().get_child(0)->get_name(), "StatsStandIn");
+  codex.parts().stats_button->pressed.emit();
+  EXPECT_TRUE(codex.parts().stats_area->is_visible());
+  EXPECT_FALSE(codex.parts().left->is_visible());
+  EXPECT_FALSE(codex.parts().hats_area->is_visible());
+  ASSERT_EQ(codex.parts().stats_area->get_child_count(), 1);
+  EXPECT_EQ(codex.parts().stats_area->get_child(0)->get_name(), "StatsStandIn");
 
-  codex.paints_button().pressed.emit();
+  codex.parts().paints_button->pressed.emit();
   EXPECT_TRUE(codex.paints_loaded);
-  EXPECT_TRUE(codex.left().is_visible());
-  EXPECT_TRUE(codex.paint_stats().is_visible());
+  EXPECT_TRUE(codex.parts().left->is_visible());
+  EXPECT_TRUE(codex.parts().paint_stats->is_visible());
 
-  codex.cards_button().pressed.emit();
-  EXPECT_EQ(codex.card_content().get_child_count(), 5);  // kept, not built again
-  EXPECT_EQ(codex.card_stats_content().get_child_count(), 2);
+  codex.parts().cards_button->pressed.emit();
+  EXPECT_EQ(codex.parts().card_content->get_child_count(), 5);  // kept, not built again
+  EXPECT_EQ(codex.parts().card_stats_content->get_child_count(), 2);
 }
 
 TEST_F(CodexCardsTest, GridShowsEachCardInOrderWithItsLook) {
@@ -113,32 +113,32 @@ TEST_F(CodexCardsTest, GridShowsEachCardInOrderWithItsLook) {
     EXPECT_EQ(card.layout().locked->is_visible(), looks[i].locked);
   }
   // Completed: unlocked and discovered, two of five.
-  EXPECT_NE(codex.card_stats_summary().get_text().find("2 of 5 (40%)"), std::string::npos)
-      << codex.card_stats_summary().get_text();
-  EXPECT_EQ(entries(codex.card_type_filter()),
+  EXPECT_NE(codex.parts().card_stats_summary->get_text().find("2 of 5 (40%)"), std::string::npos)
+      << codex.parts().card_stats_summary->get_text();
+  EXPECT_EQ(entries(*codex.parts().card_type_filter),
             (std::vector<std::string>{"ALL", "t_fruit", "t_tool"}));
-  EXPECT_EQ(entries(codex.card_unlock_filter()),
+  EXPECT_EQ(entries(*codex.parts().card_unlock_filter),
             (std::vector<std::string>{"ALL", "REVEALED", "UNDISCOVERED", "LOCKED"}));
-  EXPECT_EQ(entries(codex.card_rarity_filter()),
+  EXPECT_EQ(entries(*codex.parts().card_rarity_filter),
             (std::vector<std::string>{"-1", "0", "1", "2", "3"}));
 }
 
 TEST_F(CodexCardsTest, FiltersCombineTypeRarityAndLook) {
   Codex& codex = open();
-  choose(codex.card_unlock_filter(), "UNDISCOVERED");
+  choose(*codex.parts().card_unlock_filter, "UNDISCOVERED");
   EXPECT_EQ(shown_cards(codex), (std::vector<std::string>{"c_hidden", "c_locked"}));
-  choose(codex.card_unlock_filter(), "LOCKED");  // locked and undiscovered shows here too
+  choose(*codex.parts().card_unlock_filter, "LOCKED");  // locked and undiscovered shows here too
   EXPECT_EQ(shown_cards(codex), (std::vector<std::string>{"c_locked", "c_locked_met"}));
-  choose(codex.card_unlock_filter(), "REVEALED");
+  choose(*codex.parts().card_unlock_filter, "REVEALED");
   EXPECT_EQ(shown_cards(codex), (std::vector<std::string>{"c_cheap", "c_dear"}));
 
-  choose(codex.card_unlock_filter(), "ALL");
-  choose(codex.card_type_filter(), "t_tool");
+  choose(*codex.parts().card_unlock_filter, "ALL");
+  choose(*codex.parts().card_type_filter, "t_tool");
   EXPECT_EQ(shown_cards(codex), (std::vector<std::string>{"c_hidden", "c_locked", "c_locked_met"}));
-  choose(codex.card_rarity_filter(), "0");
+  choose(*codex.parts().card_rarity_filter, "0");
   EXPECT_EQ(shown_cards(codex), (std::vector<std::string>{"c_hidden"}));
-  choose(codex.card_type_filter(), "ALL");
-  choose(codex.card_rarity_filter(), "-1");
+  choose(*codex.parts().card_type_filter, "ALL");
+  choose(*codex.parts().card_rarity_filter, "-1");
   EXPECT_EQ(shown_cards(codex).size(), 5u);
 }
 
@@ -149,43 +149,43 @@ TEST_F(CodexCardsTest, WithDiscoveryOffEveryCardShowsRevealedButOnlyDiscoveriesC
     EXPECT_FALSE(card->locked);
     EXPECT_FALSE(card->mystery);
   }
-  choose(codex.card_unlock_filter(), "UNDISCOVERED");
+  choose(*codex.parts().card_unlock_filter, "UNDISCOVERED");
   EXPECT_TRUE(shown_cards(codex).empty());
-  choose(codex.card_unlock_filter(), "LOCKED");
+  choose(*codex.parts().card_unlock_filter, "LOCKED");
   EXPECT_TRUE(shown_cards(codex).empty());
-  choose(codex.card_unlock_filter(), "REVEALED");
+  choose(*codex.parts().card_unlock_filter, "REVEALED");
   EXPECT_EQ(shown_cards(codex).size(), 5u);
-  EXPECT_NE(codex.card_stats_summary().get_text().find("2 of 5"), std::string::npos);
+  EXPECT_NE(codex.parts().card_stats_summary->get_text().find("2 of 5"), std::string::npos);
 }
 
 TEST_F(CodexCardsTest, TypeRowsGoByProgressAndDrawTheirFiguresAndBars) {
   Codex& codex = open();
   // t_fruit: 3 cards, all unlocked, 2 discovered (0.733); t_tool: 3 cards, 1 unlocked and
   // not discovered (0.067).
-  const std::vector<CodexUnlockStat*> rows = rows_of(codex.card_stats_content());
+  const std::vector<CodexUnlockStat*> rows = rows_of(*codex.parts().card_stats_content);
   ASSERT_EQ(rows.size(), 2u);
   ASSERT_TRUE(rows[0] && rows[1]);
   EXPECT_EQ(rows[0]->node_type, "t_fruit");
   EXPECT_EQ(rows[0]->icon_path(), "icons/types/t_fruit.png");
-  EXPECT_NE(rows[0]->stats_label().get_text().find("2/3"), std::string::npos);
-  EXPECT_NE(rows[0]->name_label().get_text().find("Fruit"), std::string::npos);
+  EXPECT_NE(rows[0]->parts().stats_label->get_text().find("2/3"), std::string::npos);
+  EXPECT_NE(rows[0]->parts().name_label->get_text().find("Fruit"), std::string::npos);
   EXPECT_EQ(rows[1]->node_type, "t_tool");
-  EXPECT_NE(rows[1]->stats_label().get_text().find("0/3 (2 locked)"), std::string::npos)
-      << rows[1]->stats_label().get_text();
+  EXPECT_NE(rows[1]->parts().stats_label->get_text().find("0/3 (2 locked)"), std::string::npos)
+      << rows[1]->parts().stats_label->get_text();
 
   step(2);  // laid out, then the bars follow
-  const float usable = rows[1]->bar_backing().get_size().x - 33.0f;
+  const float usable = rows[1]->parts().bar_backing->get_size().x - 33.0f;
   ASSERT_GT(usable, 0.0f);
-  EXPECT_NEAR(rows[1]->bar_discovered().get_size().x, 0.0f, 0.01f);
-  EXPECT_NEAR(rows[1]->bar_locked().get_size().x, usable * 2.0f / 3.0f, 0.01f);
-  EXPECT_NEAR(rows[0]->bar_discovered().get_size().x, usable * 2.0f / 3.0f, 0.01f);
-  EXPECT_NEAR(rows[0]->bar_locked().get_size().x, usable * 2.0f / 3.0f, 0.01f);
+  EXPECT_NEAR(rows[1]->parts().bar_discovered->get_size().x, 0.0f, 0.01f);
+  EXPECT_NEAR(rows[1]->parts().bar_locked->get_size().x, usable * 2.0f / 3.0f, 0.01f);
+  EXPECT_NEAR(rows[0]->parts().bar_discovered->get_size().x, usable * 2.0f / 3.0f, 0.01f);
+  EXPECT_NEAR(rows[0]->parts().bar_locked->get_size().x, usable * 2.0f / 3.0f, 0.01f);
 }
 
 TEST_F(CodexCardsTest, BackSwitchesToANewMainMenuThroughTheTransition) {
   Codex& codex = open();
   engine::ObjectRef<engine::Node> alive(&codex);
-  codex.back_button().pressed.emit();
+  codex.parts().back_button->pressed.emit();
   EXPECT_EQ(menus_made_, 1);
   step(70);
   EXPECT_FALSE(alive.get());
@@ -203,27 +203,27 @@ TEST_F(CodexTest, HatsGetRowsOnlyForTheirRaritiesAndSitInCellsTheFilterHides) {
   codex.hats_show();
   step(2);
 
-  const std::vector<CodexUnlockStat*> rows = rows_of(codex.hat_stats_content());
+  const std::vector<CodexUnlockStat*> rows = rows_of(*codex.parts().hat_stats_content);
   ASSERT_EQ(rows.size(), 2u);  // no uncommon, exotic or trash hat: no row for them
   EXPECT_EQ(rows[0]->node_rarity, Rarity::COMMON);
   EXPECT_EQ(rows[0]->icon_path(), "icons/r_0.png");
-  EXPECT_NE(rows[0]->name_label().get_text().find("Common"), std::string::npos);
+  EXPECT_NE(rows[0]->parts().name_label->get_text().find("Common"), std::string::npos);
   EXPECT_EQ(rows[1]->node_rarity, Rarity::RARE);
   EXPECT_EQ(rows[1]->icon_path(), "icons/r_2.png");
-  EXPECT_NE(codex.hat_stats_summary().get_text().find("1 of 3 (34%)"), std::string::npos)
-      << codex.hat_stats_summary().get_text();
+  EXPECT_NE(codex.parts().hat_stats_summary->get_text().find("1 of 3 (34%)"), std::string::npos)
+      << codex.parts().hat_stats_summary->get_text();
 
   const std::vector<Hat*>& hats = codex.hat_views();
   ASSERT_EQ(hats.size(), 3u);
   EXPECT_EQ(hats[0]->hat_data->key, "h_common");
   EXPECT_TRUE(hats[0]->locked);
-  EXPECT_TRUE(hats[0]->locked_icon().is_visible());
+  EXPECT_TRUE(hats[0]->parts().locked_icon->is_visible());
   EXPECT_TRUE(hats[1]->mystery);
   EXPECT_FALSE(hats[1]->locked);
   EXPECT_EQ(hats[2]->hat_data->key, "h_rare");
   EXPECT_FALSE(hats[2]->mystery);
   EXPECT_EQ(hats[2]->get_scale(), engine::Vec2(0.8f, 0.8f));
-  EXPECT_TRUE(hats[2]->debug_stack_info().is_visible());  // the developers' build
+  EXPECT_TRUE(hats[2]->parts().debug_stack_info->is_visible());  // the developers' build
   for (std::size_t i = 0; i < hats.size(); ++i) {
     engine::Control& cell = *codex.hat_cells()[i];
     EXPECT_GE(cell.get_size().x, 320.0f);
@@ -232,12 +232,12 @@ TEST_F(CodexTest, HatsGetRowsOnlyForTheirRaritiesAndSitInCellsTheFilterHides) {
     EXPECT_EQ(hats[i]->get_position(), cell.get_size() * 0.5f);
   }
 
-  choose(codex.hat_unlock_filter(), "UNDISCOVERED");
+  choose(*codex.parts().hat_unlock_filter, "UNDISCOVERED");
   EXPECT_TRUE(codex.hat_cells()[0]->is_visible());
   EXPECT_TRUE(codex.hat_cells()[1]->is_visible());
   EXPECT_FALSE(codex.hat_cells()[2]->is_visible());
-  choose(codex.hat_unlock_filter(), "ALL");
-  choose(codex.hat_rarity_filter(), "2");
+  choose(*codex.parts().hat_unlock_filter, "ALL");
+  choose(*codex.parts().hat_rarity_filter, "2");
   EXPECT_FALSE(codex.hat_cells()[0]->is_visible());
   EXPECT_TRUE(codex.hat_cells()[2]->is_visible());
 }
@@ -255,11 +255,12 @@ TEST_F(CodexTest, PaintsAreNeverLockedAndFilterByRarityAlone) {
   EXPECT_EQ(paints[0]->paint_data->key, "p_common");
   EXPECT_FALSE(paints[0]->mystery);
   EXPECT_TRUE(paints[1]->mystery);
-  EXPECT_NE(codex.paint_stats_summary().get_text().find("1 of 2 (50%)"), std::string::npos);
-  EXPECT_EQ(entries(codex.paint_rarity_filter()), (std::vector<std::string>{"-1", "0", "1", "2"}));
-  EXPECT_EQ(rows_of(codex.paint_stats_content()).size(), 2u);
+  EXPECT_NE(codex.parts().paint_stats_summary->get_text().find("1 of 2 (50%)"), std::string::npos);
+  EXPECT_EQ(entries(*codex.parts().paint_rarity_filter),
+            (std::vector<std::string>{"-1", "0", "1", "2"}));
+  EXPECT_EQ(rows_of(*codex.parts().paint_stats_content).size(), 2u);
 
-  choose(codex.paint_rarity_filter(), "2");
+  choose(*codex.parts().paint_rarity_filter, "2");
   EXPECT_FALSE(paints[0]->is_visible());
   EXPECT_TRUE(paints[1]->is_visible());
 }

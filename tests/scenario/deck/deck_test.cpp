@@ -70,12 +70,13 @@ class DeckTest : public ::testing::Test {
 TEST_F(DeckTest, TheViewerBlursAndDimsTheScreenAtItsOwnPace) {
   DeckViewer& viewer = viewer_show();
   run_for(0.5);
-  EXPECT_FLOAT_EQ(opacity_of(viewer.backdrop()), 0.8f);
-  EXPECT_NEAR(blur_lod_of(viewer.blur()), 1.5f, 0.01f);
+  EXPECT_FLOAT_EQ(opacity_of(*viewer.parts().backdrop), 0.8f);
+  EXPECT_NEAR(blur_lod_of(*viewer.parts().blur), 1.5f, 0.01f);
   run_for(0.5);
-  EXPECT_FLOAT_EQ(blur_lod_of(viewer.blur()), 3.0f);
-  EXPECT_EQ(viewer.backdrop().get_position(), engine::Vec2(-100.0f, -100.0f));
-  EXPECT_EQ(viewer.blur().get_size(), stage().viewport().get_size() + engine::Vec2(200.0f, 200.0f));
+  EXPECT_FLOAT_EQ(blur_lod_of(*viewer.parts().blur), 3.0f);
+  EXPECT_EQ(viewer.parts().backdrop->get_position(), engine::Vec2(-100.0f, -100.0f));
+  EXPECT_EQ(viewer.parts().blur->get_size(),
+            stage().viewport().get_size() + engine::Vec2(200.0f, 200.0f));
 }
 
 TEST_F(DeckTest, ALargeDeckIsLaidOutWithCardViewsEachRisingAfterThePreviousOne) {
@@ -85,7 +86,7 @@ TEST_F(DeckTest, ALargeDeckIsLaidOutWithCardViewsEachRisingAfterThePreviousOne) 
   viewer.cards_set(cards);
   ASSERT_EQ(viewer.cards.size(), 41u);
   EXPECT_FALSE(viewer.cards[3].get());
-  EXPECT_EQ(viewer.cards_area().get_child_count(), 40);
+  EXPECT_EQ(viewer.parts().cards_area->get_child_count(), 40);
 
   const DeckLayout layout = deck_layout(40, stage().viewport().get_size().x);
   int placed = 0;
@@ -98,7 +99,7 @@ TEST_F(DeckTest, ALargeDeckIsLaidOutWithCardViewsEachRisingAfterThePreviousOne) 
     EXPECT_EQ(opacity_of(*card->layout().group), 0.0f);
     EXPECT_FLOAT_EQ(card->layout().group->get_position().y, 200.0f);
   }
-  EXPECT_GE(viewer.cards_area().get_custom_minimum_size().y, layout.content_size.y);
+  EXPECT_GE(viewer.parts().cards_area->get_custom_minimum_size().y, layout.content_size.y);
 
   // 0.1 s in, the first five entries' entrances have begun and the others wait their turn.
   run_for(0.1, 0.01);

@@ -88,10 +88,10 @@ class FeedbackTest : public ::testing::Test {
 
   void type(const std::string& text) {
     feedback_->display();
-    feedback_->text_edit().insert_text(text);
+    feedback_->parts().text_edit->insert_text(text);
   }
   const engine::HttpRequest& send() {
-    feedback_->send().pressed.emit();
+    feedback_->parts().send->pressed.emit();
     return http_.requests().back();
   }
   void step(int frames = 1) {
@@ -104,19 +104,19 @@ class FeedbackTest : public ::testing::Test {
 
 TEST_F(FeedbackTest, SendIsDisabledWhileTheTextIsEmpty) {
   Feedback& feedback = add();
-  EXPECT_TRUE(feedback.send().is_disabled());
+  EXPECT_TRUE(feedback.parts().send->is_disabled());
   type("a");
-  EXPECT_FALSE(feedback.send().is_disabled());
-  feedback.text_edit().grab_focus();
-  feedback.text_edit().gui_input(engine::KeyEvent{SDLK_BACKSPACE, true});
-  EXPECT_EQ(feedback.text_edit().get_text(), "");
-  EXPECT_TRUE(feedback.send().is_disabled());
+  EXPECT_FALSE(feedback.parts().send->is_disabled());
+  feedback.parts().text_edit->grab_focus();
+  feedback.parts().text_edit->gui_input(engine::KeyEvent{SDLK_BACKSPACE, true});
+  EXPECT_EQ(feedback.parts().text_edit->get_text(), "");
+  EXPECT_TRUE(feedback.parts().send->is_disabled());
   // The key is taken and its text comes as typed text, as the keyboard layout made it.
-  feedback.text_edit().gui_input(engine::KeyEvent{SDLK_h, true, false, KMOD_LSHIFT});
-  EXPECT_EQ(feedback.text_edit().get_text(), "");
-  feedback.text_edit().gui_input(engine::TextEvent{"Hé 猫"});
-  EXPECT_EQ(feedback.text_edit().get_text(), "Hé 猫");
-  EXPECT_FALSE(feedback.send().is_disabled());
+  feedback.parts().text_edit->gui_input(engine::KeyEvent{SDLK_h, true, false, KMOD_LSHIFT});
+  EXPECT_EQ(feedback.parts().text_edit->get_text(), "");
+  feedback.parts().text_edit->gui_input(engine::TextEvent{"Hé 猫"});
+  EXPECT_EQ(feedback.parts().text_edit->get_text(), "Hé 猫");
+  EXPECT_FALSE(feedback.parts().send->is_disabled());
 }
 
 TEST_F(FeedbackTest, NoBoxTickedSendsPlainJsonToTheFeedbackAddress) {
@@ -130,17 +130,17 @@ TEST_F(FeedbackTest, NoBoxTickedSendsPlainJsonToTheFeedbackAddress) {
   EXPECT_EQ(payload["content"], "The hat fell off");
   EXPECT_FALSE(payload.contains("attachments"));
   // While it is on its way nothing can be changed.
-  EXPECT_TRUE(feedback_->send().is_disabled());
-  EXPECT_FALSE(feedback_->text_edit().editable);
-  EXPECT_TRUE(feedback_->screenshot_box().is_disabled());
-  EXPECT_TRUE(feedback_->save_files_box().is_disabled());
+  EXPECT_TRUE(feedback_->parts().send->is_disabled());
+  EXPECT_FALSE(feedback_->parts().text_edit->editable);
+  EXPECT_TRUE(feedback_->parts().screenshot_box->is_disabled());
+  EXPECT_TRUE(feedback_->parts().save_files_box->is_disabled());
 }
 
 TEST_F(FeedbackTest, BothBoxesWithoutARunAttachTheScreenshotAndTheProfile) {
   add();
   type("menu looks odd");
-  feedback_->screenshot_box().set_pressed(true);
-  feedback_->save_files_box().set_pressed(true);
+  feedback_->parts().screenshot_box->set_pressed(true);
+  feedback_->parts().save_files_box->set_pressed(true);
   const engine::HttpRequest& request = send();
   EXPECT_EQ(payload_of(request)["attachments"],
             engine::Json::parse(R"([{"id":0,"filename":"screenshot.jpg"},
@@ -163,7 +163,7 @@ TEST_F(FeedbackTest, SaveFilesDuringARunAttachTheProfileThenTheRunFile) {
   run.loaded = true;
   ASSERT_TRUE(engine::file_write_atomic(run.run_path, "{\"level\": 3}\n"));
   type("lost my coins");
-  feedback_->save_files_box().set_pressed(true);
+  feedback_->parts().save_files_box->set_pressed(true);
   const engine::HttpRequest& request = send();
   EXPECT_EQ(payload_of(request)["attachments"],
             engine::Json::parse(R"([{"id":0,"filename":"profile.json"},
@@ -177,7 +177,7 @@ TEST_F(FeedbackTest, SaveFilesDuringARunAttachTheProfileThenTheRunFile) {
 TEST_F(FeedbackTest, SuccessEmptiesAndClosesTheFormAndFailureKeepsItForAnotherTry) {
   add();
   type("first try");
-  feedback_->screenshot_box().set_pressed(true);
+  feedback_->parts().screenshot_box->set_pressed(true);
 
   const std::vector<engine::HttpResponse> failures = {
       engine::FakeHttpClient::failure(engine::HttpResult::TIMEOUT),
@@ -186,38 +186,38 @@ TEST_F(FeedbackTest, SuccessEmptiesAndClosesTheFormAndFailureKeepsItForAnotherTr
   for (const engine::HttpResponse& failure : failures) {
     send();
     ASSERT_TRUE(http_.complete(http_.requests().size() - 1, failure));
-    EXPECT_TRUE(feedback_->feedback_popup().is_visible());
+    EXPECT_TRUE(feedback_->parts().feedback_popup->is_visible());
     EXPECT_FALSE(feedback_->success);
-    EXPECT_EQ(feedback_->title().get_text(), "[center]Not sent[/center]");
-    feedback_->popup_confirm_button().pressed.emit();
-    EXPECT_FALSE(feedback_->feedback_popup().is_visible());
+    EXPECT_EQ(feedback_->parts().title->get_text(), "[center]Not sent[/center]");
+    feedback_->parts().popup_confirm_button->pressed.emit();
+    EXPECT_FALSE(feedback_->parts().feedback_popup->is_visible());
     EXPECT_TRUE(feedback_->is_shown());
-    EXPECT_EQ(feedback_->text_edit().get_text(), "first try");
-    EXPECT_TRUE(feedback_->screenshot_box().is_pressed());
-    EXPECT_FALSE(feedback_->send().is_disabled());
-    EXPECT_TRUE(feedback_->text_edit().editable);
+    EXPECT_EQ(feedback_->parts().text_edit->get_text(), "first try");
+    EXPECT_TRUE(feedback_->parts().screenshot_box->is_pressed());
+    EXPECT_FALSE(feedback_->parts().send->is_disabled());
+    EXPECT_TRUE(feedback_->parts().text_edit->editable);
   }
 
   send();
   ASSERT_TRUE(http_.complete(http_.requests().size() - 1, engine::FakeHttpClient::answer(204)));
   EXPECT_TRUE(feedback_->success);
-  EXPECT_EQ(feedback_->title().get_text(), "[center]Thank you![/center]");
+  EXPECT_EQ(feedback_->parts().title->get_text(), "[center]Thank you![/center]");
   feedback_->popup_confirm();
   EXPECT_FALSE(feedback_->is_shown());
-  EXPECT_TRUE(feedback_->text_edit().get_text().empty());
-  EXPECT_FALSE(feedback_->screenshot_box().is_pressed());
+  EXPECT_TRUE(feedback_->parts().text_edit->get_text().empty());
+  EXPECT_FALSE(feedback_->parts().screenshot_box->is_pressed());
   EXPECT_FALSE(feedback_->success);
-  EXPECT_TRUE(feedback_->send().is_disabled());  // nothing to send yet
+  EXPECT_TRUE(feedback_->parts().send->is_disabled());  // nothing to send yet
 }
 
 TEST_F(FeedbackTest, WithoutAServiceAddressItFailsAtOnceAndSendsNothing) {
   add("");
   type("anyone there?");
-  feedback_->send().pressed.emit();
+  feedback_->parts().send->pressed.emit();
   EXPECT_TRUE(http_.requests().empty());
-  EXPECT_TRUE(feedback_->feedback_popup().is_visible());
+  EXPECT_TRUE(feedback_->parts().feedback_popup->is_visible());
   EXPECT_EQ(
-      feedback_->body().get_text(),
+      feedback_->parts().body->get_text(),
       "[center]" + engine::translation_server().tr("FEEDBACK_SEND_FAILURE_DESC") + "[/center]");
 }
 
@@ -229,8 +229,8 @@ TEST_F(FeedbackTest, F7OpensTheFormWithAScreenshotAndFadesItInAndAgainDoesNothin
   EXPECT_TRUE(feedback_->is_shown());
   EXPECT_EQ(captures_, 1);
   step(60);
-  EXPECT_FLOAT_EQ(feedback_->blur().get_material()->get_float("lod"), 3.0f);
-  EXPECT_FLOAT_EQ(opacity_of(feedback_->backdrop()), 0.8f);
+  EXPECT_FLOAT_EQ(feedback_->parts().blur->get_material()->get_float("lod"), 3.0f);
+  EXPECT_FLOAT_EQ(opacity_of(*feedback_->parts().backdrop), 0.8f);
 
   input.parse_input_event(engine::KeyEvent{engine::KEY_F7, true, true});
   step();
@@ -238,14 +238,14 @@ TEST_F(FeedbackTest, F7OpensTheFormWithAScreenshotAndFadesItInAndAgainDoesNothin
 
   // Closed, the text and ticks wait for the next time.
   type("kept");
-  feedback_->save_files_box().set_pressed(true);
-  feedback_->close_button().pressed.emit();
+  feedback_->parts().save_files_box->set_pressed(true);
+  feedback_->parts().close_button->pressed.emit();
   EXPECT_FALSE(feedback_->is_shown());
   input.parse_input_event(engine::KeyEvent{engine::KEY_F7, true, true});
   step();
   EXPECT_EQ(captures_, 3);  // type() opened it once more
-  EXPECT_EQ(feedback_->text_edit().get_text(), "kept");
-  EXPECT_TRUE(feedback_->save_files_box().is_pressed());
+  EXPECT_EQ(feedback_->parts().text_edit->get_text(), "kept");
+  EXPECT_TRUE(feedback_->parts().save_files_box->is_pressed());
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ class HatStackTest : public ::testing::Test {
     return std::nullopt;
   }
   engine::Vec2 cat_point() const {
-    return stack_->cat_click_shape().to_global(cat_->cat_position_bottom + engine::Vec2(0, 150));
+    return stack_->parts().cat_click_shape->to_global(cat_->cat_position_bottom +
+                                                      engine::Vec2(0, 150));
   }
 
   // Catalogues of an earlier test are gone before the context loads the game's.

@@ -47,19 +47,19 @@ TEST_F(HatStackTest, AHatFallsOntoTheCatsHeadAndTheNextLandsOnItsUpperAnchor) {
   EXPECT_FLOAT_EQ(first->get_scale().x, 0.1f);
   EXPECT_GE(first->get_rotation(), 90.0f * kRad - 1e-4f);
   EXPECT_LE(first->get_rotation(), 120.0f * kRad + 1e-4f);
-  EXPECT_TRUE(first->sound_add().is_playing());
-  EXPECT_FLOAT_EQ(first->sound_add().get_pitch_scale(), 1.0f);
+  EXPECT_TRUE(first->sounds().add->is_playing());
+  EXPECT_FLOAT_EQ(first->sounds().add->get_pitch_scale(), 1.0f);
   EXPECT_FLOAT_EQ(stack_->hat_drop_pitch, 1.1f);
   EXPECT_FLOAT_EQ(stack_->stack_total_height, cat_->cat_height + 130.0f);
 
   run(0.05);
-  EXPECT_EQ(first->particles().system().alive_count(), 0);
+  EXPECT_EQ(first->parts().particles->system().alive_count(), 0);
   run(0.07);
-  EXPECT_EQ(first->particles().system().alive_count(), 16);  // its sparks burst on the way
+  EXPECT_EQ(first->parts().particles->system().alive_count(), 16);  // its sparks burst on the way
   run(0.4);
   ASSERT_EQ(stack_->hats.size(), 1u);
   EXPECT_TRUE(stack_->hats_dropping.empty());
-  EXPECT_TRUE(first->sound_drop().is_playing());
+  EXPECT_TRUE(first->sounds().drop->is_playing());
   expect_near(first->get_position(), target, 1e-3f, "landed");
   EXPECT_FLOAT_EQ(first->get_scale().x, Hat::stack_scale);
   ASSERT_EQ(stack_->hat_lower_positions.size(), 2u);
@@ -115,12 +115,12 @@ TEST_F(HatStackTest, TheBottomHatStaysAndHigherHatsSwingMoreUntilTheSwingStops) 
 
 TEST_F(HatStackTest, TheSwingToggleShowsWithTenHatsAndItsIconFollowsTheSwing) {
   land(9);
-  EXPECT_FALSE(stack_->swing_toggle().is_visible());
+  EXPECT_FALSE(stack_->parts().swing_toggle->is_visible());
   land(1);
-  EXPECT_TRUE(stack_->swing_toggle().is_visible());
+  EXPECT_TRUE(stack_->parts().swing_toggle->is_visible());
   engine::TextureCache& textures = app_.stage().textures();
   auto icon = [&] {
-    return stack_->swing_toggle().get_texture(engine::BaseButton::DrawMode::NORMAL);
+    return stack_->parts().swing_toggle->get_texture(engine::BaseButton::DrawMode::NORMAL);
   };
   EXPECT_TRUE(icon() == textures.get(HatStack::kSwingOnIcon));
   stack_->stack_swing_toggle();
@@ -132,13 +132,13 @@ TEST_F(HatStackTest, ATallPileStopsShrinkingAtItsLimitAndScrollsZoomedOutItFitsW
   land(15);
   run(0.6);
   EXPECT_TRUE(stack_->can_scroll());
-  EXPECT_NEAR(stack_->cat_node().get_scale().y, 0.6f, 1e-4f);
+  EXPECT_NEAR(stack_->parts().cat_node->get_scale().y, 0.6f, 1e-4f);
   const float top = 2490.0f * 0.6f - 1080.0f;
   EXPECT_NEAR(stack_->stack_target_scroll_offset_y, top, 1e-2f);
-  EXPECT_TRUE(stack_->zoom_toggle().is_visible());
+  EXPECT_TRUE(stack_->parts().zoom_toggle->is_visible());
   // The cat follows the scroll target down, so the top of the pile is in view.
   run(5.0);
-  EXPECT_NEAR(stack_->cat_node().get_position().y, 1080.0f + top, 1.0f);
+  EXPECT_NEAR(stack_->parts().cat_node->get_position().y, 1080.0f + top, 1.0f);
 
   // The wheel scrolls by 50 and never past either end.
   const Vec2 middle{960, 540};
@@ -169,13 +169,13 @@ TEST_F(HatStackTest, ATallPileStopsShrinkingAtItsLimitAndScrollsZoomedOutItFitsW
   EXPECT_TRUE(stack_->stack_zooming_out);
   EXPECT_FALSE(stack_->can_scroll());
   run(0.6);
-  EXPECT_NEAR(stack_->cat_node().get_scale().y, 1080.0f / 2490.0f, 1e-4f);
+  EXPECT_NEAR(stack_->parts().cat_node->get_scale().y, 1080.0f / 2490.0f, 1e-4f);
   EXPECT_FLOAT_EQ(stack_->stack_target_scroll_offset_y, 0.0f);
-  EXPECT_TRUE(stack_->zoom_toggle().get_texture(engine::BaseButton::DrawMode::NORMAL) ==
+  EXPECT_TRUE(stack_->parts().zoom_toggle->get_texture(engine::BaseButton::DrawMode::NORMAL) ==
               app_.stage().textures().get(HatStack::kZoomOutIcon));
   stack_->stack_zoom_toggle();
   run(0.6);
-  EXPECT_NEAR(stack_->cat_node().get_scale().y, 0.6f, 1e-4f);
+  EXPECT_NEAR(stack_->parts().cat_node->get_scale().y, 0.6f, 1e-4f);
 }
 
 TEST_F(HatStackTest, TheHighestLandedHatUnderThePointerShowsItsTooltips) {
@@ -220,7 +220,7 @@ TEST_F(HatStackTest, WithHoverOffTheStackTakesThePointerForItself) {
   EXPECT_EQ(stack_->hat_hover, nullptr);
   press_at(cat_point());
   EXPECT_FALSE(stack_->jump_in_progress);
-  EXPECT_FALSE(stack_->swing_toggle().is_visible());
+  EXPECT_FALSE(stack_->parts().swing_toggle->is_visible());
 }
 
 TEST_F(HatStackTest, ControllerFocusWalksThePileAndLeavesToTheRight) {
@@ -253,7 +253,7 @@ TEST_F(HatStackTest, PettingTheCatRunsOneAnimationAtATimeAndReportsEachOnce) {
   ASSERT_TRUE(stack_->cat_hovered);
   press_at(cat);
   ASSERT_TRUE(stack_->jump_in_progress);
-  EXPECT_EQ(stack_->cat_figure().mouth_shown(), 3);
+  EXPECT_EQ(stack_->parts().cat_figure->mouth_shown(), 3);
   const bool meowed = stack_->meow(1).is_playing() || stack_->meow(2).is_playing();
   EXPECT_TRUE(meowed);
   EXPECT_FALSE(stack_->meow(3).is_playing());  // that one is the grumpy cat's
@@ -262,7 +262,7 @@ TEST_F(HatStackTest, PettingTheCatRunsOneAnimationAtATimeAndReportsEachOnce) {
   EXPECT_FALSE(stack_->jump_in_progress);
   EXPECT_EQ(pets, 1);
   EXPECT_EQ(unlock_events_, std::vector<UnlockEvent>{UnlockEvent::CAT_PET});
-  EXPECT_EQ(stack_->cat_figure().mouth_shown(), 1);
+  EXPECT_EQ(stack_->parts().cat_figure->mouth_shown(), 1);
 }
 
 TEST_F(HatStackTest, TheJumpLiftsEachHatHigherUpToFiveHundredAndBringsThemBack) {
@@ -282,7 +282,7 @@ TEST_F(HatStackTest, TheJumpLiftsEachHatHigherUpToFiveHundredAndBringsThemBack) 
   }
   run(0.35);
   EXPECT_EQ(pets, 1);
-  EXPECT_TRUE(stack_->hats[0]->sound_drop().is_playing());
+  EXPECT_TRUE(stack_->hats[0]->sounds().drop->is_playing());
   for (std::size_t i = 0; i < 5; ++i)
     expect_near(stack_->hats[i]->get_position(), rest[i], 0.5f, "back");
 
@@ -303,10 +303,10 @@ TEST_F(HatStackTest, TheGrumpyCatStretchesWithItsOwnMeow) {
   grumpy->fx_stretch();
   EXPECT_TRUE(grumpy->meow(3).is_playing());
   run(0.9);
-  EXPECT_NEAR(grumpy->cat_node().get_scale().y, 1.1f, 0.03f);
+  EXPECT_NEAR(grumpy->parts().cat_node->get_scale().y, 1.1f, 0.03f);
   run(0.7);
   EXPECT_FALSE(grumpy->jump_in_progress);
-  EXPECT_NEAR(grumpy->cat_node().get_scale().y, 1.0f, 1e-4f);
+  EXPECT_NEAR(grumpy->parts().cat_node->get_scale().y, 1.0f, 1e-4f);
 }
 
 TEST_F(HatStackTest, ASwappedHatKeepsItsPlaceAndBurstsItsSparks) {
@@ -318,7 +318,7 @@ TEST_F(HatStackTest, ASwappedHatKeepsItsPlaceAndBurstsItsSparks) {
   stack_->hat_swap_visual(old, swapped);
   EXPECT_EQ(stack_->hats[1]->hat_data, swapped);
   EXPECT_EQ(stack_->hats.size(), 3u);
-  EXPECT_EQ(stack_->hats[1]->particles().settings().amount, 100);
+  EXPECT_EQ(stack_->hats[1]->parts().particles->settings().amount, 100);
   EXPECT_FLOAT_EQ(stack_->stack_total_height, height);
   EXPECT_EQ(stack_->hats[0]->hat_data->key, "h001");
   step();
@@ -356,13 +356,13 @@ TEST_F(HatStackTest, KeyZeroDropsRandomHatsOntoTheShownPileAndLeavesTheRunAlone)
 TEST_F(HatStackTest, TheCatComesInThenItsHatsDropAQuarterSecondApart) {
   stack_->cat_hide();
   EXPECT_TRUE(stack_->cat_hidden);
-  expect_near(stack_->cat_node().get_position(), {960, 1080 - 800}, 1e-3f, "hidden");
+  expect_near(stack_->parts().cat_node->get_position(), {960, 1080 - 800}, 1e-3f, "hidden");
   stack_->hats_initial_drop_set({hat(), hat("h002"), hat("h003")});
   EXPECT_FALSE(stack_->cat_hidden);
-  expect_near(stack_->cat_node().get_position(), {960, 1080 + 400}, 1e-3f, "below");
-  EXPECT_EQ(stack_->cat_node().get_scale(), Vec2(2.0f, 0.0f));
+  expect_near(stack_->parts().cat_node->get_position(), {960, 1080 + 400}, 1e-3f, "below");
+  EXPECT_EQ(stack_->parts().cat_node->get_scale(), Vec2(2.0f, 0.0f));
   run(0.56);
-  expect_near(stack_->cat_node().get_position(), {960, 1080}, 1e-3f, "arrived");
+  expect_near(stack_->parts().cat_node->get_position(), {960, 1080}, 1e-3f, "arrived");
   EXPECT_TRUE(stack_->hats_dropping.empty());
   run(0.25);
   EXPECT_EQ(stack_->hats_dropping.size(), 1u);
@@ -385,12 +385,12 @@ TEST_F(HatStackTest, TheDevelopersLayoutBringsTheOrangeCatInAfterASecond) {
 }
 
 TEST_F(HatStackTest, TheCatBlinksBreathesAndLooksAtThePointer) {
-  CatFigure& cat = stack_->cat_figure();
-  EXPECT_EQ(cat.cat_image().get_position(), cat_->cat_position_bottom);
-  EXPECT_EQ(cat.tail_pivot().get_position(), cat_->cat_tail_position);
-  EXPECT_EQ(cat.cat_image().get_material()->get_vec2("face_center"),
+  CatFigure& cat = *stack_->parts().cat_figure;
+  EXPECT_EQ(cat.parts().cat_image->get_position(), cat_->cat_position_bottom);
+  EXPECT_EQ(cat.parts().tail_pivot->get_position(), cat_->cat_tail_position);
+  EXPECT_EQ(cat.parts().cat_image->get_material()->get_vec2("face_center"),
             cat_->cat_animation_face_center);
-  EXPECT_FALSE(cat.accessory_center().is_visible());  // orange wears nothing
+  EXPECT_FALSE(cat.parts().accessory_center->is_visible());  // orange wears nothing
 
   bool blinked = false;
   for (int frame = 0; frame < 450 && !blinked; ++frame) {
@@ -398,22 +398,23 @@ TEST_F(HatStackTest, TheCatBlinksBreathesAndLooksAtThePointer) {
     blinked = cat.blinking();
   }
   ASSERT_TRUE(blinked);
-  EXPECT_FALSE(cat.left_pupil().is_visible());
+  EXPECT_FALSE(cat.parts().left_pupil->is_visible());
   run(0.15);
   EXPECT_FALSE(cat.blinking());
-  EXPECT_TRUE(cat.left_pupil().is_visible());
+  EXPECT_TRUE(cat.parts().left_pupil->is_visible());
 
   // Breathing lifts the mouth by up to 5 px.
-  const float breath = cat.cat_image().get_material()->get_float("breath_value", -9.0f);
+  const float breath = cat.parts().cat_image->get_material()->get_float("breath_value", -9.0f);
   EXPECT_GE(breath, -1.0f);
   EXPECT_LE(breath, 1.0f);
-  EXPECT_NEAR(cat.mouth_center().get_position().y, cat_->cat_mouth_point.y - 5.0f * breath, 0.1f);
+  EXPECT_NEAR(cat.parts().mouth_center->get_position().y, cat_->cat_mouth_point.y - 5.0f * breath,
+              0.1f);
 
   // The pupils go as far as their reach towards a pointer far to the right.
   move_to({1900, 540});
   run(1.0);
-  EXPECT_NEAR(cat.left_pupil().get_position().length(), cat_->cat_eye_move, 0.5f);
-  EXPECT_GT(cat.left_pupil().get_position().x, 0.0f);
+  EXPECT_NEAR(cat.parts().left_pupil->get_position().length(), cat_->cat_eye_move, 0.5f);
+  EXPECT_GT(cat.parts().left_pupil->get_position().x, 0.0f);
 }
 
 TEST_F(HatStackTest, AStackFreedWhileHatsFallAndTheCatIsPettedLeavesNothingBehind) {

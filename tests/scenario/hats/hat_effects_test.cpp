@@ -20,7 +20,8 @@ std::vector<engine::ParticleEmitter*> coin_bursts(Hat& hat) {
   std::vector<engine::ParticleEmitter*> bursts;
   for (int i = 0; i < hat.get_child_count(); ++i) {
     auto* emitter = dynamic_cast<engine::ParticleEmitter*>(hat.get_child(i));
-    if (emitter && emitter != &hat.coins() && emitter != &hat.particles() && !emitter->is_leaving())
+    if (emitter && emitter != hat.parts().coins && emitter != hat.parts().particles &&
+        !emitter->is_leaving())
       bursts.push_back(emitter);
   }
   return bursts;
@@ -34,8 +35,8 @@ TEST_F(HatViewTest, SparkBurstsAskForTheirCountWithinLimits) {
   for (const Case c : {Case{6, 6}, Case{16, 16}, Case{50, 50}, Case{100, 100}, Case{0, 1},
                        Case{-3, 1}, Case{501, 500}}) {
     hat_->particles_burst(c.asked);
-    EXPECT_EQ(hat_->particles().settings().amount, c.amount) << c.asked;
-    EXPECT_TRUE(hat_->particles().is_emitting());
+    EXPECT_EQ(hat_->parts().particles->settings().amount, c.amount) << c.asked;
+    EXPECT_TRUE(hat_->parts().particles->is_emitting());
   }
 }
 
@@ -46,7 +47,7 @@ TEST_F(HatViewTest, TheHatsSignalsReachOnlyTheViewItIsBoundTo) {
 
   hat_->particles_burst(3);
   hat_data_->triggered.emit();
-  EXPECT_EQ(hat_->particles().settings().amount, 16);
+  EXPECT_EQ(hat_->parts().particles->settings().amount, 16);
   hat_data_->money_collected.emit(7);
   auto bursts = coin_bursts(*hat_);
   ASSERT_EQ(bursts.size(), 1u);
@@ -62,10 +63,10 @@ TEST_F(HatViewTest, TheHatsSignalsReachOnlyTheViewItIsBoundTo) {
   hat_data_->triggered.emit();
   hat_data_->money_collected.emit(9);
   EXPECT_FALSE(hat_->tooltips_dirty);
-  EXPECT_EQ(hat_->particles().settings().amount, 3);
+  EXPECT_EQ(hat_->parts().particles->settings().amount, 3);
   EXPECT_EQ(coin_bursts(*hat_).size(), 1u);
   other->triggered.emit();
-  EXPECT_EQ(hat_->particles().settings().amount, 16);
+  EXPECT_EQ(hat_->parts().particles->settings().amount, 16);
 }
 
 TEST_F(HatViewTest, CoinBurstsAreClampedScaledByTheViewAndFreeThemselves) {
@@ -79,10 +80,10 @@ TEST_F(HatViewTest, CoinBurstsAreClampedScaledByTheViewAndFreeThemselves) {
   EXPECT_TRUE(bursts[0]->settings().one_shot);
   EXPECT_FLOAT_EQ(bursts[0]->settings().scale_min, 0.75f * 1.3f);
   EXPECT_FLOAT_EQ(bursts[0]->settings().scale_max, 1.3f);
-  EXPECT_EQ(bursts[0]->get_position(), hat_->coins().get_position());
-  EXPECT_FALSE(hat_->coins().is_emitting());  // the template itself never bursts
+  EXPECT_EQ(bursts[0]->get_position(), hat_->parts().coins->get_position());
+  EXPECT_FALSE(hat_->parts().coins->is_emitting());  // the template itself never bursts
 
-  const double lifetime = hat_->coins().settings().lifetime;
+  const double lifetime = hat_->parts().coins->settings().lifetime;
   run(lifetime + 0.4);
   EXPECT_EQ(coin_bursts(*hat_).size(), 2u);
   run(0.2);
@@ -91,8 +92,8 @@ TEST_F(HatViewTest, CoinBurstsAreClampedScaledByTheViewAndFreeThemselves) {
 
 TEST_F(HatViewTest, TheChosenOfferSpinsOnceAndTheOthersFall) {
   hat_->fx_selected();
-  EXPECT_TRUE(hat_->sound_selected().is_playing());
-  EXPECT_EQ(hat_->particles().settings().amount, 50);
+  EXPECT_TRUE(hat_->sounds().selected->is_playing());
+  EXPECT_EQ(hat_->parts().particles->settings().amount, 50);
   run(0.2);
   EXPECT_NEAR(hat_->get_scale().x, 1.25f, 1e-4f);
   run(0.8);
@@ -109,7 +110,7 @@ TEST_F(HatViewTest, TheChosenOfferSpinsOnceAndTheOthersFall) {
   EXPECT_NE(hat_->selected_tween(), first);
 
   hat_->fx_hatfall();
-  EXPECT_TRUE(hat_->sound_fall().is_playing());
+  EXPECT_TRUE(hat_->sounds().fall->is_playing());
 }
 
 TEST_F(HatViewTest, AFreedViewLetsGoOfItsHatItsTooltipsAndThePointer) {

@@ -22,12 +22,12 @@
 namespace {
 
 float image_alpha(Hat& hat) {
-  return hat.image().get_material()->get_float("alpha", -1.0f);
+  return hat.parts().image->get_material()->get_float("alpha", -1.0f);
 }
 
 TEST_F(HatViewTest, BindingTracesTheShapeFromThePictureAndSetsTheSparksAlongIt) {
   EXPECT_EQ(hat_->image_path(), "hats/images/h001.png");
-  EXPECT_FALSE(hat_->name_label().is_visible());
+  EXPECT_FALSE(hat_->parts().name_label->is_visible());
   ASSERT_FALSE(hat_->collisions().empty());
   for (const auto* polygon : hat_->collisions()) {
     EXPECT_GE(polygon->get_polygon().size(), 3u);
@@ -40,7 +40,7 @@ TEST_F(HatViewTest, BindingTracesTheShapeFromThePictureAndSetsTheSparksAlongIt) 
   ASSERT_TRUE(point_on(*hat_));
   EXPECT_FALSE(hat_->has_point({-127.0f, -127.0f}));
 
-  const engine::ParticleSettings& sparks = hat_->particles().settings();
+  const engine::ParticleSettings& sparks = hat_->parts().particles->settings();
   EXPECT_EQ(sparks.shape, engine::EmissionShape::DIRECTED_POINTS);
   EXPECT_GT(sparks.points.size(), 20u);
   EXPECT_EQ(sparks.amount, 16);
@@ -50,11 +50,11 @@ TEST_F(HatViewTest, BindingTracesTheShapeFromThePictureAndSetsTheSparksAlongIt) 
   EXPECT_FLOAT_EQ(sparks.speed_max, 550.0f);
   EXPECT_FLOAT_EQ(sparks.spread_degrees, 12.0f);
   EXPECT_EQ(sparks.gravity, engine::Vec2());
-  EXPECT_FALSE(hat_->particles().is_emitting());
+  EXPECT_FALSE(hat_->parts().particles->is_emitting());
 
   // Entering the screen: no glow, no price, the view's own scale, tooltips beside it.
   EXPECT_FLOAT_EQ(image_alpha(*hat_), 0.0f);
-  EXPECT_FALSE(hat_->price_label().is_visible());
+  EXPECT_FALSE(hat_->parts().price_label->is_visible());
   EXPECT_EQ(hat_->get_scale(), engine::Vec2(1.0f, 1.0f));
   EXPECT_EQ(hat_->tooltips->anchor, Anchor::MIDDLE_AUTO);
   EXPECT_EQ(hat_->tooltips->marker.get()->get_name(), "TooltipsMarkerRight");
@@ -77,8 +77,8 @@ TEST_F(HatViewTest, AHatWithoutAPictureShowsTheFirstHatWithItsOwnNameInItsColour
   Hat* hat = app_.stage().screens().add_child(std::move(made));
   step();
   EXPECT_EQ(hat->image_path(), Hat::kFallbackImage);
-  EXPECT_TRUE(hat->name_label().is_visible());
-  EXPECT_NE(hat->name_label().get_text().find(RichText::process_all(
+  EXPECT_TRUE(hat->parts().name_label->is_visible());
+  EXPECT_NE(hat->parts().name_label->get_text().find(RichText::process_all(
                 "[color=#3eb358]" + engine::translation_server().tr("h999") + "[/color]")),
             std::string::npos);
   EXPECT_FALSE(hat->collisions().empty());
@@ -87,7 +87,7 @@ TEST_F(HatViewTest, AHatWithoutAPictureShowsTheFirstHatWithItsOwnNameInItsColour
   // Swapped for a hat with a picture, the view no longer shows the old hat's name.
   hat->hat_data_set(hat_data_);
   EXPECT_EQ(hat->image_path(), "hats/images/h001.png");
-  EXPECT_FALSE(hat->name_label().is_visible());
+  EXPECT_FALSE(hat->parts().name_label->is_visible());
 }
 
 TEST_F(HatViewTest, ThePointerOnTheShapeHoversTheHatAndLeavingEndsIt) {
@@ -105,18 +105,18 @@ TEST_F(HatViewTest, ThePointerOnTheShapeHoversTheHatAndLeavingEndsIt) {
   EXPECT_TRUE(hat_->tooltips->enabled);
   EXPECT_FALSE(hat_->tooltips_dirty);
   EXPECT_FALSE(hat_->tooltips->data.empty());
-  EXPECT_EQ(hat_->particles().settings().amount, 6);
-  EXPECT_TRUE(hat_->sound_drop().is_playing());
-  EXPECT_GE(hat_->sound_drop().get_pitch_scale(), 0.9f);
-  EXPECT_LE(hat_->sound_drop().get_pitch_scale(), 1.1f);
+  EXPECT_EQ(hat_->parts().particles->settings().amount, 6);
+  EXPECT_TRUE(hat_->sounds().drop->is_playing());
+  EXPECT_GE(hat_->sounds().drop->get_pitch_scale(), 0.9f);
+  EXPECT_LE(hat_->sounds().drop->get_pitch_scale(), 1.1f);
   // The picture overshoots to 1.1 x 1.1, then settles on 1.1.
   float largest = 0.0f;
   for (int i = 0; i < 30; ++i) {
     step(0.01);
-    largest = std::max(largest, hat_->image().get_scale().x);
+    largest = std::max(largest, hat_->parts().image->get_scale().x);
   }
   EXPECT_NEAR(largest, 1.21f, 0.005f);
-  EXPECT_FLOAT_EQ(hat_->image().get_scale().x, 1.1f);
+  EXPECT_FLOAT_EQ(hat_->parts().image->get_scale().x, 1.1f);
 
   // The tooltip stack comes after its delay, on the tooltip layer.
   run(0.4);
@@ -128,7 +128,7 @@ TEST_F(HatViewTest, ThePointerOnTheShapeHoversTheHatAndLeavingEndsIt) {
   EXPECT_FLOAT_EQ(image_alpha(*hat_), 0.0f);
   EXPECT_FALSE(hat_->tooltips->enabled);
   run(0.3);
-  EXPECT_FLOAT_EQ(hat_->image().get_scale().x, 1.0f);
+  EXPECT_FLOAT_EQ(hat_->parts().image->get_scale().x, 1.0f);
   EXPECT_FALSE(hat_->tooltips->showing);
   EXPECT_EQ(tooltip_ons, 1);
 }
@@ -208,21 +208,22 @@ TEST_F(HatViewTest, CodexLooksNamePriceAndStackInfo) {
     hat->locked = c.locked;
     hat->mystery = c.mystery;
     hat->codex_set();
-    EXPECT_EQ(hat->image().get_self_modulate() == engine::Color(0, 0, 0, 1), c.black);
-    EXPECT_EQ(hat->name_label().is_visible(), c.name);
-    EXPECT_EQ(hat->locked_icon().is_visible(), c.lock);
-    EXPECT_NE(hat->name_label().get_text().find("ac50e6"), std::string::npos);
+    EXPECT_EQ(hat->parts().image->get_self_modulate() == engine::Color(0, 0, 0, 1), c.black);
+    EXPECT_EQ(hat->parts().name_label->is_visible(), c.name);
+    EXPECT_EQ(hat->parts().locked_icon->is_visible(), c.lock);
+    EXPECT_NE(hat->parts().name_label->get_text().find("ac50e6"), std::string::npos);
     hat->queue_free();
     step();
   }
 
   hat_->price_set(1500);
-  EXPECT_TRUE(hat_->price_label().is_visible());
-  EXPECT_NE(hat_->price_label().get_text().find(RichText::get_money_str(1500)), std::string::npos);
+  EXPECT_TRUE(hat_->parts().price_label->is_visible());
+  EXPECT_NE(hat_->parts().price_label->get_text().find(RichText::get_money_str(1500)),
+            std::string::npos);
 
   hat_->debug_show_stack_info();
-  EXPECT_TRUE(hat_->debug_stack_info().is_visible());
-  EXPECT_EQ(hat_->debug_stack_info().get_points(),
+  EXPECT_TRUE(hat_->parts().debug_stack_info->is_visible());
+  EXPECT_EQ(hat_->parts().debug_stack_info->get_points(),
             (std::vector<engine::Vec2>{hat_data_->upper_pos, hat_data_->lower_pos}));
 }
 

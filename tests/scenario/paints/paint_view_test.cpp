@@ -94,10 +94,10 @@ TEST_F(PaintViewTest, ThePaintsLookGoesOnWhenShownAndEachViewSwirlsOnItsOwn) {
   Paint& first = make();
   Paint& second = make();
   ASSERT_NE(first.swirl_mat, nullptr);
-  EXPECT_EQ(first.bg_color().get_material(), first.swirl_mat.get());
+  EXPECT_EQ(first.layout().bg_color->get_material(), first.swirl_mat.get());
   EXPECT_NE(first.swirl_mat, second.swirl_mat) << "each view a copy of its own";
   EXPECT_NE(first.swirl_mat.get(), test_context().game_data().paint_visuals.get("ptest")->main_material.get());
-  EXPECT_EQ(first.bg_color().style().bg_color, kTeal);
+  EXPECT_EQ(first.layout().bg_color->style().bg_color, kTeal);
   EXPECT_NE(first.layout().paint_shine->get_material(), nullptr);
   const float spin = first.swirl_mat->get_float("spin_rotation", -1.0f);
   EXPECT_GE(spin, 0.0f);
@@ -175,9 +175,9 @@ TEST_F(PaintViewTest, HoverBubblesTheVisualShowsTheTooltipsAndLosingFocusEndsIt)
   EXPECT_TRUE(paint.hovering);
   EXPECT_TRUE(paint.tooltips->enabled);
   step(6);  // 0.12 s: the overshoot
-  EXPECT_NEAR(paint.visual().get_scale().x, 1.43f, 1e-3);
+  EXPECT_NEAR(paint.layout().visual->get_scale().x, 1.43f, 1e-3);
   step(4);  // 0.08 s more: settled
-  EXPECT_NEAR(paint.visual().get_scale().x, 1.3f, 1e-3);
+  EXPECT_NEAR(paint.layout().visual->get_scale().x, 1.3f, 1e-3);
   step(15);
   ASSERT_NE(stack(paint), nullptr) << "the boxes after the hover's delay";
   EXPECT_EQ(paint.tooltips->data.size(), 2u);
@@ -188,7 +188,7 @@ TEST_F(PaintViewTest, HoverBubblesTheVisualShowsTheTooltipsAndLosingFocusEndsIt)
   EXPECT_FALSE(paint.hovering);
   EXPECT_FALSE(paint.tooltips->enabled);
   step(6);
-  EXPECT_NEAR(paint.visual().get_scale().x, 1.0f, 1e-3);
+  EXPECT_NEAR(paint.layout().visual->get_scale().x, 1.0f, 1e-3);
 }
 
 TEST_F(PaintViewTest, AnUndiscoveredPaintShowsItsCoverAndBorderButNotItsNameOrKeywords) {
@@ -278,9 +278,9 @@ TEST_F(PaintViewTest, TheSpinTurnsTheVisualAndStandsItUpAgain) {
   Paint& paint = make();
   paint.fx_spin(90.0, 0.2, 0.0);
   step(5);
-  EXPECT_GT(paint.visual().get_rotation(), 0.0f);
+  EXPECT_GT(paint.layout().visual->get_rotation(), 0.0f);
   step(6);
-  EXPECT_EQ(paint.visual().get_rotation(), 0.0f);
+  EXPECT_EQ(paint.layout().visual->get_rotation(), 0.0f);
   EXPECT_EQ(paint.spin_tween(), nullptr);
 }
 

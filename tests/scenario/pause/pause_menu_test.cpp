@@ -92,12 +92,12 @@ TEST_F(PauseMenuTest, StartsHiddenWithTheGlossaryAwayAndItsTextFromTheCatalogue)
   EXPECT_FALSE(menu_->is_visible());
   EXPECT_FALSE(tree().is_paused());
   EXPECT_NE(engine::translation_server().tr("GLOSSARY"), "GLOSSARY");
-  EXPECT_EQ(menu_->glossary().get_text(),
+  EXPECT_EQ(menu_->parts().glossary->get_text(),
             RichText::process_all(engine::translation_server().tr("GLOSSARY")));
-  EXPECT_EQ(menu_->glossary().get_position(), glossary_away());
+  EXPECT_EQ(menu_->parts().glossary->get_position(), glossary_away());
   const engine::Vec2 canvas = app_.stage().viewport().get_size();
-  for (engine::Control* layer : {static_cast<engine::Control*>(&menu_->backdrop()),
-                                 static_cast<engine::Control*>(&menu_->blur())}) {
+  for (engine::Control* layer : {static_cast<engine::Control*>(menu_->parts().backdrop),
+                                 static_cast<engine::Control*>(menu_->parts().blur)}) {
     EXPECT_EQ(layer->get_position(), (engine::Vec2{-100.0f, -100.0f}));
     EXPECT_EQ(layer->get_size(), canvas + engine::Vec2(200.0f, 200.0f));
   }
@@ -110,13 +110,13 @@ TEST_F(PauseMenuTest, EscapePausesTheScreenWhileTheMenuFadesInThenEscapeResumes)
   EXPECT_TRUE(menu_->is_visible());
   const int frames_at_pause = ticker_->frames;
   run_for(0.1);  // halfway through the fade
-  EXPECT_GT(opacity_of(menu_->content()), 0.0f);
-  EXPECT_LT(opacity_of(menu_->content()), 1.0f);
+  EXPECT_GT(opacity_of(*menu_->parts().content), 0.0f);
+  EXPECT_LT(opacity_of(*menu_->parts().content), 1.0f);
   run_for(0.15);
-  EXPECT_EQ(opacity_of(menu_->content()), 1.0f);
-  EXPECT_FLOAT_EQ(blur_lod_of(menu_->blur()), 3.0f);
-  EXPECT_FLOAT_EQ(opacity_of(menu_->backdrop()), 0.8f);
-  EXPECT_EQ(menu_->glossary().get_position(), menu_->glossary_rest());
+  EXPECT_EQ(opacity_of(*menu_->parts().content), 1.0f);
+  EXPECT_FLOAT_EQ(blur_lod_of(*menu_->parts().blur), 3.0f);
+  EXPECT_FLOAT_EQ(opacity_of(*menu_->parts().backdrop), 0.8f);
+  EXPECT_EQ(menu_->parts().glossary->get_position(), menu_->glossary_rest());
   run_for(1.0);
   EXPECT_EQ(ticker_->frames, frames_at_pause);  // nothing of the screen advanced
 
@@ -126,10 +126,10 @@ TEST_F(PauseMenuTest, EscapePausesTheScreenWhileTheMenuFadesInThenEscapeResumes)
   run_for(0.1);
   EXPECT_FALSE(tree().is_paused());
   EXPECT_FALSE(menu_->is_visible());
-  EXPECT_EQ(opacity_of(menu_->content()), 0.0f);
-  EXPECT_FLOAT_EQ(blur_lod_of(menu_->blur()), 0.0f);
-  EXPECT_EQ(opacity_of(menu_->backdrop()), 0.0f);
-  EXPECT_EQ(menu_->glossary().get_position(), glossary_away());
+  EXPECT_EQ(opacity_of(*menu_->parts().content), 0.0f);
+  EXPECT_FLOAT_EQ(blur_lod_of(*menu_->parts().blur), 0.0f);
+  EXPECT_EQ(opacity_of(*menu_->parts().backdrop), 0.0f);
+  EXPECT_EQ(menu_->parts().glossary->get_position(), glossary_away());
   run_for(0.2);
   EXPECT_GT(ticker_->frames, frames_at_pause);
 }
@@ -148,7 +148,7 @@ TEST_F(PauseMenuTest, StartPausesAndPutsTheFocusOnTheExitButton) {
   send(engine::GamepadButtonEvent{0, engine::GAMEPAD_START, true});
   run_for(0.3);
   EXPECT_TRUE(tree().is_paused());
-  EXPECT_TRUE(menu_->exit_button().has_focus());
+  EXPECT_TRUE(menu_->parts().exit_button->has_focus());
   send(engine::GamepadButtonEvent{0, engine::GAMEPAD_START, false});
   run_for(0.3);
   EXPECT_TRUE(tree().is_paused());
@@ -176,12 +176,12 @@ TEST_F(PauseMenuTest, BackdropClicksResumeOnlyWhenTheSettingIsOn) {
 TEST_F(PauseMenuTest, FeedbackOpensWithoutTheMenuShownThenTheMenuComesBack) {
   escape();
   run_for(kFrame);
-  menu_->feedback_button().pressed.emit();  // not faded in yet: ignored
+  menu_->parts().feedback_button->pressed.emit();  // not faded in yet: ignored
   run_for(0.3);
   EXPECT_EQ(log_, "");
   EXPECT_TRUE(menu_->is_visible());
 
-  menu_->feedback_button().pressed.emit();
+  menu_->parts().feedback_button->pressed.emit();
   EXPECT_FALSE(menu_->is_visible());
   run_for(kFrame);
   EXPECT_EQ(log_, "");
@@ -194,7 +194,7 @@ TEST_F(PauseMenuTest, FeedbackOpensWithoutTheMenuShownThenTheMenuComesBack) {
 TEST_F(PauseMenuTest, ExitGoesToANewMainMenuThroughTheTransitionAndEndsThePause) {
   pause_shown();
   engine::ObjectRef<engine::Node> screen(screen_);
-  menu_->exit_button().pressed.emit();
+  menu_->parts().exit_button->pressed.emit();
   for (int frame = 0; frame < 40 && screen.get(); ++frame) run_for(kFrame);
   EXPECT_FALSE(screen.get());
   EXPECT_FALSE(tree().is_paused());
@@ -205,8 +205,8 @@ TEST_F(PauseMenuTest, ExitGoesToANewMainMenuThroughTheTransitionAndEndsThePause)
 TEST_F(PauseMenuTest, TheCoverFollowsTheCanvasWhenItsSizeChanges) {
   app_.stage().viewport().set_size({2400.0f, 1080.0f});
   app_.stage().canvas_resized.emit();
-  EXPECT_EQ(menu_->backdrop().get_size(), (engine::Vec2{2600.0f, 1280.0f}));
-  EXPECT_EQ(menu_->blur().get_size(), (engine::Vec2{2600.0f, 1280.0f}));
+  EXPECT_EQ(menu_->parts().backdrop->get_size(), (engine::Vec2{2600.0f, 1280.0f}));
+  EXPECT_EQ(menu_->parts().blur->get_size(), (engine::Vec2{2600.0f, 1280.0f}));
 }
 
 }  // namespace

@@ -118,8 +118,9 @@ TEST_F(SettingsScreenTest, ResolutionListHoldsTheSizesThatFitAScreenAndSelectsTh
     SCOPED_TRACE(c.name);
     window_ = FakeSettingsWindow(c.screens, c.window);
     SettingsScreen& screen = open();
-    EXPECT_EQ(item_texts(screen.resolution()), c.entries);
-    EXPECT_EQ(screen.resolution().get_item_text(screen.resolution().get_selected()), c.selected);
+    EXPECT_EQ(item_texts(*screen.parts().resolution), c.entries);
+    EXPECT_EQ(screen.parts().resolution->get_item_text(screen.parts().resolution->get_selected()),
+              c.selected);
     screen.queue_free();
     step();
   }
@@ -127,28 +128,28 @@ TEST_F(SettingsScreenTest, ResolutionListHoldsTheSizesThatFitAScreenAndSelectsTh
 
 TEST_F(SettingsScreenTest, FullscreenOffPutsTheWindowAtTheSelectedSizeCentredAndSavesIt) {
   SettingsScreen& screen = open();
-  screen.fullscreen().set_pressed(true);
+  screen.parts().fullscreen->set_pressed(true);
   EXPECT_TRUE(window_.fullscreen());
-  EXPECT_TRUE(screen.resolution().is_disabled());
+  EXPECT_TRUE(screen.parts().resolution->is_disabled());
   EXPECT_TRUE(settings().fullscreen);
   EXPECT_TRUE(settings().saving);
   step();
 
   // Fullscreen: a size chosen changes nothing.
-  screen.resolution().set_disabled(false);
-  screen.resolution().choose(0);
+  screen.parts().resolution->set_disabled(false);
+  screen.parts().resolution->choose(0);
   EXPECT_EQ(window_.get_rect().width, 1600);
   EXPECT_FALSE(settings().saving);
 
-  screen.fullscreen().set_pressed(false);
+  screen.parts().fullscreen->set_pressed(false);
   EXPECT_FALSE(window_.fullscreen());
-  EXPECT_FALSE(screen.resolution().is_disabled());
+  EXPECT_FALSE(screen.parts().resolution->is_disabled());
   EXPECT_EQ(window_.get_rect(), (WindowRect{0, 0, 1920, 1080}));  // the entry chosen above
   EXPECT_FALSE(settings().fullscreen);
   EXPECT_TRUE(settings().saving);
   step();
 
-  screen.resolution().choose(7);  // 1280x720
+  screen.parts().resolution->choose(7);  // 1280x720
   EXPECT_EQ(window_.get_rect(), (WindowRect{320, 180, 1280, 720}));
   EXPECT_EQ(window_.centred(), 2);
   EXPECT_TRUE(settings().saving);
@@ -168,18 +169,18 @@ TEST_F(SettingsScreenTest, RowsFollowThePlatformTheBuildAndTranslatorMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SettingsScreen& screen = open(&platform_of(c.build));
-    EXPECT_EQ(screen.fullscreen_row().is_visible(), c.window_rows);
-    EXPECT_EQ(screen.resolution_row().is_visible(), c.window_rows);
-    EXPECT_EQ(screen.power_saving_row().is_visible(), !c.window_rows);
-    EXPECT_FALSE(screen.reset_profile_row().is_visible());
-    EXPECT_FALSE(screen.discovery_row().is_visible());
+    EXPECT_EQ(screen.parts().fullscreen_row->is_visible(), c.window_rows);
+    EXPECT_EQ(screen.parts().resolution_row->is_visible(), c.window_rows);
+    EXPECT_EQ(screen.parts().power_saving_row->is_visible(), !c.window_rows);
+    EXPECT_FALSE(screen.parts().reset_profile_row->is_visible());
+    EXPECT_FALSE(screen.parts().discovery_row->is_visible());
     screen.queue_free();
     step();
   }
   settings().translator = true;
   SettingsScreen& screen = open(nullptr, /*editor_build=*/true);
-  EXPECT_TRUE(screen.discovery_row().is_visible());
-  EXPECT_TRUE(screen.reset_profile_row().is_visible());
+  EXPECT_TRUE(screen.parts().discovery_row->is_visible());
+  EXPECT_TRUE(screen.parts().reset_profile_row->is_visible());
 }
 
 TEST_F(SettingsScreenTest, ItShowsTheStoredValues) {
@@ -189,17 +190,17 @@ TEST_F(SettingsScreenTest, ItShowsTheStoredValues) {
   settings().sound = 70.0;
   settings().discovery = false;
   SettingsScreen& screen = open();
-  EXPECT_TRUE(screen.fullscreen().is_pressed());
-  EXPECT_TRUE(screen.resolution().is_disabled());
-  EXPECT_TRUE(screen.power_saving().is_pressed());
-  EXPECT_EQ(screen.music().get_value(), 20.0);
-  EXPECT_EQ(screen.sound().get_value(), 70.0);
-  EXPECT_FALSE(screen.discovery().is_pressed());
+  EXPECT_TRUE(screen.parts().fullscreen->is_pressed());
+  EXPECT_TRUE(screen.parts().resolution->is_disabled());
+  EXPECT_TRUE(screen.parts().power_saving->is_pressed());
+  EXPECT_EQ(screen.parts().music->get_value(), 20.0);
+  EXPECT_EQ(screen.parts().sound->get_value(), 70.0);
+  EXPECT_FALSE(screen.parts().discovery->is_pressed());
 }
 
 TEST_F(SettingsScreenTest, SlidersSetTheBusesAtOnceAndSaveOnlyWhenADragChangedThem) {
   SettingsScreen& screen = open();
-  engine::HSlider& music = screen.music();
+  engine::HSlider& music = *screen.parts().music;
   music.grab_focus();
   engine::InputEvent right = engine::ActionEvent{"ui_right", true};
   music.gui_input(right);
@@ -224,7 +225,7 @@ TEST_F(SettingsScreenTest, SlidersSetTheBusesAtOnceAndSaveOnlyWhenADragChangedTh
   EXPECT_FLOAT_EQ(app_.audio_server().bus_get_volume("Music"), 1.0f);
   EXPECT_TRUE(settings().saving);
 
-  screen.sound().set_value(30.0);
+  screen.parts().sound->set_value(30.0);
   EXPECT_FLOAT_EQ(app_.audio_server().bus_get_volume("Sound"), 0.3f);
   EXPECT_EQ(settings().sound, 30.0);
 }
@@ -239,10 +240,10 @@ TEST_F(SettingsScreenTest, LanguagesAreTheCataloguesThatNameThemselvesAndAChoice
   engine::translation_server().add_translation(nameless);
 
   SettingsScreen& screen = open();
-  EXPECT_EQ(item_texts(screen.language()), (std::vector<std::string>{"English", "Deutsch"}));
-  EXPECT_EQ(screen.language().get_selected(), 0);
+  EXPECT_EQ(item_texts(*screen.parts().language), (std::vector<std::string>{"English", "Deutsch"}));
+  EXPECT_EQ(screen.parts().language->get_selected(), 0);
 
-  screen.language().choose(1);
+  screen.parts().language->choose(1);
   EXPECT_EQ(engine::translation_server().get_locale(), "de");
   EXPECT_EQ(settings().locale, "de");
   EXPECT_TRUE(settings().saving);
@@ -252,11 +253,11 @@ TEST_F(SettingsScreenTest, LanguagesAreTheCataloguesThatNameThemselvesAndAChoice
 
 TEST_F(SettingsScreenTest, PowerSavingCapsTheFrameRate) {
   SettingsScreen& screen = open(&platform_of(PlatformBuild{.android = true}));
-  screen.power_saving().set_pressed(true);
+  screen.parts().power_saving->set_pressed(true);
   EXPECT_EQ(app_.scene_tree().get_max_fps(), 30);
   EXPECT_TRUE(settings().power_saving);
   EXPECT_TRUE(settings().saving);
-  screen.power_saving().set_pressed(false);
+  screen.parts().power_saving->set_pressed(false);
   EXPECT_EQ(app_.scene_tree().get_max_fps(), 60);
 }
 
@@ -264,18 +265,18 @@ TEST_F(SettingsScreenTest, ResetsEmptyTheTutorialsAndTheProfileAndDiscoveryIsSto
   settings().tutorials = {{"shop", true}, {"match", true}};
   app_.player_profile().stat_add("runs", "orange", 3);
   SettingsScreen& screen = open(nullptr, true);
-  screen.reset_tutorials_button().pressed.emit();
+  screen.parts().reset_tutorials_button->pressed.emit();
   EXPECT_TRUE(settings().tutorials.empty());
   EXPECT_TRUE(settings().saving);
   step();
 
   settings().tutorials = {{"shop", true}};
-  screen.reset_profile_button().pressed.emit();
+  screen.parts().reset_profile_button->pressed.emit();
   EXPECT_TRUE(settings().tutorials.empty());
   EXPECT_EQ(app_.player_profile().stat_get_int("runs"), 0);
 
-  screen.discovery().set_pressed(!settings().discovery);
-  EXPECT_EQ(settings().discovery, screen.discovery().is_pressed());
+  screen.parts().discovery->set_pressed(!settings().discovery);
+  EXPECT_EQ(settings().discovery, screen.parts().discovery->is_pressed());
 }
 
 TEST_F(SettingsScreenTest, WithFocusNavigationTheLastFocusedControlTakesTheFocusAgain) {
@@ -289,26 +290,26 @@ TEST_F(SettingsScreenTest, WithFocusNavigationTheLastFocusedControlTakesTheFocus
 
   ASSERT_TRUE(
       input_ext.input_device_detect_change(engine::GamepadButtonEvent{3, engine::GAMEPAD_X, true}));
-  EXPECT_TRUE(screen.fullscreen().has_focus());  // none was focused before
+  EXPECT_TRUE(screen.parts().fullscreen->has_focus());  // none was focused before
   EXPECT_EQ(screen.get_mouse_filter(), engine::MouseFilter::IGNORE);
 
-  screen.music().grab_focus();
+  screen.parts().music->grab_focus();
   engine::MouseMotionEvent motion;
   motion.position = {10.0f, 10.0f};
   ASSERT_TRUE(input_ext.input_device_detect_change(motion));
-  EXPECT_FALSE(screen.music().has_focus());
-  EXPECT_EQ(screen.last_focus.get(), &screen.music());
+  EXPECT_FALSE(screen.parts().music->has_focus());
+  EXPECT_EQ(screen.last_focus.get(), screen.parts().music);
   EXPECT_EQ(screen.get_mouse_filter(), pointer_filter);
 
   ASSERT_TRUE(
       input_ext.input_device_detect_change(engine::GamepadButtonEvent{3, engine::GAMEPAD_X, true}));
-  EXPECT_TRUE(screen.music().has_focus());
+  EXPECT_TRUE(screen.parts().music->has_focus());
 }
 
 TEST_F(SettingsScreenTest, BackSwitchesToANewMainMenuThroughTheTransition) {
   SettingsScreen& screen = open();
   engine::ObjectRef<engine::Node> alive(&screen);
-  screen.back_button().pressed.emit();
+  screen.parts().back_button->pressed.emit();
   EXPECT_EQ(menus_made_, 1);
   for (int frame = 0; frame < 70; ++frame) step();
   EXPECT_FALSE(alive.get());

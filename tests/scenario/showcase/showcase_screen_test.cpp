@@ -65,29 +65,29 @@ TEST_F(ShowcaseScreenTest, TrashAndStartingDecksFaceUpThenBothBacksFaceDown) {
 
 TEST_F(ShowcaseScreenTest, LabelKnowsEveryTagItShows) {
   // A tag the label does not know would stay in the parsed text as written.
-  const std::string parsed = screen_->label().get_parsed_text();
+  const std::string parsed = screen_->parts().label->get_parsed_text();
   EXPECT_EQ(parsed.find('['), std::string::npos) << parsed;
   for (const char* word : {"wave", "rainbow", "shake", "lift", "ignite", "bubble_once"}) {
     EXPECT_NE(parsed.find(word), std::string::npos) << word;
   }
-  EXPECT_GT(screen_->label().get_content_size().y, 0.0f);
+  EXPECT_GT(screen_->parts().label->get_content_size().y, 0.0f);
 }
 
 TEST_F(ShowcaseScreenTest, ClickBurstsUnderThePointerPlaysTheClickAndTheBurstGoesAway) {
   click_at(400.0f, 300.0f);
   engine::SceneTree& tree = app_.context().scene_tree();
   tree.step(1.0 / 60);
-  ASSERT_EQ(screen_->bursts().get_child_count(), 1);
-  const auto* burst = static_cast<const engine::Node2D*>(screen_->bursts().get_child(0));
+  ASSERT_EQ(screen_->parts().bursts->get_child_count(), 1);
+  const auto* burst = static_cast<const engine::Node2D*>(screen_->parts().bursts->get_child(0));
   EXPECT_EQ(burst->get_position(), engine::Vec2(400.0f, 300.0f));
   EXPECT_TRUE(screen_->click_sound().is_playing());
 
   click_at(900.0f, 700.0f);
   tree.step(1.0 / 60);
-  EXPECT_EQ(screen_->bursts().get_child_count(), 2);
+  EXPECT_EQ(screen_->parts().bursts->get_child_count(), 2);
 
   for (int frame = 0; frame < 120; ++frame) tree.step(1.0 / 60);
-  EXPECT_EQ(screen_->bursts().get_child_count(), 0);
+  EXPECT_EQ(screen_->parts().bursts->get_child_count(), 0);
 }
 
 }  // namespace

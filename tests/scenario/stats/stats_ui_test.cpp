@@ -61,7 +61,7 @@ TEST_F(StatsTest, AProfileWithoutStatisticsShowsZerosAndNoFavourites) {
   EXPECT_EQ(panel.keys.front(), "TOTAL");
   EXPECT_EQ(panel.keys.size(), game_data().cat_defs.size() + 1);
   EXPECT_EQ(panel.stat_i, 0u);
-  EXPECT_EQ(panel.title().get_parsed_text(), "All cats");
+  EXPECT_EQ(panel.parts().title->get_parsed_text(), "All cats");
   for (const StatsCounterRow& counter : stats_counter_rows()) {
     SCOPED_TRACE(counter.row);
     EXPECT_EQ(value_text(counter.row).substr(0, 1), "0");
@@ -139,11 +139,11 @@ TEST_F(StatsTest, PagingShowsEachPagesFavouritesAloneAndStopsAtBothEnds) {
     ASSERT_EQ(panel.stat_i, page);
     EXPECT_FALSE(total_card);  // the page before took its views with it
     const std::string& cat = panel.keys[page];
-    EXPECT_EQ(panel.title().get_text(),
+    EXPECT_EQ(panel.parts().title->get_text(),
               "[center]" + RichText::process_all(engine::translation_server().tr("cat_" + cat)) +
                   "[/center]");
     if (cat == "orange") {
-      EXPECT_EQ(panel.title().get_parsed_text(), "Orange");
+      EXPECT_EQ(panel.parts().title->get_parsed_text(), "Orange");
       EXPECT_EQ(value_text("Wins"), "2");
       // The dearest hat was written to "TOTAL" alone.
       EXPECT_TRUE(shown_rows_are(
@@ -165,14 +165,14 @@ TEST_F(StatsTest, PagingShowsEachPagesFavouritesAloneAndStopsAtBothEnds) {
   }
   // Forward from the last page: nothing changes.
   const std::size_t last = panel.keys.size() - 1;
-  const std::string title = panel.title().get_text();
+  const std::string title = panel.parts().title->get_text();
   panel.stat_next();
   EXPECT_EQ(panel.stat_i, last);
-  EXPECT_EQ(panel.title().get_text(), title);
+  EXPECT_EQ(panel.parts().title->get_text(), title);
 
   // All the way back, the first page's favourites come back with new views.
   while (panel.stat_i > 0) panel.stat_prev();
-  EXPECT_EQ(panel.title().get_parsed_text(), "All cats");
+  EXPECT_EQ(panel.parts().title->get_parsed_text(), "All cats");
   ASSERT_TRUE(panel.most_purchased_card);
   EXPECT_EQ(panel.most_purchased_card->card_data()->key, "c019");
   EXPECT_EQ(panel.most_matched_card->card_data()->key, "c001");
@@ -184,13 +184,13 @@ TEST_F(StatsTest, TheArrowsPageForwardAndBack) {
   const auto centre = [](TextureButtonExt& button) {
     return button.get_global_position() + button.get_size() * 0.5f;
   };
-  click_at(centre(panel.next_button()));
+  click_at(centre(*panel.parts().next_button));
   EXPECT_EQ(panel.stat_i, 1u);
-  EXPECT_EQ(panel.title().get_parsed_text(),
+  EXPECT_EQ(panel.parts().title->get_parsed_text(),
             engine::translation_server().tr("cat_" + panel.keys[1]));
-  click_at(centre(panel.prev_button()));
+  click_at(centre(*panel.parts().prev_button));
   EXPECT_EQ(panel.stat_i, 0u);
-  EXPECT_EQ(panel.title().get_parsed_text(), "All cats");
+  EXPECT_EQ(panel.parts().title->get_parsed_text(), "All cats");
 }
 
 TEST_F(StatsTest, AFavouriteWhoseDefinitionIsGoneKeepsItsLabelWithoutAView) {

@@ -78,10 +78,10 @@ TEST_F(TutorialTest, AOneSlideTutorialRunsItsActionsRecordsItselfThenFadesOutAnd
   tutorial_->start("round_complete", {slide("a")});
   EXPECT_EQ(log_, "on a;");
   EXPECT_EQ(tutorial_->slide_i, 0);
-  EXPECT_EQ(tutorial_->label().get_text(), RichText::process_all("text a"));
-  EXPECT_EQ(tutorial_->button_label().get_parsed_text(), "button a");
+  EXPECT_EQ(tutorial_->parts().label->get_text(), RichText::process_all("text a"));
+  EXPECT_EQ(tutorial_->parts().button_label->get_parsed_text(), "button a");
   run_for(0.1);
-  EXPECT_EQ(opacity_of(tutorial_->backdrop()), 1.0f);
+  EXPECT_EQ(opacity_of(*tutorial_->parts().backdrop), 1.0f);
 
   tutorial_->button_pressed();
   run_for(0.4);
@@ -91,9 +91,9 @@ TEST_F(TutorialTest, AOneSlideTutorialRunsItsActionsRecordsItselfThenFadesOutAnd
   EXPECT_EQ(log_, "on a;off a;");
   EXPECT_TRUE(settings().tutorials.at("round_complete"));
   EXPECT_NE(settings_file().find("\"round_complete\": true"), std::string::npos);
-  EXPECT_EQ(opacity_of(tutorial_->backdrop()), 1.0f);
+  EXPECT_EQ(opacity_of(*tutorial_->parts().backdrop), 1.0f);
   run_for(0.1);
-  EXPECT_EQ(opacity_of(tutorial_->backdrop()), 0.0f);
+  EXPECT_EQ(opacity_of(*tutorial_->parts().backdrop), 0.0f);
   EXPECT_EQ(log_, "on a;off a;done;");
 }
 
@@ -101,7 +101,7 @@ TEST_F(TutorialTest, EachSlideIsLeftBeforeTheNextIsShown) {
   tutorial_->start("shop", {slide("1"), slide("2"), slide("3")});
   next();
   EXPECT_EQ(tutorial_->slide_i, 1);
-  EXPECT_EQ(tutorial_->label().get_text(), RichText::process_all("text 2"));
+  EXPECT_EQ(tutorial_->parts().label->get_text(), RichText::process_all("text 2"));
   next();
   next();
   run_for(0.1);
@@ -123,13 +123,13 @@ TEST_F(TutorialTest, PressesWhileTheTextDropsAwayNeitherSkipNorFinishTwice) {
 
 TEST_F(TutorialTest, TheTextDropsTurnsAndFadesAndTheNextSlideBringsItBack) {
   tutorial_->start("match_game", {slide("1"), slide("2")});
-  RichTextLabelCustomFX& label = tutorial_->label();
+  RichTextLabelCustomFX& label = *tutorial_->parts().label;
   const engine::Vec2 home = label.get_position();
   run_for(0.3);
-  EXPECT_EQ(opacity_of(tutorial_->content()), 1.0f);
+  EXPECT_EQ(opacity_of(*tutorial_->parts().content), 1.0f);
 
   tutorial_->button_pressed();
-  EXPECT_EQ(opacity_of(tutorial_->continue_button()), 0.0f);
+  EXPECT_EQ(opacity_of(*tutorial_->parts().continue_button), 0.0f);
   run_for(0.375, 0.025);
   EXPECT_NEAR(opacity_of(label), 0.0f, 1e-5);
   EXPECT_NEAR(label.get_position().y, home.y + 0.75f * Tutorial::kLabelDrop, 1e-3);
@@ -139,15 +139,15 @@ TEST_F(TutorialTest, TheTextDropsTurnsAndFadesAndTheNextSlideBringsItBack) {
   EXPECT_EQ(label.get_position(), home);
   EXPECT_EQ(label.get_rotation(), 0.0f);
   EXPECT_EQ(opacity_of(label), 1.0f);
-  EXPECT_EQ(opacity_of(tutorial_->continue_button()), 1.0f);
-  EXPECT_EQ(opacity_of(tutorial_->content()), 0.0f);
+  EXPECT_EQ(opacity_of(*tutorial_->parts().continue_button), 1.0f);
+  EXPECT_EQ(opacity_of(*tutorial_->parts().content), 0.0f);
   run_for(0.3);
-  EXPECT_EQ(opacity_of(tutorial_->content()), 1.0f);
+  EXPECT_EQ(opacity_of(*tutorial_->parts().content), 1.0f);
 }
 
 TEST_F(TutorialTest, TheCardPictureFadesInWhenASlideAsksAndStays) {
   tutorial_->start("match_game", {slide("1"), slide("2", true), slide("3")});
-  engine::TextureRect& picture = tutorial_->card_image();
+  engine::TextureRect& picture = *tutorial_->parts().card_image;
   EXPECT_FALSE(picture.get_texture().empty());
   EXPECT_FALSE(picture.is_visible());
   next();
@@ -162,17 +162,17 @@ TEST_F(TutorialTest, TheCardPictureFadesInWhenASlideAsksAndStays) {
 }
 
 TEST_F(TutorialTest, TheDimmingOverhangsTheCanvasByAHundredOnEverySide) {
-  EXPECT_EQ(tutorial_->backdrop().get_rect(), engine::Rect2(-100, -100, 2120, 1280));
+  EXPECT_EQ(tutorial_->parts().backdrop->get_rect(), engine::Rect2(-100, -100, 2120, 1280));
   stage_.viewport().set_size({2560, 1080});
   run_for(0.1);
-  EXPECT_EQ(tutorial_->backdrop().get_rect(), engine::Rect2(-100, -100, 2760, 1280));
+  EXPECT_EQ(tutorial_->parts().backdrop->get_rect(), engine::Rect2(-100, -100, 2760, 1280));
 }
 
 TEST_F(TutorialTest, AClickOnTheContinueButtonLeavesTheSlide) {
-  tutorial_->content().set_position({500, 300});
+  tutorial_->parts().content->set_position({500, 300});
   tutorial_->start("booster_dismiss", {slide("1")});
   run_for(0.3);
-  const engine::Rect2 button = tutorial_->continue_button().get_global_rect();
+  const engine::Rect2 button = tutorial_->parts().continue_button->get_global_rect();
   engine::MouseButtonEvent press;
   press.pressed = true;
   press.position = {button.center().x, button.center().y};

@@ -29,13 +29,15 @@ constexpr float kFullTurn = 2.0f * std::numbers::pi_v<float>;
 
 class NotificationPopupTest : public UnlocksTest {
  protected:
-  std::string count_text(NotificationPopup& popup) { return popup.unlock_count().get_parsed_text(); }
+  std::string count_text(NotificationPopup& popup) {
+    return popup.parts().unlock_count->get_parsed_text();
+  }
   std::string progress_text(NotificationPopup& popup) {
-    return popup.unlock_progress().get_parsed_text();
+    return popup.parts().unlock_progress->get_parsed_text();
   }
   template <class View>
   View* shown_view(NotificationPopup& popup) {
-    engine::Control& content = popup.unlock_content();
+    engine::Control& content = *popup.parts().unlock_content;
     for (int i = 0; i < content.get_child_count(); ++i) {
       engine::Node* child = content.get_child(i);
       if (child->is_queued_for_deletion()) continue;
@@ -47,7 +49,7 @@ class NotificationPopupTest : public UnlocksTest {
     return nullptr;
   }
   void press_next(NotificationPopup& popup) {
-    popup.next_button().pressed.emit();
+    popup.parts().next_button->pressed.emit();
     step();
   }
 };
@@ -58,18 +60,18 @@ TEST_F(NotificationPopupTest, ItFadesInThenShowsTheCatThenTheHatsThenTheCardsOne
   // then the cards that only "t_charm" unlocks.
   EXPECT_EQ(popup->total(), 5);
   EXPECT_EQ(popup->current(), 0);
-  EXPECT_NE(popup->title().get_text().find("[pop_in]"), std::string::npos);
+  EXPECT_NE(popup->parts().title->get_text().find("[pop_in]"), std::string::npos);
   EXPECT_NE(count_text(*popup).find("0 / 5"), std::string::npos);
   // Before the fade ends the way on does nothing.
   press_next(*popup);
   EXPECT_EQ(popup->current(), 0);
 
   run(0.5);
-  EXPECT_NEAR(opacity_of(popup->backdrop()), NotificationPopup::kBackdropOpacity, 0.02f);
-  EXPECT_LT(blur_lod_of(popup->blur()), NotificationPopup::kBlurLod);
+  EXPECT_NEAR(opacity_of(*popup->parts().backdrop), NotificationPopup::kBackdropOpacity, 0.02f);
+  EXPECT_LT(blur_lod_of(*popup->parts().blur), NotificationPopup::kBlurLod);
   EXPECT_FALSE(popup->shown().has_value());
   run(0.55);
-  EXPECT_FLOAT_EQ(blur_lod_of(popup->blur()), NotificationPopup::kBlurLod);
+  EXPECT_FLOAT_EQ(blur_lod_of(*popup->parts().blur), NotificationPopup::kBlurLod);
   ASSERT_TRUE(popup->shown().has_value());
   EXPECT_EQ(popup->current(), 1);
   EXPECT_EQ(popup->shown()->kind, UnlockKind::CAT);
@@ -87,7 +89,7 @@ TEST_F(NotificationPopupTest, ItFadesInThenShowsTheCatThenTheHatsThenTheCardsOne
   EXPECT_NE(count_text(*popup).find("5 / 5"), std::string::npos);
   // One view at a time: the card shown, nothing of the hats before it.
   step();
-  EXPECT_EQ(popup->unlock_content().get_child_count(), 1);
+  EXPECT_EQ(popup->parts().unlock_content->get_child_count(), 1);
   EXPECT_EQ(shown_view<Hat>(*popup), nullptr);
   ASSERT_NE(shown_view<Card>(*popup), nullptr);
   EXPECT_EQ(shown_view<Card>(*popup)->card_data()->key, "c003");
@@ -113,7 +115,7 @@ TEST_F(NotificationPopupTest, TheCatComesAsAStillHatStackDrawnLowerWithItsStarti
   EXPECT_FLOAT_EQ(stack->get_position().y, NotificationPopup::kCatDrop);
   const std::string condition = stack->cat_data->unlock_str();
   EXPECT_FALSE(condition.empty());
-  EXPECT_NE(popup->unlock_progress().get_text().find(condition), std::string::npos);
+  EXPECT_NE(popup->parts().unlock_progress->get_text().find(condition), std::string::npos);
   run(2.0);
   size_t hats = stack->hats.size() + stack->hats_dropping.size();
   EXPECT_EQ(hats, 1u);
@@ -132,10 +134,10 @@ TEST_F(NotificationPopupTest, AHatTurnsOnceRoundInItsCellAndBurstsWithItsFilledU
   EXPECT_FLOAT_EQ(hat->get_position().x, cell->get_size().x * 0.5f);
   EXPECT_FLOAT_EQ(hat->get_position().y, cell->get_size().y * 0.4f);
   EXPECT_EQ(progress_text(*popup), "Unlock h002 by 2/3");
-  EXPECT_EQ(hat->particles().system().alive_count(), 0);
+  EXPECT_EQ(hat->parts().particles->system().alive_count(), 0);
   run(0.25);
-  EXPECT_GT(hat->particles().system().alive_count(), 0);
-  EXPECT_EQ(hat->particles().settings().amount, NotificationPopup::kHatBurstAmount);
+  EXPECT_GT(hat->parts().particles->system().alive_count(), 0);
+  EXPECT_EQ(hat->parts().particles->settings().amount, NotificationPopup::kHatBurstAmount);
   EXPECT_GT(cell->get_rotation(), 0.0f);
   run(1.0);
   EXPECT_NEAR(cell->get_rotation(), kFullTurn, 1e-4f);
@@ -180,7 +182,7 @@ TEST_F(NotificationPopupTest, AnEntryTheRegistryDoesNotKnowShowsItsTextAloneAndT
   EXPECT_EQ(popup->total(), 4);
   run(1.05);
   EXPECT_EQ(popup->shown()->key, "nobody");
-  EXPECT_EQ(popup->unlock_content().get_child_count(), 0);
+  EXPECT_EQ(popup->parts().unlock_content->get_child_count(), 0);
   press_next(*popup);
   EXPECT_EQ(popup->shown()->key, "h999");
   EXPECT_EQ(shown_view<Hat>(*popup), nullptr);
@@ -196,8 +198,8 @@ TEST_F(NotificationPopupTest, AnEntryTheRegistryDoesNotKnowShowsItsTextAloneAndT
 TEST_F(NotificationPopupTest, ItFitsItsCoverToTheCanvasAndKeepsTheScreenBelowFromClicks) {
   NotificationPopup* popup = popup_open({"c001"});
   const engine::Vec2 visible = stage().viewport().get_size();
-  EXPECT_FLOAT_EQ(popup->blur().get_position().x, -kOverlayCoverMargin);
-  EXPECT_FLOAT_EQ(popup->backdrop().get_size().x, visible.x + 2 * kOverlayCoverMargin);
+  EXPECT_FLOAT_EQ(popup->parts().blur->get_position().x, -kOverlayCoverMargin);
+  EXPECT_FLOAT_EQ(popup->parts().backdrop->get_size().x, visible.x + 2 * kOverlayCoverMargin);
   EXPECT_EQ(popup->get_mouse_filter(), engine::MouseFilter::PASS);
 }
 

@@ -32,13 +32,13 @@ TEST_F(UnlockToastTest, ACardToastPopsInStaysFiveSecondsAndTakesEveryCopyOfItsKe
   toast->card_unlock_set("c001");
   EXPECT_EQ(toast->key, "c001");
   EXPECT_EQ(toast->get_name(), "unlock");
-  EXPECT_NE(toast->title().get_text().find("[pop_in]"), std::string::npos);
-  EXPECT_NE(toast->title().get_parsed_text().find("Name c001"), std::string::npos);
-  EXPECT_EQ(toast->type().get_parsed_text(), "New card");
-  EXPECT_EQ(toast->unlock_desc().get_parsed_text(), "Unlock c001 by %s");  // never filled
-  EXPECT_TRUE(toast->unlock_image().is_visible());
-  EXPECT_FALSE(toast->unlock_image().get_texture().empty());
-  EXPECT_FALSE(toast->unlock_hat_image().is_visible());
+  EXPECT_NE(toast->parts().title->get_text().find("[pop_in]"), std::string::npos);
+  EXPECT_NE(toast->parts().title->get_parsed_text().find("Name c001"), std::string::npos);
+  EXPECT_EQ(toast->parts().type->get_parsed_text(), "New card");
+  EXPECT_EQ(toast->parts().unlock_desc->get_parsed_text(), "Unlock c001 by %s");  // never filled
+  EXPECT_TRUE(toast->parts().unlock_image->is_visible());
+  EXPECT_FALSE(toast->parts().unlock_image->get_texture().empty());
+  EXPECT_FALSE(toast->parts().unlock_hat_image->is_visible());
   EXPECT_FLOAT_EQ(opacity_of(*toast), 0.0f);
   EXPECT_FLOAT_EQ(toast->get_scale().x, UnlockToast::kStartScale);
   EXPECT_TRUE(toast->unlock_audio().is_playing());
@@ -62,10 +62,10 @@ TEST_F(UnlockToastTest, AHatToastShowsTheHatsPictureAndAnnouncesANewHat) {
   profile().notifications = {"h002"};
   UnlockToast* toast = toast_make();
   toast->hat_unlock_set("h002");
-  EXPECT_EQ(toast->type().get_parsed_text(), "New hat");
-  EXPECT_EQ(toast->unlock_desc().get_parsed_text(), "Unlock h002 by %s");
-  EXPECT_TRUE(toast->unlock_hat_image().is_visible());
-  EXPECT_FALSE(toast->unlock_image().is_visible());
+  EXPECT_EQ(toast->parts().type->get_parsed_text(), "New hat");
+  EXPECT_EQ(toast->parts().unlock_desc->get_parsed_text(), "Unlock h002 by %s");
+  EXPECT_TRUE(toast->parts().unlock_hat_image->is_visible());
+  EXPECT_FALSE(toast->parts().unlock_image->is_visible());
   run(5.6);
   EXPECT_TRUE(profile().notifications.empty());
 }

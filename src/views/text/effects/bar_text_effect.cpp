@@ -18,8 +18,8 @@ class BarTextEffect final : public TextEffect {
  public:
   BarTextEffect() : TextEffect("bar", bar_params) {}
 
-  void apply(const TextEffectSettings& settings, const GlyphContext& glyph,
-             GlyphFx& fx) const override {
+  void apply(const TextEffectSettings& settings, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     const double spread = inout2(std::min(glyph.time * settings[SPEED], 1.0));
     fx.offset_x = to_float(-glyph.index * settings[SPACING] * (1.0 - spread));
   }

@@ -16,7 +16,8 @@ class BonusTextEffect final : public TextEffect {
  public:
   BonusTextEffect() : TextEffect("bonus", {}) {}
 
-  void apply(const TextEffectSettings&, const GlyphContext& glyph, GlyphFx& fx) const override {
+  void apply(const TextEffectSettings&, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     const double wave = std::sin(10.0 * glyph.time - 0.45 * glyph.index);
     fx.offset_y += to_float(-4.0 * std::max(wave, 0.0));
     fx.offset_x += to_float(std::sin(16.0 * glyph.time + glyph.index));

@@ -18,8 +18,8 @@ class BubbleEffect final : public TextEffect {
  public:
   BubbleEffect() : TextEffect("bubble", bubble_params) {}
 
-  void apply(const TextEffectSettings& settings, const GlyphContext& glyph,
-             GlyphFx& fx) const override {
+  void apply(const TextEffectSettings& settings, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     const double p = std::min(glyph.time * settings[SPEED], 1.0);
     const double scale = p < 0.7 ? lerp(settings[SCALE], 0.9, inout2(p / 0.7))
                                  : lerp(0.9, 1.0, inout2((p - 0.7) / 0.3));

@@ -20,7 +20,8 @@ class BubbleOnceEffect final : public TextEffect {
  public:
   BubbleOnceEffect() : TextEffect("bubble_once", {}) {}
 
-  void apply(const TextEffectSettings&, const GlyphContext& glyph, GlyphFx& fx) const override {
+  void apply(const TextEffectSettings&, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     const double u = glyph.time - stagger * glyph.index;
     if (u < 0.0 || u > duration) return;
     fx.offset_y -= to_float(height * std::sin(pi * u / duration));

@@ -5,7 +5,6 @@
 #include "engine/text/glyph_effect.h"
 #include "engine/text/tag_attributes.h"
 #include "views/text/effects/custom_fx.h"
-#include "views/text/effects/glyph_fx.h"
 #include "views/text/effects/text_effect.h"
 
 namespace {
@@ -18,21 +17,9 @@ engine::GlyphEffect make_effect(const TextEffect& effect, const engine::TagAttri
         const std::string* text = attributes.find(name);
         return text ? text_attribute_number(*text, fallback) : fallback;
       });
+  // The effect works on the label's glyph itself: nothing is copied in or out per glyph.
   return [&effect, settings](const engine::GlyphContext& glyph, engine::GlyphTransform& out) {
-    GlyphFx fx;
-    fx.offset_x = out.offset_x;
-    fx.offset_y = out.offset_y;
-    fx.scale_x = out.scale_x;
-    fx.scale_y = out.scale_y;
-    fx.rotation = out.rotation;
-    fx.color = {out.color.r, out.color.g, out.color.b, out.color.a};
-    effect.apply(settings, {glyph.time, glyph.index, glyph.count}, fx);
-    out.offset_x = fx.offset_x;
-    out.offset_y = fx.offset_y;
-    out.scale_x = fx.scale_x;
-    out.scale_y = fx.scale_y;
-    out.rotation = fx.rotation;
-    out.color = {fx.color.r, fx.color.g, fx.color.b, fx.color.a};
+    effect.apply(settings, glyph, out);
   };
 }
 

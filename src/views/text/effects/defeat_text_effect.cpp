@@ -25,7 +25,8 @@ class DefeatTextEffect final : public TextEffect {
  public:
   DefeatTextEffect() : TextEffect("defeat", {}) {}
 
-  void apply(const TextEffectSettings&, const GlyphContext& glyph, GlyphFx& fx) const override {
+  void apply(const TextEffectSettings&, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     const double u = glyph.time - stagger * glyph.index;
     fx.color = hsv(0.6 + 0.15 * std::sin(0.05 * glyph.time + glyph_hash(glyph.index)), 0.25, 0.55);
     if (u < 0.0) {

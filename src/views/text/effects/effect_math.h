@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <numbers>
 
-#include "views/text/effects/glyph_fx.h"
+#include "engine/gfx/color.h"
+#include "engine/text/glyph_effect.h"
 
 namespace effect_math {
 
@@ -43,7 +44,7 @@ inline double glyph_hash(int k) {
 }
 
 // The opaque colour of hue `h` (in turns, wrapping), saturation `s` and value `v`.
-inline GlyphColor hsv(double h, double s, double v) {
+inline engine::Color hsv(double h, double s, double v) {
   const double sector = frac(h) * 6.0;
   const int i = static_cast<int>(std::floor(sector)) % 6;
   const double f = sector - std::floor(sector);
@@ -67,7 +68,7 @@ inline GlyphColor hsv(double h, double s, double v) {
   }
 }
 
-inline GlyphColor lerp(const GlyphColor& from, const GlyphColor& to, double weight) {
+inline engine::Color lerp(const engine::Color& from, const engine::Color& to, double weight) {
   const auto mix = [weight](float a, float b) { return static_cast<float>(lerp(a, b, weight)); };
   return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
@@ -86,7 +87,8 @@ inline std::int64_t whole_number(double value) {
 
 // The hop of lift and slide: each glyph `delay` behind the one before it, out by `height`
 // along a half sine, then at rest for the other half of the period 2 pi / speed.
-inline double half_sine_hop(double height, double speed, double delay, const GlyphContext& glyph) {
+inline double half_sine_hop(double height, double speed, double delay,
+                            const engine::GlyphContext& glyph) {
   const double phase = posmod((glyph.time - glyph.index * delay) * speed, 2.0 * pi);
   return phase < pi ? -height * std::sin(phase) : 0.0;
 }

@@ -21,8 +21,8 @@ class IdentifyTextEffect final : public TextEffect {
  public:
   IdentifyTextEffect() : TextEffect("identify", identify_params) {}
 
-  void apply(const TextEffectSettings& settings, const GlyphContext& glyph,
-             GlyphFx& fx) const override {
+  void apply(const TextEffectSettings& settings, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     const double cycle = glyph.count * settings[DELAY] + 1.0 / settings[SPEED] + settings[PAUSE];
     const double u = posmod(glyph.time, cycle) - glyph.index * settings[DELAY];
     if (u < 0.0) {

@@ -18,8 +18,8 @@ class LiftTextEffect final : public TextEffect {
  public:
   LiftTextEffect() : TextEffect("lift", lift_params) {}
 
-  void apply(const TextEffectSettings& settings, const GlyphContext& glyph,
-             GlyphFx& fx) const override {
+  void apply(const TextEffectSettings& settings, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     fx.offset_y =
         to_float(half_sine_hop(settings[HEIGHT], settings[SPEED], settings[DELAY], glyph));
   }

@@ -23,8 +23,8 @@ class MatchTextEffect final : public TextEffect {
  public:
   MatchTextEffect() : TextEffect("match", match_params) {}
 
-  void apply(const TextEffectSettings& settings, const GlyphContext& glyph,
-             GlyphFx& fx) const override {
+  void apply(const TextEffectSettings& settings, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     const double step = settings[FADE_OUT] + settings[HIDDEN] + settings[FADE_IN] + settings[GAP];
     const double cycle = settings[LETTERS] * step + settings[PAUSE];
     const double u = posmod(glyph.time, cycle) - glyph.index * step;

@@ -28,7 +28,8 @@ class PopInEffect final : public TextEffect {
  public:
   PopInEffect() : TextEffect("pop_in", {}) {}
 
-  void apply(const TextEffectSettings&, const GlyphContext& glyph, GlyphFx& fx) const override {
+  void apply(const TextEffectSettings&, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     fx.color = hsv(frac(colour_speed * glyph.time + glyph_hash(glyph.index)), saturation, value);
     const double u = glyph.time - stagger * glyph.index;
     if (u < 0.0) {

@@ -32,8 +32,8 @@ class RevealTextEffect final : public TextEffect {
  public:
   RevealTextEffect() : TextEffect("reveal", reveal_params) {}
 
-  void apply(const TextEffectSettings& settings, const GlyphContext& glyph,
-             GlyphFx& fx) const override {
+  void apply(const TextEffectSettings& settings, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     const double tau = glyph.time * settings[SPEED] - glyph.index * settings[DELAY];
     const double c = posmod(tau, motion + settings[REST]);
     if (c > motion) return;

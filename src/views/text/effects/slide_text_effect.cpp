@@ -17,8 +17,8 @@ class SlideTextEffect final : public TextEffect {
  public:
   SlideTextEffect() : TextEffect("slide", slide_params) {}
 
-  void apply(const TextEffectSettings& settings, const GlyphContext& glyph,
-             GlyphFx& fx) const override {
+  void apply(const TextEffectSettings& settings, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     fx.offset_x =
         to_float(half_sine_hop(settings[HEIGHT], settings[SPEED], settings[DELAY], glyph));
   }

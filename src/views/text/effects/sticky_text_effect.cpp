@@ -35,8 +35,8 @@ class StickyTextEffect final : public TextEffect {
  public:
   StickyTextEffect() : TextEffect("sticky", sticky_params) {}
 
-  void apply(const TextEffectSettings& settings, const GlyphContext& glyph,
-             GlyphFx& fx) const override {
+  void apply(const TextEffectSettings& settings, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     const double cycle_length = settings[DURATION] + settings[PAUSE];
     const std::int64_t cycle = whole_number(std::floor(glyph.time / cycle_length));
     const int chosen =

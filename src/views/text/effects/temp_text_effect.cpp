@@ -24,8 +24,8 @@ class TempTextEffect final : public TextEffect {
  public:
   TempTextEffect() : TextEffect("temp", temp_params) {}
 
-  void apply(const TextEffectSettings& settings, const GlyphContext& glyph,
-             GlyphFx& fx) const override {
+  void apply(const TextEffectSettings& settings, const engine::GlyphContext& glyph,
+             engine::GlyphTransform& fx) const override {
     const double loop = settings[LENGTH] * letter_delay + fade_out + hidden + fade_in + gap;
     const double u = posmod(glyph.time, loop) - letter_delay * glyph.index;
     if (u < 0.0) return;

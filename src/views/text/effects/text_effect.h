@@ -13,8 +13,10 @@
 #include <span>
 #include <string_view>
 
+namespace engine {
 struct GlyphContext;
-struct GlyphFx;
+struct GlyphTransform;
+}  // namespace engine
 
 // A parameter written as name=value in the opening tag ("[lift height=-3]").
 struct TextEffectParam {
@@ -59,9 +61,10 @@ class TextEffect {
   TextEffectSettings settings(std::span<const TextAttribute> attributes = {}) const;
   TextEffectSettings settings(const TextAttributeReader& read) const;
 
-  // Changes one glyph for one frame.
-  virtual void apply(const TextEffectSettings& settings, const GlyphContext& glyph,
-                     GlyphFx& fx) const = 0;
+  // Changes one glyph for one frame: the label's own glyph state, which the effect sets or
+  // adds to. An effect never hides a glyph.
+  virtual void apply(const TextEffectSettings& settings, const engine::GlyphContext& glyph,
+                     engine::GlyphTransform& fx) const = 0;
 
  private:
   std::string_view tag_;

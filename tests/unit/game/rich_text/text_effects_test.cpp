@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/glyph_effect.h"
 #include "views/text/effects/custom_fx.h"
-#include "views/text/effects/glyph_fx.h"
 #include "views/text/effects/text_effect.h"
 
 namespace {
@@ -16,43 +16,43 @@ constexpr float tolerance = 1e-4f;
 
 // The glyph as laid out before any effect: off its origin and tinted, so a test can tell
 // what an effect sets from what it adds to or leaves alone.
-GlyphFx laid_out_glyph() {
-  GlyphFx fx;
+engine::GlyphTransform laid_out_glyph() {
+  engine::GlyphTransform fx;
   fx.offset_x = 5.0f;
   fx.offset_y = 7.0f;
   fx.color = {0.0f, 0.0f, 1.0f, 0.2f};
   return fx;
 }
 
-GlyphFx run(std::string_view tag, double time, int index, int count = 6,
-            std::vector<TextAttribute> attributes = {}) {
+engine::GlyphTransform run(std::string_view tag, double time, int index, int count = 6,
+                           std::vector<TextAttribute> attributes = {}) {
   const TextEffect* effect = custom_fx::find(tag);
   EXPECT_NE(effect, nullptr) << tag;
-  GlyphFx fx = laid_out_glyph();
+  engine::GlyphTransform fx = laid_out_glyph();
   if (effect != nullptr) effect->apply(effect->settings(attributes), {time, index, count}, fx);
   return fx;
 }
 
-void expect_offset(const GlyphFx& fx, double x, double y) {
+void expect_offset(const engine::GlyphTransform& fx, double x, double y) {
   EXPECT_NEAR(fx.offset_x, x, tolerance);
   EXPECT_NEAR(fx.offset_y, y, tolerance);
 }
 
-void expect_transform(const GlyphFx& fx, double scale_x, double scale_y, double rotation) {
+void expect_transform(const engine::GlyphTransform& fx, double scale_x, double scale_y,
+                      double rotation) {
   EXPECT_NEAR(fx.scale_x, scale_x, tolerance);
   EXPECT_NEAR(fx.scale_y, scale_y, tolerance);
   EXPECT_NEAR(fx.rotation, rotation, tolerance);
 }
 
-void expect_untouched(const GlyphFx& fx) {
-  const GlyphFx plain = laid_out_glyph();
+void expect_untouched(const engine::GlyphTransform& fx) {
+  const engine::GlyphTransform plain = laid_out_glyph();
   expect_offset(fx, plain.offset_x, plain.offset_y);
   EXPECT_NEAR(fx.color.a, plain.color.a, tolerance);
   expect_transform(fx, 1.0, 1.0, 0.0);
-  EXPECT_TRUE(fx.visible);
 }
 
-void expect_color(const GlyphColor& color, float r, float g, float b, float a) {
+void expect_color(const engine::Color& color, float r, float g, float b, float a) {
   EXPECT_NEAR(color.r, r, tolerance);
   EXPECT_NEAR(color.g, g, tolerance);
   EXPECT_NEAR(color.b, b, tolerance);
@@ -95,7 +95,7 @@ TEST(TextEffectSettings, CanBeReadThroughTheLabelsOwnAttributes) {
   EXPECT_DOUBLE_EQ(set[3], 0.5);   // rest
   EXPECT_DOUBLE_EQ(set[5], 1.08);  // pop
   // A rest of 0.5 brings the wave round after 1.35 s.
-  GlyphFx fx = laid_out_glyph();
+  engine::GlyphTransform fx = laid_out_glyph();
   reveal.apply(set, {1.35 + 0.65 * 0.85, 0, 6}, fx);
   expect_offset(fx, 5.0, 7.0 - 1.35);
 }
@@ -114,7 +114,7 @@ TEST(LiftTextEffect, NegativeHeightHopsDownward) {
   const double peak = (pi / 2) / 5.0;
   expect_offset(run("lift", peak, 0, 6, {{"height", "-3"}}), 5.0, 3.0);
   for (double t = 0.0; t < 2.0; t += 0.01) {
-    const GlyphFx fx = run("lift", t, 2, 6, {{"height", "-3"}});
+    const engine::GlyphTransform fx = run("lift", t, 2, 6, {{"height", "-3"}});
     EXPECT_GE(fx.offset_y, -tolerance);
     EXPECT_LE(fx.offset_y, 3.0f + tolerance);
   }
@@ -145,7 +145,7 @@ TEST(BonusTextEffect, HopsAndJitters) {
 }
 
 TEST(BubbleEffect, ShrinksFromItsScaleAndEndsPlain) {
-  GlyphFx tilted = laid_out_glyph();
+  engine::GlyphTransform tilted = laid_out_glyph();
   tilted.rotation = 0.3f;
   const TextEffect& bubble = *custom_fx::find("bubble");
   bubble.apply(bubble.settings(), {0.0, 2, 6}, tilted);
@@ -169,14 +169,14 @@ TEST(BubbleOnceEffect, EachGlyphHopsOnceAfterTheOneBefore) {
 
 TEST(DefeatTextEffect, FallsInFadingThenSags) {
   // Not started yet: 30 above its place, transparent.
-  const GlyphFx waiting = run("defeat", 0.0, 1);
+  const engine::GlyphTransform waiting = run("defeat", 0.0, 1);
   expect_offset(waiting, 5.0, 7.0 - 30.0);
   EXPECT_FLOAT_EQ(waiting.color.a, 0.0f);
   // Falling, accelerating; fading in over 0.3 s.
-  const GlyphFx falling = run("defeat", 0.25, 0);
+  const engine::GlyphTransform falling = run("defeat", 0.25, 0);
   expect_offset(falling, 5.0, 7.0 - 22.5);
   EXPECT_NEAR(falling.color.a, 0.25f / 0.3f, tolerance);
-  const GlyphFx landed = run("defeat", 0.5, 0);
+  const engine::GlyphTransform landed = run("defeat", 0.5, 0);
   expect_offset(landed, 5.0, 7.0);
   EXPECT_FLOAT_EQ(landed.color.a, 1.0f);
   // Later it sags by up to 3, in its own phase.
@@ -188,7 +188,7 @@ TEST(DefeatTextEffect, PaintsADullBlue) {
   // Glyph 0 at the start: hue 0.6, saturation 0.25, value 0.55.
   expect_color(run("defeat", 0.0, 0).color, 0.4125f, 0.4675f, 0.55f, 0.0f);
   for (double t = 0.6; t < 30.0; t += 1.3) {
-    const GlyphColor c = run("defeat", t, 3).color;
+    const engine::Color c = run("defeat", t, 3).color;
     EXPECT_NEAR(std::max({c.r, c.g, c.b}), 0.55f, tolerance);
     EXPECT_NEAR(std::min({c.r, c.g, c.b}), 0.4125f, tolerance);
     EXPECT_FLOAT_EQ(c.a, 1.0f);
@@ -197,13 +197,13 @@ TEST(DefeatTextEffect, PaintsADullBlue) {
 
 TEST(IdentifyTextEffect, ScansAlongTheSpanBrightening) {
   // 5 glyphs: a cycle of 5 x 0.08 + 0.2 + 0.8 = 1.4 s.
-  const GlyphFx lit = run("identify", 0.1, 0, 5);
+  const engine::GlyphTransform lit = run("identify", 0.1, 0, 5);
   expect_offset(lit, 5.0, -3.0);
   EXPECT_NEAR(lit.color.a, 0.675f, tolerance);
-  const GlyphFx waiting = run("identify", 0.1, 2, 5);
+  const engine::GlyphTransform waiting = run("identify", 0.1, 2, 5);
   expect_offset(waiting, 5.0, 7.0);
   EXPECT_NEAR(waiting.color.a, 0.35f, tolerance);
-  const GlyphFx done = run("identify", 0.5, 0, 5);
+  const engine::GlyphTransform done = run("identify", 0.5, 0, 5);
   expect_offset(done, 5.0, 0.0);
   EXPECT_NEAR(done.color.a, 1.0f, tolerance);
   EXPECT_NEAR(run("identify", 1.4 + 0.1, 0, 5).offset_y, -3.0f, tolerance);
@@ -227,14 +227,14 @@ TEST(IdentifyTextEffect, ReachesEveryGlyphOfAnyLength) {
 
 TEST(IgniteTextEffect, RisesWithItsHeatAndTakesTheFlameColour) {
   // t = 0, glyph 0: a = b = heat = 0.5.
-  const GlyphFx start = run("ignite", 0.0, 0);
+  const engine::GlyphTransform start = run("ignite", 0.0, 0);
   expect_offset(start, 5.0, 7.0 - 1.0);
   const float flame_g = (90.0f + (224.0f - 90.0f) * 0.225f) / 255.0f;
   const float flame_b = 102.0f * 0.225f / 255.0f;
   expect_color(start.color, 0.75f, 0.75f * flame_g, 0.25f + 0.75f * flame_b, 0.2f + 0.75f * 0.8f);
 
   for (double t = 0.0; t < 5.0; t += 0.037) {
-    const GlyphFx fx = run("ignite", t, 4);
+    const engine::GlyphTransform fx = run("ignite", t, 4);
     EXPECT_GE(fx.offset_y, 7.0f - 2.0f - tolerance);
     EXPECT_LE(fx.offset_y, 7.0f + tolerance);
     EXPECT_LE(std::abs(fx.offset_x - 5.0f), 0.75f + tolerance);
@@ -257,14 +257,14 @@ TEST(MatchTextEffect, LettersBlinkOneAfterAnother) {
 }
 
 TEST(PopInEffect, RisesInFadingThenHops) {
-  const GlyphFx start = run("pop_in", 0.0, 0);
+  const engine::GlyphTransform start = run("pop_in", 0.0, 0);
   expect_offset(start, 5.0, 7.0 + 40.0);
   EXPECT_FLOAT_EQ(start.color.a, 0.0f);
-  const GlyphFx waiting = run("pop_in", 0.05, 2);
+  const engine::GlyphTransform waiting = run("pop_in", 0.05, 2);
   expect_offset(waiting, 5.0, 7.0 + 40.0);
   EXPECT_FLOAT_EQ(waiting.color.a, 0.0f);
 
-  const GlyphFx rising = run("pop_in", 0.175, 0);
+  const engine::GlyphTransform rising = run("pop_in", 0.175, 0);
   expect_offset(rising, 5.0, 7.0 + 5.0);
   EXPECT_FLOAT_EQ(rising.color.a, 1.0f);
   EXPECT_NEAR(run("pop_in", 0.075, 0).color.a, 0.5f, tolerance);
@@ -286,12 +286,12 @@ TEST(RevealTextEffect, SinksJumpsAndSettlesInAWave) {
   expect_untouched(run("reveal", 0.0, 0));
 
   // End of the squash: 3 down, squashed 0.75 by 1.12, tilted by -0.08.
-  const GlyphFx squashed = run("reveal", 0.35 * 0.85, 0);
+  const engine::GlyphTransform squashed = run("reveal", 0.35 * 0.85, 0);
   expect_offset(squashed, 5.0, 7.0 + 3.0);
   expect_transform(squashed, 0.75, 1.12, -0.08);
 
   // End of the jump: 1.35 above the line, popped to 1.08, tilted by +0.08.
-  const GlyphFx jumped = run("reveal", 0.65 * 0.85, 0);
+  const engine::GlyphTransform jumped = run("reveal", 0.65 * 0.85, 0);
   expect_offset(jumped, 5.0, 7.0 - 1.35);
   expect_transform(jumped, 1.08, 1.08, 0.08);
 
@@ -303,7 +303,7 @@ TEST(RevealTextEffect, SinksJumpsAndSettlesInAWave) {
 }
 
 TEST(RevealTextEffect, ActsOnTopOfTheGlyphsOwnTransform) {
-  GlyphFx fx = laid_out_glyph();
+  engine::GlyphTransform fx = laid_out_glyph();
   fx.scale_x = 2.0f;
   fx.scale_y = 0.5f;
   fx.rotation = 0.5f;
@@ -318,7 +318,7 @@ TEST(StickyTextEffect, OneChosenGlyphSinksAndSpringsBackPerCycle) {
   for (int cycle = 0; cycle < 3; ++cycle) {
     const double start = cycle * 1.7;
     for (int i = 0; i < 6; ++i) {
-      const GlyphFx sinking = run("sticky", start + 0.6, i);
+      const engine::GlyphTransform sinking = run("sticky", start + 0.6, i);
       if (i != chosen[cycle]) {
         expect_untouched(sinking);
         continue;
@@ -357,7 +357,7 @@ TEST(StickyTextEffect, SettingsWrittenInTextsCannotBreakIt) {
   };
   for (const auto& attributes : odd_settings) {
     for (double t : {0.0, 0.6, 1e9}) {
-      const GlyphFx fx = run("sticky", t, 0, 6, attributes);
+      const engine::GlyphTransform fx = run("sticky", t, 0, 6, attributes);
       EXPECT_EQ(fx.offset_x, 5.0f);
     }
   }
@@ -375,9 +375,8 @@ TEST(TempTextEffect, AFadeWaveRunsAlongTheLetters) {
   EXPECT_NEAR(run("temp", 1.64 + 0.12, 0, 6, {{"length", "4"}}).color.a, 0.0f, tolerance);
 }
 
-TEST(GlyphFx, ALabelsGlyphIsVisibleAndPlainUntilAnEffectActs) {
-  const GlyphFx fx;
-  EXPECT_TRUE(fx.visible);
+TEST(GlyphTransform, ALabelsGlyphIsPlainUntilAnEffectActs) {
+  const engine::GlyphTransform fx;
   expect_color(fx.color, 1.0f, 1.0f, 1.0f, 1.0f);
   expect_transform(fx, 1.0, 1.0, 0.0);
 }
