@@ -6,7 +6,7 @@
 
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/viewport.h"
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 
 inline void backdrop_fill(engine::Viewport& viewport, const engine::Color& colour) {
   auto* backdrop = viewport.add_child(std::make_unique<engine::ColorRect>());

@@ -4,7 +4,7 @@
 
 #include "colour_distance.h"
 #include "engine/gfx/image.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 inline int pixels_near(const engine::Image& image, const engine::Rect2& rect,
                        const engine::Color& colour, float within) {

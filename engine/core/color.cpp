@@ -1,4 +1,4 @@
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 
 #include <algorithm>
 #include <cmath>
