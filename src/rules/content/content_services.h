@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CardData;
 class CatData;
@@ -32,6 +33,9 @@ class ContentRun {
   virtual int cards_per_match() const { return 2; }
   // Whether the key is among the cards unlocked when the run began.
   virtual bool card_unlocked(const std::string& /*key*/) const { return false; }
+  // The card types unlocked in the profile the run books into, now (not those the run began
+  // with), in the profile's order.
+  virtual std::vector<std::string> profile_type_unlocks() const { return {}; }
 
   // The one way a card joins the run's deck (its on_add, the hats' on_card_add, discovery).
   virtual void card_add(std::shared_ptr<CardData> /*card*/) {}
@@ -50,13 +54,15 @@ class ContentProfile {
   }
 };
 
-// The settings, as the content sees them.
+// The settings, as the content and the run's usage events see them.
 class ContentSettings {
  public:
   virtual ~ContentSettings() = default;
 
   // The English name of a card key, for usage events; "" when unknown.
   virtual std::string english_card_name(const std::string& /*key*/) const { return ""; }
+  // The English name of a hat key, for usage events; "" when unknown.
+  virtual std::string english_hat_name(const std::string& /*key*/) const { return ""; }
 };
 
 // The installed implementation of an interface, or its null one.

@@ -1,6 +1,6 @@
 // BoosterTest: a game context whose run draws boosters only from small test definitions.
 //
-// The run's card unlocks hold only the test cards, so the real catalogue stays out of every
+// The run (loaded, as in the shop) has sets of two; its card unlocks hold only the test cards, so the real catalogue stays out of every
 // pool, and the paint registry holds only the test paints. The profile is a RecordingProfile
 // with its eight first-start types.
 #pragma once
@@ -35,6 +35,8 @@ class BoosterTest : public AppTest {
       if (level == engine::LogLevel::ERROR) errors.emplace_back(line);
     });
     player_run().profile_set(&profile);
+    // Packs are made and opened in the shop, inside a run.
+    player_run().loaded = true;
     player_run().cards_per_match = 2;
     game_data().paint_defs.clear();
   }

@@ -190,16 +190,16 @@ class CatUnlockTest : public ContentTest {
     english->add_message("cat_grumpy_locked", "<p>Rounds won</p>: %s / 30");
     english->add_message("cat_wizard_locked", "Discovered: %s");
     engine::translation_server().add_translation(english);
-    // The markup knows the wizard's deck and finds the cards' pictures.
-    RichTextContent content;
-    content.is_card_key = [](const std::string& key) { return key[0] == 'c'; };
-    rich_text_sources::content_set(content);
+    // The markup knows the wizard's deck (the catalogue may not hold all of it yet) and finds
+    // the cards' pictures.
+    for (const char* key : {"c017", "c073", "c124", "c130"}) {
+      if (!game_data().card_defs.has(key)) card_def_add(key, 1);
+    }
     rich_text_sources::image_exists_set(
         [](const std::string& path) { return path.starts_with("cards/front/"); });
   }
   ~CatUnlockTest() override {
     engine::translation_server().clear();
-    rich_text_sources::content_set({});
     rich_text_sources::image_exists_set({});
   }
 };

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "views/paints/paint_visual.h"
 #include "support/content_fixture.h"
 
 namespace {
@@ -61,12 +60,10 @@ class OrderedCat : public CatData {
   }
 };
 
-TEST_F(RegistryTest, RemovesOutOfPlayPaintsAndHatsButKeepsTheirLooks) {
+TEST_F(RegistryTest, RemovesOutOfPlayPaintsAndHats) {
   PaintRegistry::Table paints;
-  PaintVisualRegistry::Table visuals;
   for (const char* key : {"p001", "p005", "p024", "p901"}) {
     paints[key] = [] { return std::make_shared<PaintData>(); };
-    visuals[key] = [] { return std::make_shared<PaintVisual>(); };
   }
   HatRegistry::Table hats;
   for (const char* key : {"h090", "h091", "h092"}) {
@@ -84,13 +81,11 @@ TEST_F(RegistryTest, RemovesOutOfPlayPaintsAndHatsButKeepsTheirLooks) {
   cats["ccc"] = [] { return std::make_shared<OrderedCat>("first", 0); };
 
   GameData registry;
-  registry.load_defs({cards, paints, visuals, hats, cats});
+  registry.load_defs({cards, paints, hats, cats});
 
   EXPECT_EQ(registry.card_defs.keys(), (std::vector<std::string>{"c001", "c002"}));
   EXPECT_EQ(registry.card_defs.get("c001")->key, "c001");
   EXPECT_EQ(registry.paint_defs.keys(), (std::vector<std::string>{"p001", "p901"}));
-  EXPECT_EQ(registry.paint_visuals.keys(),
-            (std::vector<std::string>{"p001", "p005", "p024", "p901"}));
   EXPECT_EQ(registry.hat_defs.keys(), (std::vector<std::string>{"h090", "h092"}));
   EXPECT_EQ(registry.hat_defs.get("h092")->key, "h092");
   EXPECT_EQ(registry.cat_defs.keys(), (std::vector<std::string>{"first", "middle", "last"}));

@@ -1,6 +1,6 @@
 // A small fixture for the markup tests: a chosen set of pictures, a content registry of a
-// few cards and hats, and an English catalogue that translates "OR". Everything is put back
-// after each test.
+// few cards and hats (installed for the test), and an English catalogue that translates
+// "OR". Everything is put back after each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,10 @@
 
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
+#include "rules/content/card_data.h"
+#include "rules/content/content_services.h"
+#include "rules/content/game_data.h"
+#include "rules/content/hat_data.h"
 #include "rules/text/rich_text_sources.h"
 
 class RichTextSourcesFixture : public ::testing::Test {
@@ -24,23 +28,19 @@ class RichTextSourcesFixture : public ::testing::Test {
     auto catalogue = std::make_shared<engine::Translation>("en");
     catalogue->add_message("OR", "oder");
     engine::translation_server().add_translation(catalogue);
-    RichTextContent content;
-    content.is_hat_key = [this](const std::string& key) { return hats.count(key) > 0; };
-    content.is_card_key = [this](const std::string& key) { return card_types.count(key) > 0; };
-    content.card_keys_of_type = [this](const std::string& type_key) {
-      std::vector<std::string> keys;
-      for (const auto& [key, types] : card_types) {
-        if (types.count(type_key) > 0) keys.push_back(key);
-      }
-      return keys;
-    };
-    rich_text_sources::content_set(content);
+    for (const auto& [key, types] : card_types) {
+      auto card = std::make_shared<CardData>();
+      card->types.assign(types.begin(), types.end());
+      registry.card_defs.add(key, card);
+    }
+    for (const auto& key : hats) registry.hat_defs.add(key, std::make_shared<HatData>());
+    install = std::make_unique<ContentServiceInstall<GameData>>(&registry);
   }
 
   void TearDown() override {
     rich_text_sources::image_exists_set({});
     engine::translation_server().clear();
-    rich_text_sources::content_set({});
+    install.reset();
   }
 
   // Pictures that exist, by their path inside the game's content.
@@ -58,4 +58,7 @@ class RichTextSourcesFixture : public ::testing::Test {
   };
   // h013 has no picture.
   std::set<std::string> hats{"h012", "h013"};
+
+  GameData registry;
+  std::unique_ptr<ContentServiceInstall<GameData>> install;
 };

@@ -15,6 +15,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
+#include "media/audio/bus_volumes.h"
 #include "rules/platform/platform.h"
 #include "rules/settings/player_settings.h"
 #include "support/app_fixture.h"
@@ -48,7 +49,7 @@ class SettingsTest : public AppTest {
     PlayerSettingsServices services;
     services.tree = &scene_tree();
     services.platform = on ? on : &platform();
-    services.audio = &audio_server();
+    services.bus_volumes = bus_volumes_of(audio_server());
     services.translations = &engine::translation_server();
     services.window = window;
     services.system_locale = system_locale;
