@@ -24,11 +24,14 @@ class GreenLook : public PaintVisual {
 class UtilsViewTest : public ContentTest {
  protected:
   engine::Control* control_add() {
-    auto* control = scene_tree().get_root()->add_child(std::make_unique<engine::Control>());
+    auto* control = rules_.tree().get_root()->add_child(std::make_unique<engine::Control>());
     control->set_size({100, 40});
     return control;
   }
-  void step(double seconds) { scene_tree().step(seconds); }
+  void step(double seconds) { rules_.tree().step(seconds); }
+
+  PaintLooks looks_;
+  ContentServiceInstall<PaintLooks> looks_install_{&looks_};
 };
 
 TEST_F(UtilsViewTest, APaintsLookGoesOnItsPanelsAsCopies) {

@@ -20,13 +20,12 @@ class ProfileUnlocks : public ProfileGame {
     definitions_set(cards, hats, &asked);
     profile().profile_load();  // derives the lists over these definitions
   }
-  std::vector<std::string> locked_keys() const {
+  std::vector<std::string> locked_keys() {
     std::vector<std::string> keys;
-    for (const CardData* card : app_profile().cards_locked()) keys.push_back(card->key);
-    for (const HatData* hat : app_profile().hats_locked()) keys.push_back(hat->key);
+    for (const CardData* card : profile().cards_locked()) keys.push_back(card->key);
+    for (const HatData* hat : profile().hats_locked()) keys.push_back(hat->key);
     return keys;
   }
-  const PlayerProfile& app_profile() const { return player_profile(); }
 
   std::vector<std::string> asked;
 };

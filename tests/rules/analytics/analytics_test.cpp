@@ -10,7 +10,7 @@
 #include "engine/io/files.h"
 #include "engine/net/fake_http_client.h"
 #include "rules/platform/platform.h"
-#include "support/app_fixture.h"
+#include "support/rules_context.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -238,14 +238,15 @@ TEST_F(AnalyticsTest, AnswerArrivingAfterTheServiceIsGoneIsIgnored) {
   EXPECT_EQ(id_file(), "<missing>");
 }
 
-TEST(AnalyticsOfTheBuild, TakesTheBuildsAddressAndThePlatformsProfile) {
-  TestApp app;
-  const AnalyticsEnvironment environment = analytics_environment_of(app.context().platform());
+using AnalyticsOfTheBuild = RulesTest;
+
+TEST_F(AnalyticsOfTheBuild, TakesTheBuildsAddressAndThePlatformsProfile) {
+  const AnalyticsEnvironment environment = analytics_environment_of(rules_.platform());
   EXPECT_EQ(environment.host, build_config::service_url);
   EXPECT_EQ(environment.version_text, build_config::version_text);
-  EXPECT_EQ(environment.version_int, app.context().platform().version_int());
+  EXPECT_EQ(environment.version_int, rules_.platform().version_int());
   EXPECT_EQ(environment.platform, "unknown");
-  EXPECT_EQ(environment.client_id_path, app.user_data_path("profiles/0/analytics_uuid.txt"));
+  EXPECT_EQ(environment.client_id_path, user_data_path("profiles/0/analytics_uuid.txt"));
 
   // The default build names no address: even with the setting on, nothing goes out.
   FakeHttpClient http;

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"

@@ -27,7 +27,7 @@ TEST(RichTextSources, PicturesAreLookedForUnderTheAssetsFolder) {
   unsetenv("VERLOMI_ASSETS_DIR");
 }
 
-TEST(RichTextSources, KnowNoContentUntilTheRegistryIsPluggedIn) {
+TEST(RichTextSources, KnowNoContentWhileNoRegistryIsInstalled) {
   EXPECT_FALSE(rich_text_sources::is_card_key("c001"));
   EXPECT_FALSE(rich_text_sources::is_hat_key("h001"));
   EXPECT_TRUE(rich_text_sources::card_keys_of_type("t_fruit").empty());

@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "unit/game/booster/booster_fixture.h"
+#include "rules/shop/booster_fixture.h"
 
 namespace {
 

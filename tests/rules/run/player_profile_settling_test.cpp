@@ -4,7 +4,7 @@
 
 #include "rules/content/card_data.h"
 #include "rules/profile/player_profile.h"
-#include "scenario/run/run_fixture.h"
+#include "rules/run/run_fixture.h"
 
 namespace {
 

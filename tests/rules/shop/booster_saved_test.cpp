@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/json.h"
-#include "unit/game/booster/booster_fixture.h"
+#include "rules/shop/booster_fixture.h"
 
 namespace {
 
@@ -82,15 +82,15 @@ TEST_F(BoosterSavedTest, SavedPackDrawsTheSameSetsAfterTheRunIsResumed) {
   ASSERT_GT(booster.rng.get_state(), 1ull << 53);
 
   // The shop saves the pack into the run before opening it.
-  player_run().game_new("orange");
-  player_run().card_unlocks = {"c980", "c981", "c982", "c983", "c984", "c985"};
-  player_run().room_data["boosters"] = Json::array({BoosterData::to_dict(booster)});
-  player_run().save();
+  rules_.run().game_new("orange");
+  rules_.run().card_unlocks = {"c980", "c981", "c982", "c983", "c984", "c985"};
+  rules_.run().room_data["boosters"] = Json::array({BoosterData::to_dict(booster)});
+  rules_.run().save();
   const Keys opened = drawn(booster.cards_generate());
   ASSERT_EQ(opened.size(), 8u);
 
-  ASSERT_TRUE(player_run().game_load());
-  BoosterDataPtr resumed = BoosterData::from_dict(player_run().room_data["boosters"][0]);
+  ASSERT_TRUE(rules_.run().game_load());
+  BoosterDataPtr resumed = BoosterData::from_dict(rules_.run().room_data["boosters"][0]);
   EXPECT_EQ(resumed->rng.get_state(), 0xfffffffffffff9d1ull);
   EXPECT_EQ(drawn(resumed->cards_generate()), opened);
 }

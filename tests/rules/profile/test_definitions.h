@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "rules/content/content_enums.h"
 #include "rules/content/game_data.h"

@@ -6,7 +6,7 @@
 #include "rules/content/content_services.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"
-#include "scenario/run/run_fixture.h"
+#include "rules/run/run_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "rules/platform/steam_client.h"
-#include "support/app_fixture.h"
+#include "support/rules_context.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ TEST(PlatformDetect, TestsTheBuildThenSteamThenTheDeck) {
   }
 }
 
-class PlatformTest : public AppTest {
+class PlatformTest : public RulesTest {
  protected:
   SetupRecord record_;
 };
@@ -146,7 +146,7 @@ TEST_F(PlatformTest, OnSteamItUsesTheUserIdAndPumpsTheClient) {
   EXPECT_FALSE(platform.fullscreen_only());
   EXPECT_EQ(platform.version_int(), 10203);
   ASSERT_NE(platform.steam(), nullptr);
-  EXPECT_EQ(platform.profile_dir(), app_.user_data_path("profiles/76561198000000001/"));
+  EXPECT_EQ(platform.profile_dir(), user_data_path("profiles/76561198000000001/"));
   EXPECT_TRUE(engine::dir_exists(platform.profile_dir()));
 
   platform.steam_update_rich_text("Stacking 3/15 Hats");
@@ -176,7 +176,7 @@ TEST_F(PlatformTest, WhenTheClientDoesNotInitialiseNothingOfSteamIsCalledAgain) 
   platform.steam_update_rich_text("Stacking 1/15 Hats");
   platform.process_frame();
   EXPECT_EQ(record_.steam_calls, std::vector<std::string>{"init"});
-  EXPECT_TRUE(engine::dir_exists(app_.user_data_path("profiles/0/")));
+  EXPECT_TRUE(engine::dir_exists(user_data_path("profiles/0/")));
   WindowSize applied;
   platform.min_window_size_apply([&](WindowSize size) { applied = size; });
   EXPECT_EQ(applied, (WindowSize{1280, 720}));
@@ -220,7 +220,7 @@ TEST_F(PlatformTest, SocialInviteWithoutAnAddressOpensNothing) {
 }
 
 TEST_F(PlatformTest, ThisBuildIsADesktopWithoutSteam) {
-  const Platform& platform = app_.context().platform();
+  const Platform& platform = rules_.platform();
   EXPECT_EQ(platform.platform(), "unknown");
   EXPECT_EQ(platform.profile(), "0");
   EXPECT_EQ(platform.steam(), nullptr);

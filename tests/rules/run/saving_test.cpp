@@ -7,7 +7,7 @@
 #include "rules/core/damaged_file.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
-#include "scenario/run/run_fixture.h"
+#include "rules/run/run_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// BoosterTest: a game context whose run draws boosters only from small test definitions.
+// BoosterTest: the game's rules, whose run draws boosters only from small test definitions.
 //
 // The run (loaded, as in the shop) has sets of two; its card unlocks hold only the test cards, so the real catalogue stays out of every
 // pool, and the paint registry holds only the test paints. The profile is a RecordingProfile
@@ -16,8 +16,8 @@
 #include "rules/content/game_data.h"
 #include "rules/content/paint_data.h"
 #include "rules/run/player_run.h"
-#include "scenario/run/recording_profile.h"
-#include "support/app_fixture.h"
+#include "rules/run/recording_profile.h"
+#include "support/rules_context.h"
 
 // A paint that books 2 coins on its card when it is put on, so a test sees on_add ran.
 class BookingPaint : public PaintData {
@@ -28,16 +28,16 @@ class BookingPaint : public PaintData {
   }
 };
 
-class BoosterTest : public AppTest {
+class BoosterTest : public RulesTest {
  protected:
   BoosterTest() {
     engine::log_sink_set([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::ERROR) errors.emplace_back(line);
     });
-    player_run().profile_set(&profile);
+    rules_.run().profile_set(&profile);
     // Packs are made and opened in the shop, inside a run.
-    player_run().loaded = true;
-    player_run().cards_per_match = 2;
+    rules_.run().loaded = true;
+    rules_.run().cards_per_match = 2;
     game_data().paint_defs.clear();
   }
   ~BoosterTest() override { engine::log_sink_set({}); }
@@ -54,7 +54,7 @@ class BoosterTest : public AppTest {
       return card;
     };
     game_data().card_defs.add(key, factory(), factory);
-    if (unlocked) player_run().card_unlocks.push_back(key);
+    if (unlocked) rules_.run().card_unlocks.push_back(key);
   }
   void paint_def_add(const std::string& key, Rarity rarity, int spawn = Spawn::ENABLED) {
     auto factory = [=] {

@@ -1,5 +1,5 @@
-// ProfileGame: the game started, quit and started again over one temporary user data folder,
-// on a date the test chooses, optionally under a fake Steam client that records the
+// ProfileGame: the game's rules started, quit and started again over one temporary user data
+// folder, on a date the test chooses, optionally under a fake Steam client that records the
 // achievements it is told about. Log lines are captured.
 //
 //   start("2026-03-07");   profile().stat_add("wins", "orange", 1);   quit();
@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "rules/content/content_services.h"
 #include "engine/core/log.h"
 #include "engine/i18n/translation_server.h"
@@ -23,6 +22,7 @@
 #include "rules/platform/platform.h"
 #include "rules/profile/player_profile.h"
 #include "rules/platform/steam_client.h"
+#include "support/rules_context.h"
 #include "support/temp_dir.h"
 
 // A Steam client that is there, with a fixed user, and keeps the achievements it was sent.
@@ -57,7 +57,7 @@ class ProfileGame : public ::testing::Test {
   // Starts the game (ending a running one first, as a player quits and starts again).
   void start(const std::string& today = "2026-03-07", bool on_steam = false) {
     quit();
-    AppOptions options{folder_.path()};
+    RulesOptions options{folder_.path()};
     options.date_today = [today] { return today; };
     if (on_steam) {
       options.platform_setup = [this] {
@@ -69,7 +69,7 @@ class ProfileGame : public ::testing::Test {
     app_.emplace(options);
   }
   // Runs one frame: the end-of-frame saves happen.
-  void frame() { app_->scene_tree().step(1.0 / 60.0); }
+  void frame() { app_->tree().step(1.0 / 60.0); }
   // Ends the game after its last frame.
   void quit() {
     if (!app_) return;
@@ -77,7 +77,8 @@ class ProfileGame : public ::testing::Test {
     app_.reset();
   }
 
-  PlayerProfile& profile() { return app_->player_profile(); }
+  PlayerProfile& profile() { return app_->profile(); }
+  const Platform& platform() { return app_->platform(); }
   // The profile's folder of the game without Steam.
   std::string dir(const std::string& relative = "") const {
     return folder_ / ("profiles/0/" + relative);
@@ -112,5 +113,5 @@ class ProfileGame : public ::testing::Test {
 
  private:
   TempDir folder_;
-  std::optional<AppContext> app_;
+  std::optional<RulesContext> app_;
 };

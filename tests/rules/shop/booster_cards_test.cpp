@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "unit/game/booster/booster_fixture.h"
+#include "rules/shop/booster_fixture.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(BoosterCardsTest, PoolHoldsOnlyUnlockedSpawningCardsOfTheRarityAndType) {
 TEST_F(BoosterCardsTest, SetsAreFreshCardsAsManyAsAMatchNeeds) {
   card_def_add("c980", Rarity::COMMON);
   card_def_add("c981", Rarity::COMMON);
-  player_run().cards_per_match = 3;
+  rules_.run().cards_per_match = 3;
   BoosterData booster = pack(Rarity::COMMON, 2);
   const auto sets = booster.cards_generate();
   ASSERT_EQ(sets.size(), 2u);

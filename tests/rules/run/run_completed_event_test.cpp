@@ -9,7 +9,7 @@
 #include "engine/net/fake_http_client.h"
 #include "rules/content/hat_data.h"
 #include "rules/settings/player_settings.h"
-#include "scenario/run/run_fixture.h"
+#include "rules/run/run_fixture.h"
 
 namespace {
 

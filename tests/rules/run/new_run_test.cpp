@@ -7,7 +7,7 @@
 #include "rules/content/card_data.h"
 #include "rules/content/cat_data.h"
 #include "rules/content/hat_data.h"
-#include "scenario/run/run_fixture.h"
+#include "rules/run/run_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"
 #include "rules/run/run_file.h"
-#include "scenario/run/run_fixture.h"
+#include "rules/run/run_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// RunTest: a game context on a temporary user data folder that a test can quit and start
+// RunTest: the game's rules on a temporary user data folder that a test can quit and start
 // again on the same folder, with a RecordingProfile in place of the player's profile, the
 // log captured, and a few small test definitions whose hooks write into the same trace.
 //
@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "rules/content/cat_data.h"
+#include "rules/content/content_services.h"
 #include "engine/core/log.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/json.h"
@@ -27,11 +27,13 @@
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"
 #include "rules/run/player_run.h"
-#include "scenario/run/recording_profile.h"
+#include "rules/run/recording_profile.h"
+#include "support/rules_context.h"
 #include "support/temp_dir.h"
 
-// Where the test definitions' hooks write.
+// Where the test definitions' hooks write, and the run a card's hook gives a hat to.
 inline std::vector<std::string>* run_test_trace = nullptr;
+inline PlayerRun* run_test_run = nullptr;
 
 inline void trace_note(const std::string& line) {
   if (run_test_trace) run_test_trace->push_back(line);
@@ -49,7 +51,7 @@ class TraceCard : public CardData {
   }
   bool on_add() override {
     trace_note(key + " on_add");
-    if (!hat_to_add_.empty()) player_run().hat_add(HatData::from_key(hat_to_add_));
+    if (!hat_to_add_.empty()) run_test_run->hat_add(HatData::from_key(hat_to_add_));
     return true;
   }
 
@@ -65,7 +67,7 @@ class TraceHat : public HatData {
   }
   bool on_add() override {
     trace_note(key + " on_add");
-    if (!card_to_add_.empty()) player_run().card_add(CardData::from_key(card_to_add_));
+    if (!card_to_add_.empty()) content_run().card_add(CardData::from_key(card_to_add_));
     return true;
   }
   bool on_card_add(CardData& card_data) override {
@@ -100,6 +102,7 @@ class RunTest : public ::testing::Test {
   }
   ~RunTest() override {
     app_.reset();
+    run_test_run = nullptr;
     run_test_trace = nullptr;
     engine::log_sink_set({});
   }
@@ -110,10 +113,12 @@ class RunTest : public ::testing::Test {
     launch();
   }
 
-  PlayerRun& run() { return player_run(); }
+  PlayerRun& run() { return app_->run(); }
+  PlayerProfile& player_profile() { return app_->profile(); }
+  PlayerSettings& player_settings() { return app_->settings(); }
   std::string run_path() const { return folder_ / "profiles/0/run.json"; }
   // Runs one frame, with its end-of-frame calls.
-  void frame() { scene_tree().step(1.0 / 60.0); }
+  void frame() { app_->tree().step(1.0 / 60.0); }
 
   // A run with something in every field.
   void run_fill() {
@@ -171,7 +176,8 @@ class RunTest : public ::testing::Test {
  private:
   void launch() {
     engine::translation_server().clear();
-    app_ = std::make_unique<AppContext>(AppOptions{folder_.path()});
+    app_ = std::make_unique<RulesContext>(RulesOptions{folder_.path()});
+    run_test_run = &app_->run();
     definitions_add();
     run().profile_set(&profile);
   }
@@ -210,5 +216,5 @@ class RunTest : public ::testing::Test {
     game_data().hat_defs.add(key, factory(), factory);
   }
 
-  std::unique_ptr<AppContext> app_;
+  std::unique_ptr<RulesContext> app_;
 };
