@@ -33,8 +33,8 @@ class GameData {
   GameData(const GameData&) = delete;
   GameData& operator=(const GameData&) = delete;
 
-  // Fills all four maps, in this order: cards, paints, hats, cats (the cats make
-  // their starting decks and hats by key as they are built). Run once, at start.
+  // Fills all four maps, in this order: cards, paints, hats, cats (the cats make their
+  // starting decks and hats by key as they are built). Run once, at start.
   void load_defs();
   void load_defs(const Sources& sources);
 
@@ -44,8 +44,8 @@ class GameData {
   DefinitionMap<CatData> cat_defs;           // in ascending `order`, keyed by the cat's key
 };
 
-// The game's registry: the one the application context installs, once its definitions are
-// loaded, for as long as it lives (ContentServiceInstall<GameData>); an empty registry while
-// none is installed. Fixed after start-up, so the definitions and the rules may read it from
-// anywhere.
+// The game's registry: the one the application context installs for as long as it lives
+// (ContentServiceInstall<GameData>, before its definitions load, since the cats build their
+// decks from it); an empty registry while none is installed. Fixed after start-up, so the
+// definitions and the rules may read it from anywhere.
 GameData& game_data();
