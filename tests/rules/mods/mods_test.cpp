@@ -10,58 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/control.h"
-#include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
-#include "engine/input/input.h"
-#include "engine/input/input_dispatcher.h"
 #include "engine/io/files.h"
-#include "engine/scene/scene_tree.h"
-#include "app/translator_reload_key.h"
+#include "rules/mods/mods_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-using engine::Translation;
-
-class ModsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_FALSE(user.path().empty());
-    cards_en->add_message("c001", "Apple");
-    cards_en->add_message("c002", "Pear");
-    cards_zh->add_message("c001", "苹果");
-    server.add_translation(cards_en);
-    server.add_translation(cards_zh);
-    engine::log_sink_set([this](engine::LogLevel level, std::string_view message) {
-      if (level != engine::LogLevel::INFO) errors.emplace_back(message);
-    });
-  }
-  void TearDown() override { engine::log_sink_set({}); }
-
-  // Writes a file below the user data folder, making its folders.
-  void write(const std::string& relative, const std::string& text) {
-    const std::string path = user / relative;
-    ASSERT_TRUE(engine::dir_make_recursive(path.substr(0, path.rfind('/'))));
-    ASSERT_TRUE(engine::file_write_atomic(path, text));
-  }
-  std::string tr(const std::string& locale, const std::string& key) {
-    server.set_locale(locale);
-    return server.tr(key);
-  }
-  void start(bool load_mods = true, bool translator = false) {
-    mods.start(ModsSettings{load_mods, translator});
-  }
-
-  TempDir user;
-  engine::TranslationServer server;
-  std::shared_ptr<Translation> cards_en = std::make_shared<Translation>("en", "cards");
-  std::shared_ptr<Translation> cards_zh = std::make_shared<Translation>("zh_CN", "cards");
-  Mods mods{server, user.path()};
-  std::vector<std::string> errors;
-};
 
 TEST_F(ModsTest, WithModsOffNothingIsCreatedOrMerged) {
   start(false, true);
@@ -234,37 +190,6 @@ TEST_F(ModsTest, TranslatorReloadMergesTheTranslatorModAgain) {
   write("mods/translator/translations/cards.csv", "key,en\nc001,Third try\n");
   not_translating.translator_reload();
   EXPECT_EQ(cards_en->get_message("c001"), "Second try");
-}
-
-// A text field that keeps every key it gets while it has the focus.
-class KeyTakingField : public engine::Control {
- public:
-  void gui_input(const engine::InputEvent&) override { accept_event(); }
-};
-
-TEST_F(ModsTest, TheKeyZeroThatNoControlTookReloadsTheTranslatorMod) {
-  start(true, true);
-  engine::SceneTree tree;
-  auto* viewport = tree.get_root()->add_child(std::make_unique<engine::Viewport>());
-  engine::Input input;
-  engine::InputDispatcher dispatcher(input, *viewport);
-  tree.get_root()->add_child(std::make_unique<TranslatorReloadKey>(mods));
-  int version = 0;
-  auto key_reloads = [&](engine::KeyEvent key) {
-    write("mods/translator/translations/cards.csv",
-          "key,en\nc001,Try " + std::to_string(++version) + "\n");
-    dispatcher.deliver(key);
-    return cards_en->get_message("c001") == "Try " + std::to_string(version);
-  };
-  EXPECT_TRUE(key_reloads({engine::KEY_0, true, false, 0}));
-  EXPECT_TRUE(key_reloads({engine::KEY_0, true, true, 0}));  // a repeat of the held key
-  EXPECT_FALSE(key_reloads({engine::KEY_0, false, false, 0}));
-  EXPECT_FALSE(key_reloads({engine::KEY_8, true, false, 0}));
-
-  auto* field = viewport->add_child(std::make_unique<KeyTakingField>());
-  field->set_focus_mode(engine::FocusMode::ALL);
-  field->grab_focus();
-  EXPECT_FALSE(key_reloads({engine::KEY_0, true, false, 0}));
 }
 
 }  // namespace
