@@ -3,7 +3,8 @@
 //
 // It starts what the application context starts of the rules, in the same order and over the
 // same files: in a user data folder of the test's (put back when it ends), the scene tree, the
-// game's translation catalogues, Platform, PlayerSettings (no window, no sound), the content
+// game's translation catalogues, Platform, PlayerSettings (no window; the bus volumes it sets
+// are kept in `buses`), the content
 // registry (installed, definitions loaded), PlayerProfile (loaded), the run's link to it and
 // PlayerRun. There is no analytics client: a run sends its usage events only to one the test
 // hands in (PlayerRun::analytics_set).
@@ -57,6 +58,7 @@ class RulesContext {
     settings_services.platform = platform_.get();
     settings_services.translations = &engine::translation_server();
     settings_services.system_locale = system_locale();
+    settings_services.bus_volumes = bus_volumes_kept();
     settings_ = std::make_unique<PlayerSettings>(settings_services);
     data_ = std::make_unique<GameData>();
     data_install_ = std::make_unique<ContentServiceInstall<GameData>>(data_.get());
@@ -81,6 +83,17 @@ class RulesContext {
   }
   RulesContext(const RulesContext&) = delete;
   RulesContext& operator=(const RulesContext&) = delete;
+
+  // The linear volumes last set on the buses "Music" and "Sound"; -1 before any.
+  struct BusVolumes {
+    float music = -1.0f;
+    float sound = -1.0f;
+  };
+  BusVolumes buses;
+  // Keeps the volumes a settings object sets in `buses`.
+  BusVolumesApply bus_volumes_kept() {
+    return [this](float music, float sound) { buses = {music, sound}; };
+  }
 
   engine::SceneTree& tree() { return *tree_; }
   Platform& platform() { return *platform_; }

@@ -22,7 +22,7 @@
 #include "rules/settings/player_settings.h"
 #include "media/stage/stage.h"
 #include "support/temp_dir.h"
-#include "unit/game/settings/fake_settings_window.h"
+#include "rules/settings/fake_settings_window.h"
 #include "window_app.h"
 
 namespace {

@@ -1,6 +1,7 @@
-// The fixture of the settings' tests: the application context of every game test, plus a
+// The fixture of the settings' tests: the rules services of every rules test, plus a
 // PlayerSettings of the test's own that starts over a settings file the test wrote first (the
-// context's settings started before there was any file).
+// context's settings started before there was any file). Both keep the bus volumes they set
+// in the context's `buses`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,21 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
-#include "media/audio/bus_volumes.h"
 #include "rules/platform/platform.h"
 #include "rules/settings/player_settings.h"
-#include "support/app_fixture.h"
+#include "support/rules_context.h"
 
-class SettingsTest : public AppTest {
+class SettingsTest : public RulesTest {
  protected:
   void SetUp() override {
     // The context's own start-up save goes first, so that it cannot write over test files.
-    scene_tree().step(0.0);
+    rules_.tree().step(0.0);
     engine::log_sink_set([this](engine::LogLevel level, std::string_view message) {
       logs.push_back({level, std::string(message)});
     });
@@ -37,7 +36,7 @@ class SettingsTest : public AppTest {
     engine::log_sink_set({});
   }
 
-  std::string path() const { return app_.user_data_path("profiles/0/settings.json"); }
+  std::string path() const { return user_data_path("profiles/0/settings.json"); }
   void file_write(const std::string& text) const {
     ASSERT_TRUE(engine::file_write_atomic(path(), text));
   }
@@ -47,9 +46,9 @@ class SettingsTest : public AppTest {
   PlayerSettings& start(SettingsWindow* window, const std::string& system_locale = "en",
                         const Platform* on = nullptr) {
     PlayerSettingsServices services;
-    services.tree = &scene_tree();
-    services.platform = on ? on : &platform();
-    services.bus_volumes = bus_volumes_of(audio_server());
+    services.tree = &rules_.tree();
+    services.platform = on ? on : &rules_.platform();
+    services.bus_volumes = rules_.bus_volumes_kept();
     services.translations = &engine::translation_server();
     services.window = window;
     services.system_locale = system_locale;
@@ -66,7 +65,7 @@ class SettingsTest : public AppTest {
   // One frame of `delta` seconds, with the test's settings processed as the services are.
   void step(double delta = 0.25) {
     if (settings_) settings_->process_frame(delta);
-    scene_tree().step(delta);
+    rules_.tree().step(delta);
   }
 
   bool logged(engine::LogLevel level, const std::string& line) const {

@@ -6,14 +6,13 @@
 #include <string>
 
 #include "rules/content/content_services.h"
-#include "engine/audio/audio_server.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene_tree.h"
 #include "rules/core/timings.h"
-#include "unit/game/settings/fake_settings_window.h"
-#include "unit/game/settings/settings_test_support.h"
+#include "rules/settings/fake_settings_window.h"
+#include "rules/settings/settings_test_support.h"
 
 namespace {
 
@@ -26,9 +25,9 @@ void catalogue_add(const std::string& locale, const std::string& key = "",
   engine::translation_server().add_translation(catalogue);
 }
 
-TEST_F(AppTest, FirstStartKeepsTheFirstStartValuesAndWritesThemAtTheEndOfTheFrame) {
-  PlayerSettings& settings = player_settings();
-  EXPECT_EQ(settings.settings_path, app_.user_data_path("profiles/0/settings.json"));
+TEST_F(RulesTest, FirstStartKeepsTheFirstStartValuesAndWritesThemAtTheEndOfTheFrame) {
+  PlayerSettings& settings = rules_.settings();
+  EXPECT_EQ(settings.settings_path, user_data_path("profiles/0/settings.json"));
   EXPECT_FALSE(settings.fullscreen);
   EXPECT_DOUBLE_EQ(settings.music, 50.0);
   EXPECT_DOUBLE_EQ(settings.sound, 50.0);
@@ -43,14 +42,14 @@ TEST_F(AppTest, FirstStartKeepsTheFirstStartValuesAndWritesThemAtTheEndOfTheFram
   EXPECT_FALSE(settings.load_mods);
   EXPECT_FALSE(settings.translator);
   // The settings screen shows 50: the buses play at it.
-  EXPECT_FLOAT_EQ(audio_server().bus_get_volume("Music"), 0.5f);
-  EXPECT_FLOAT_EQ(audio_server().bus_get_volume("Sound"), 0.5f);
+  EXPECT_FLOAT_EQ(rules_.buses.music, 0.5f);
+  EXPECT_FLOAT_EQ(rules_.buses.sound, 0.5f);
   EXPECT_DOUBLE_EQ(Timings::board_deal_pre, 1.0);
-  EXPECT_EQ(scene_tree().get_max_fps(), 60);  // the desktop cap, untouched without power saving
+  EXPECT_EQ(rules_.tree().get_max_fps(), 60);  // the desktop cap, untouched without power saving
 
   EXPECT_TRUE(settings.saving);
   EXPECT_FALSE(engine::file_exists(settings.settings_path));
-  scene_tree().step(0.016);
+  rules_.tree().step(0.016);
   EXPECT_FALSE(settings.saving);
   EXPECT_EQ(engine::file_read_all(settings.settings_path).value_or(""),
             R"({
@@ -110,12 +109,12 @@ TEST_F(SettingsTest, SaveWritesTheFieldsBackAndTheyReadTheSame) {
   EXPECT_TRUE(again.load_mods);
   EXPECT_TRUE(again.translator);
   EXPECT_TRUE(again.power_saving);
-  EXPECT_EQ(scene_tree().get_max_fps(), PlayerSettings::kPowerSavingMaxFps);
+  EXPECT_EQ(rules_.tree().get_max_fps(), PlayerSettings::kPowerSavingMaxFps);
   const std::map<std::string, bool> tutorials{
       {"deck_hint", true}, {"match_game", false}, {"shop", true}};
   EXPECT_EQ(again.tutorials, tutorials);
-  EXPECT_FLOAT_EQ(audio_server().bus_get_volume("Music"), 0.2f);
-  EXPECT_FLOAT_EQ(audio_server().bus_get_volume("Sound"), 0.705f);
+  EXPECT_FLOAT_EQ(rules_.buses.music, 0.2f);
+  EXPECT_FLOAT_EQ(rules_.buses.sound, 0.705f);
 }
 
 TEST_F(SettingsTest, StoredValuesAreHeldToTheirRangesAndAbsentOnesReadAsTheFileSays) {
@@ -137,9 +136,9 @@ TEST_F(SettingsTest, StoredValuesAreHeldToTheirRangesAndAbsentOnesReadAsTheFileS
     SCOPED_TRACE(c.file);
     PlayerSettings& settings = start_with(c.file);
     EXPECT_DOUBLE_EQ(settings.music, c.music);
-    EXPECT_FLOAT_EQ(audio_server().bus_get_volume("Music"), c.music_bus);
+    EXPECT_FLOAT_EQ(rules_.buses.music, c.music_bus);
     EXPECT_DOUBLE_EQ(settings.sound, c.sound);
-    EXPECT_FLOAT_EQ(audio_server().bus_get_volume("Sound"), static_cast<float>(c.sound / 100));
+    EXPECT_FLOAT_EQ(rules_.buses.sound, static_cast<float>(c.sound / 100));
     EXPECT_DOUBLE_EQ(settings.animation_speed, c.animation_speed);
     EXPECT_DOUBLE_EQ(Timings::board_deal_pre, c.animation_speed);
     EXPECT_DOUBLE_EQ(Timings::card_reveal_briefly, 0.3);
@@ -377,21 +376,21 @@ TEST_F(SettingsTest, ADamagedFileIsSetAsideAndTheGameStartsAsOnAFirstStart) {
         logged_starting(LogLevel::WARNING, "[settings] damaged settings file set aside as "));
     EXPECT_DOUBLE_EQ(settings.music, 50.0);
     EXPECT_TRUE(settings.send_analytics);
-    EXPECT_FLOAT_EQ(audio_server().bus_get_volume("Music"), 0.5f);
+    EXPECT_FLOAT_EQ(rules_.buses.music, 0.5f);
     EXPECT_FALSE(engine::file_exists(path()));
     step();
     ASSERT_TRUE(file_read());
     EXPECT_EQ((*file_read())["music"], 50.0);
   }
   // The three damaged files are all kept, each under its own name.
-  const auto listing = engine::dir_list(app_.user_data_path("profiles/0/"));
+  const auto listing = engine::dir_list(user_data_path("profiles/0/"));
   ASSERT_TRUE(listing);
   int kept = 0;
   for (const std::string& name : listing->files) {
     if (!name.starts_with("settings.json.damaged-")) continue;
     ++kept;
     const std::string text =
-        engine::file_read_all(app_.user_data_path("profiles/0/" + name)).value_or("?");
+        engine::file_read_all(user_data_path("profiles/0/" + name)).value_or("?");
     EXPECT_TRUE(text == damaged[0] || text == damaged[1] || text == damaged[2]) << name;
   }
   EXPECT_EQ(kept, 3);
