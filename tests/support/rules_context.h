@@ -4,10 +4,9 @@
 // It starts what the application context starts of the rules, in the same order and over the
 // same files: in a user data folder of the test's (put back when it ends), the scene tree, the
 // game's translation catalogues, Platform, PlayerSettings (no window; the bus volumes it sets
-// are kept in `buses`), the content
-// registry (installed, definitions loaded), PlayerProfile (loaded), the run's link to it and
-// PlayerRun. There is no analytics client: a run sends its usage events only to one the test
-// hands in (PlayerRun::analytics_set).
+// are kept in `buses`), the content registry (installed, definitions loaded), PlayerProfile
+// (loaded), the run's link to it and PlayerRun. There is no analytics client: a run sends its
+// usage events only to one the test hands in (PlayerRun::analytics_set).
 //
 //   TEST_F(RulesTest, SomethingOfTheRun) { rules_.run().game_new("orange"); ... }
 #pragma once
@@ -98,7 +97,6 @@ class RulesContext {
   engine::SceneTree& tree() { return *tree_; }
   Platform& platform() { return *platform_; }
   PlayerSettings& settings() { return *settings_; }
-  GameData& data() { return *data_; }
   PlayerProfile& profile() { return *profile_; }
   PlayerRun& run() { return *run_; }
 
