@@ -12,8 +12,8 @@
 
 #include <span>
 
-#include "engine/gfx/color.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/color.h"
+#include "engine/core/math2d.h"
 #include "engine/gfx/renderer.h"
 
 namespace engine {

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "engine/core/signal.h"
-#include "engine/gfx/color.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/color.h"
+#include "engine/core/math2d.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 // transform alone, not by anything above it. Viewport is the outermost layer.
 #pragma once
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "engine/scene/node.h"
 
 namespace engine {

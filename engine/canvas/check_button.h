@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/canvas/base_button.h"
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 

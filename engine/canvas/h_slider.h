@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/canvas/control.h"
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 

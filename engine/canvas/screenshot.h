@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/gfx/image.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/canvas/canvas_layer.h"
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {

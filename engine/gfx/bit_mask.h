@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 

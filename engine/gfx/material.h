@@ -12,8 +12,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/gfx/color.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/color.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 

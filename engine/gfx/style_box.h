@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "engine/gfx/color.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/color.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 struct SDL_Texture;
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "engine/input/input_event.h"
 
 union SDL_Event;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 
 #include "engine/core/object.h"
 #include "engine/gfx/image.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "engine/gfx/texture.h"
 #include "engine/text/text_metrics.h"
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 

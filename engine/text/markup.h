@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/text/tag_attributes.h"
 
 namespace engine {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/canvas/control.h"
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/text/glyph_effect.h"
 #include "engine/text/markup.h"
 #include "engine/text/text_layout.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/text/text_metrics.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // uniform scale, so a wider window shows more canvas to the sides instead of stretching.
 #pragma once
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 struct SDL_Window;
 

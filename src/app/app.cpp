@@ -6,6 +6,7 @@
 
 #include "rules/analytics/analytics.h"
 #include "rules/core/assets_folder.h"
+#include "media/audio/bus_volumes.h"
 #include "media/audio/music_manager.h"
 #include "build_config.h"
 #include "engine/audio/audio_server.h"
@@ -18,16 +19,18 @@
 #include "engine/scene/scene_tree.h"
 #include "app/screen_services.h"
 #include "screens/feedback/feedback.h"
+#include "rules/content/content_services.h"
 #include "rules/content/game_data.h"
 #include "views/decor/background.h"
+#include "views/paints/paint_looks.h"
 #include "media/input/input_ext.h"
 #include "rules/mods/mods.h"
 #include "app/translator_reload_key.h"
 #include "rules/platform/platform.h"
 #include "rules/profile/player_profile.h"
 #include "rules/run/player_run.h"
+#include "rules/run/run_profile_link.h"
 #include "rules/settings/player_settings.h"
-#include "rules/text/rich_text_content_link.h"
 #include "media/window/sdl_settings_window.h"
 #include "rules/settings/system_locale.h"
 #include "rules/core/timings.h"
@@ -90,19 +93,26 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   PlayerSettingsServices settings_services;
   settings_services.tree = scene_tree_.get();
   settings_services.platform = platform_.get();
-  settings_services.audio = audio_server_.get();
+  settings_services.bus_volumes = bus_volumes_of(*audio_server_);
   settings_services.translations = &engine::translation_server();
   settings_services.window = settings_window_.get();
   settings_services.system_locale = system_locale();
   player_settings_ = std::make_unique<PlayerSettings>(settings_services);
   game_data_ = std::make_unique<GameData>();
+  // Installed first: the cats make their starting decks from the registry as it loads. The
+  // markup's ":c124:" and ":h012:" icons and type icons look it up from now on too.
+  game_data_install_ = std::make_unique<ContentServiceInstall<GameData>>(game_data_.get());
   game_data_->load_defs();
-  // The markup's ":c124:" and ":h012:" icons and type icons look the registry up from now on.
-  rich_text_sources::content_set(rich_text_content_of_game_data());
-  player_profile_ = std::make_unique<PlayerProfile>(options.date_today);
+  paint_looks_ = std::make_unique<PaintLooks>();
+  paint_looks_->load();
+  paint_looks_install_ = std::make_unique<ContentServiceInstall<PaintLooks>>(paint_looks_.get());
+  player_profile_ = std::make_unique<PlayerProfile>(
+      PlayerProfileServices{scene_tree_.get(), platform_.get(), options.date_today});
   player_profile_->profile_load();
+  run_profile_link_ = std::make_unique<RunProfileLink>(*player_profile_);
   // The run only sets its file path here; a run is loaded on demand.
-  player_run_ = std::make_unique<PlayerRun>();
+  player_run_ = std::make_unique<PlayerRun>(PlayerRunServices{
+      scene_tree_.get(), platform_.get(), run_profile_link_.get(), player_settings_.get()});
   if (options.http) {
     http_ = options.http;
   } else {
@@ -111,6 +121,7 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   }
   analytics_ = std::make_unique<Analytics>(*http_, analytics_environment_of(*platform_),
                                            analytics_settings_of(*player_settings_));
+  player_run_->analytics_set(analytics_.get());
   mods_ = std::make_unique<Mods>(engine::translation_server(), engine::user_data_dir());
   mods_->start(mods_settings_of(*player_settings_));
   // Services that depend on nothing come last.
@@ -151,11 +162,15 @@ AppContext::~AppContext() {
     root->remove_child(root->get_child(root->get_child_count() - 1));
   music_manager_.reset();
   mods_.reset();
+  player_run_->analytics_set(nullptr);
   analytics_.reset();
   own_http_.reset();
   player_run_.reset();
+  run_profile_link_.reset();
   player_profile_.reset();
-  if (!previous_) rich_text_sources::content_set({});
+  paint_looks_install_.reset();
+  paint_looks_.reset();
+  game_data_install_.reset();
   game_data_.reset();
   player_settings_.reset();
   platform_.reset();

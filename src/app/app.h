@@ -33,14 +33,18 @@ class GameData;
 class InputExt;
 class Mods;
 class MusicManager;
+class PaintLooks;
 class Platform;
 class PlayerProfile;
 class PlayerRun;
 class PlayerSettings;
+class RunProfileLink;
 class SettingsWindow;
 class TooltipsLayer;
 class Transition;
 struct PlatformSetup;
+template <class Services>
+class ContentServiceInstall;
 
 struct AppOptions {
   std::string user_data_dir;  // empty: the platform's user data folder
@@ -115,7 +119,11 @@ class AppContext {
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<PlayerSettings> player_settings_;
   std::unique_ptr<GameData> game_data_;
+  std::unique_ptr<ContentServiceInstall<GameData>> game_data_install_;
+  std::unique_ptr<PaintLooks> paint_looks_;
+  std::unique_ptr<ContentServiceInstall<PaintLooks>> paint_looks_install_;
   std::unique_ptr<PlayerProfile> player_profile_;
+  std::unique_ptr<RunProfileLink> run_profile_link_;  // the run's view of the profile
   std::unique_ptr<PlayerRun> player_run_;
   std::unique_ptr<engine::HttpClient> own_http_;  // when the options gave none
   engine::HttpClient* http_ = nullptr;
@@ -123,26 +131,3 @@ class AppContext {
   std::unique_ptr<Mods> mods_;
   std::unique_ptr<MusicManager> music_manager_;
 };
-
-// Still used by rules/ until its services are given at construction.
-inline engine::SceneTree& scene_tree() {
-  return AppContext::current().scene_tree();
-}
-inline Platform& platform() {
-  return AppContext::current().platform();
-}
-inline PlayerSettings& player_settings() {
-  return AppContext::current().player_settings();
-}
-inline GameData& game_data() {
-  return AppContext::current().game_data();
-}
-inline PlayerProfile& player_profile() {
-  return AppContext::current().player_profile();
-}
-inline PlayerRun& player_run() {
-  return AppContext::current().player_run();
-}
-inline Analytics& analytics() {
-  return AppContext::current().analytics();
-}

@@ -1,5 +1,6 @@
-// ContentTest: a fresh game context with the real content registry, fake run and profile
-// services, captured log lines, and helpers that add small test definitions to the registry.
+// ContentTest: the rules services in a fresh folder with the real content registry, fake run
+// and profile services, captured log lines, and helpers that add small test definitions to
+// the registry.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,15 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "rules/content/content_services.h"
 #include "engine/core/log.h"
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"
+#include "support/rules_context.h"
 #include "support/temp_dir.h"
-#include "support/test_context.h"
 
 // A run whose answers a test sets; the cards it is given are kept in `deck`.
 class FakeRun : public ContentRun {
@@ -55,7 +55,7 @@ class FakeProfile : public ContentProfile {
 
 class ContentTest : public ::testing::Test {
  protected:
-  ContentTest() : app_(AppOptions{temp_.path()}) {
+  ContentTest() : rules_(RulesOptions{temp_.path()}) {
     engine::log_sink_set(
         [this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
   }
@@ -72,23 +72,23 @@ class ContentTest : public ::testing::Test {
       card->spawn = spawn;
       return card;
     };
-    test_context().game_data().card_defs.add(key, factory(), factory);
+    game_data().card_defs.add(key, factory(), factory);
   }
   // A hat definition of a given class, added to the registry.
   template <class Hat = HatData>
   void hat_def_add(const std::string& key) {
     auto factory = [] { return std::shared_ptr<HatData>(std::make_shared<Hat>()); };
-    test_context().game_data().hat_defs.add(key, factory(), factory);
+    game_data().hat_defs.add(key, factory(), factory);
   }
   // A paint definition of a given class, added to the registry.
   template <class Paint = PaintData>
   void paint_def_add(const std::string& key) {
     auto factory = [] { return std::shared_ptr<PaintData>(std::make_shared<Paint>()); };
-    test_context().game_data().paint_defs.add(key, factory(), factory);
+    game_data().paint_defs.add(key, factory(), factory);
   }
 
   TempDir temp_;
-  AppContext app_;
+  RulesContext rules_;
   FakeRun run;
   FakeProfile profile;
   ContentServiceInstall<ContentRun> run_install_{&run};

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "engine/core/signal.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_listener.h"
 #include "engine/scene/node.h"

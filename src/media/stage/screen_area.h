@@ -6,7 +6,7 @@
 // corners) but takes the display's full height.
 #pragma once
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 struct ScreenArea {
   engine::Vec2 screen_size;

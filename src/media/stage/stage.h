@@ -24,8 +24,8 @@
 #include <string>
 
 #include "engine/core/signal.h"
-#include "engine/gfx/color.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/color.h"
+#include "engine/core/math2d.h"
 #include "media/stage/screen_area.h"
 
 namespace engine {

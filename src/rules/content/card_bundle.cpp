@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "rules/content/content_services.h"
 #include "rules/content/game_data.h"

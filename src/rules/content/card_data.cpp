@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/app.h"
 #include "rules/content/content_services.h"
 #include "rules/content/dict_reader.h"
 #include "engine/core/log.h"

@@ -17,7 +17,7 @@
 
 #include "rules/content/card_list.h"
 #include "rules/content/content_enums.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "rules/core/money.h"
 
 class HatData;

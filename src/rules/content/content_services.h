@@ -1,10 +1,12 @@
 // What card, hat, paint and cat definitions ask of the run, the profile and the settings.
 //
 // The content model needs a few answers from services that own the game's state: the run's
-// set size, level and unlocked cards, the way a card joins the deck, the profile's discovery
-// and statistics, and the English names of the cards. Each service implements one interface
+// set size, level and unlocked cards, the way a card joins the deck, the profile's card types,
+// discovery and statistics, and the English names of the cards and hats. Each service implements one interface
 // below and installs itself for as long as it lives (`ContentServiceInstall`); while none is
 // installed, the null answers of the base class hold (no run loaded, nothing discovered).
+// The same install serves the registry (GameData) and the views' catalogue of paint looks,
+// whose null answer is an empty one.
 //
 //   class PlayerRun : public ContentRun { ... ContentServiceInstall<ContentRun> install_{this}; };
 //   content_run().cards_per_match();
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CardData;
 class CatData;
@@ -32,6 +35,9 @@ class ContentRun {
   virtual int cards_per_match() const { return 2; }
   // Whether the key is among the cards unlocked when the run began.
   virtual bool card_unlocked(const std::string& /*key*/) const { return false; }
+  // The card types unlocked in the profile the run books into, now (not those the run began
+  // with), in the profile's order.
+  virtual std::vector<std::string> profile_type_unlocks() const { return {}; }
 
   // The one way a card joins the run's deck (its on_add, the hats' on_card_add, discovery).
   virtual void card_add(std::shared_ptr<CardData> /*card*/) {}
@@ -50,13 +56,15 @@ class ContentProfile {
   }
 };
 
-// The settings, as the content sees them.
+// The settings, as the content and the run's usage events see them.
 class ContentSettings {
  public:
   virtual ~ContentSettings() = default;
 
   // The English name of a card key, for usage events; "" when unknown.
   virtual std::string english_card_name(const std::string& /*key*/) const { return ""; }
+  // The English name of a hat key, for usage events; "" when unknown.
+  virtual std::string english_hat_name(const std::string& /*key*/) const { return ""; }
 };
 
 // The installed implementation of an interface, or its null one.

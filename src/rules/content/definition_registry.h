@@ -1,8 +1,8 @@
 // DefinitionRegistry<Base>: the process-wide table of definition classes of one kind.
 //
-// Content is code: each card, hat, paint, paint look and cat definition is a small class in
-// a file of its own, named after the thing it is, and that file ends with one line that puts
-// the class into this table:
+// Content is code: each card, hat, paint and cat definition is a small class in a file of its
+// own, named after the thing it is, and that file ends with one line that puts the class into
+// this table:
 //
 //   namespace {
 //   class Apple : public CardData { ... };
@@ -48,11 +48,9 @@ class DefinitionRegistry {
 class CardData;
 class HatData;
 class PaintData;
-struct PaintVisual;
 class CatData;
 
 using CardRegistry = DefinitionRegistry<CardData>;
 using HatRegistry = DefinitionRegistry<HatData>;
 using PaintRegistry = DefinitionRegistry<PaintData>;
-using PaintVisualRegistry = DefinitionRegistry<PaintVisual>;
 using CatRegistry = DefinitionRegistry<CatData>;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "rules/content/card_data.h"
+#include "rules/content/content_services.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"
-#include "views/paints/paint_visual.h"
 
 namespace {
 
@@ -22,6 +22,10 @@ void prototypes_load(DefinitionMap<T>& map, const typename DefinitionRegistry<T>
 
 }  // namespace
 
+GameData& game_data() {
+  return current_content_service<GameData>();
+}
+
 GameData::GameData() = default;
 GameData::~GameData() = default;
 
@@ -32,16 +36,12 @@ void GameData::load_defs() {
 void GameData::load_defs(const Sources& sources) {
   card_defs.clear();
   paint_defs.clear();
-  paint_visuals.clear();
   hat_defs.clear();
   cat_defs.clear();
 
   prototypes_load(card_defs, sources.cards);
 
   prototypes_load(paint_defs, sources.paints);
-  for (const auto& [key, factory] : sources.paint_visuals) {
-    if (auto visual = factory ? factory() : nullptr) paint_visuals.add(key, visual, factory);
-  }
 
   prototypes_load(hat_defs, sources.hats);
 

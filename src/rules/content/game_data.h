@@ -1,4 +1,4 @@
-// GameData: the content registry, one prototype of every card, paint, paint look, hat and cat.
+// GameData: the content registry, one prototype of every card, paint, hat and cat.
 //
 // Content is code: each definition is a small class in its own file that registers itself
 // (definition_registry.h), so adding a file adds a definition. When the service starts,
@@ -17,7 +17,6 @@
 class CardData;
 class HatData;
 class PaintData;
-struct PaintVisual;
 
 class GameData {
  public:
@@ -25,7 +24,6 @@ class GameData {
   struct Sources {
     const CardRegistry::Table& cards = CardRegistry::factories();
     const PaintRegistry::Table& paints = PaintRegistry::factories();
-    const PaintVisualRegistry::Table& paint_visuals = PaintVisualRegistry::factories();
     const HatRegistry::Table& hats = HatRegistry::factories();
     const CatRegistry::Table& cats = CatRegistry::factories();
   };
@@ -35,14 +33,19 @@ class GameData {
   GameData(const GameData&) = delete;
   GameData& operator=(const GameData&) = delete;
 
-  // Fills all five maps, in this order: cards, paints, paint looks, hats, cats (the cats make
-  // their starting decks and hats by key as they are built). Run once, at start.
+  // Fills all four maps, in this order: cards, paints, hats, cats (the cats make their
+  // starting decks and hats by key as they are built). Run once, at start.
   void load_defs();
   void load_defs(const Sources& sources);
 
   DefinitionMap<CardData> card_defs;         // "c062" to "c065" removed
   DefinitionMap<PaintData> paint_defs;       // "p005" and "p024" removed
-  DefinitionMap<PaintVisual> paint_visuals;  // none removed
   DefinitionMap<HatData> hat_defs;           // "h091" removed
   DefinitionMap<CatData> cat_defs;           // in ascending `order`, keyed by the cat's key
 };
+
+// The game's registry: the one the application context installs for as long as it lives
+// (ContentServiceInstall<GameData>, before its definitions load, since the cats build their
+// decks from it); an empty registry while none is installed. Fixed after start-up, so the
+// definitions and the rules may read it from anywhere.
+GameData& game_data();

@@ -1,6 +1,5 @@
 #include "rules/content/hat_data.h"
 
-#include "app/app.h"
 #include "rules/content/dict_reader.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"

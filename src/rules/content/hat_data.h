@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/signal.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "engine/io/json_fwd.h"
 #include "rules/content/card_bundle.h"
 #include "rules/content/collectible.h"

@@ -1,6 +1,5 @@
 #include "rules/content/paint_data.h"
 
-#include "app/app.h"
 #include "engine/core/log.h"
 #include "rules/content/game_data.h"
 

@@ -15,19 +15,9 @@
 
 #include "rules/content/card_list.h"
 #include "rules/content/content_enums.h"
-#include "engine/core/object.h"
 #include "engine/core/random.h"
-#include "engine/gfx/color.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/color.h"
 #include "rules/core/money.h"
-
-namespace engine {
-class CanvasItem;
-class Control;
-class Material;
-class Panel;
-class Tween;
-}  // namespace engine
 
 struct Utils {
   // --- Random draws ---
@@ -74,26 +64,6 @@ struct Utils {
   static engine::Color rarity_to_color(Rarity rarity);
   // Orthogonal neighbours among the 16 slots; diagonals and slots off the board are not.
   static bool board_is_adjacent(int i, int j);
-
-  // --- Views ---
-  // Puts the look of a paint on a card's or a paint's panels: the look's background colour on
-  // the main panel, a copy of its main material (at a random swirl angle, from the global
-  // generator) and of its shine material. Gives the main panel's copy for the caller to
-  // animate, or none (leaving the panels as they are) when the key has no look.
-  static std::shared_ptr<engine::Material> paint_set(const std::string& key,
-                                                     engine::Panel& main_node,
-                                                     engine::CanvasItem& shine_node);
-  // The hover animation of a view on `target` (the view's visual part, or the view): stops
-  // the previous one in `hover_tween`, sets the pivot to the centre, and eases the scale to
-  // `target_scale` over 0.12 s; `bubble` first overshoots to 1.1 times it, `reset_angle` turns
-  // the rotation back to 0 meanwhile. The new animation is kept in `hover_tween`.
-  static void tween_to_scale(engine::Control& target, engine::ObjectRef<engine::Tween>& hover_tween,
-                             engine::Vec2 target_scale, bool reset_angle = false,
-                             bool bubble = false);
-  // The canvas position of the centre of `control`, drawn in an inner view that
-  // `viewport_container` shows: the container's top-left corner plus that centre.
-  static engine::Vec2 get_subviewport_control_screen_pos(const engine::Control& control,
-                                                         const engine::Control& viewport_container);
 
   // --- Texts ---
   // The text with its first "%s" or "%d" replaced by `value`.

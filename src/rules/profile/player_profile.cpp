@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/app.h"
 #include "rules/content/content_services.h"
 #include "rules/core/damaged_file.h"
 #include "engine/io/json.h"
@@ -15,10 +14,10 @@ const std::vector<std::string>& PlayerProfile::type_unlocks_default() {
   return types;
 }
 
-PlayerProfile::PlayerProfile(std::function<std::string()> date_today)
-    : date_today_(std::move(date_today)),
-      profile_path_(platform().profile_dir() + "profile.json"),
-      backup_dir_path_(platform().profile_dir() + "profile_backups/"),
+PlayerProfile::PlayerProfile(const PlayerProfileServices& services)
+    : services_(services),
+      profile_path_(services_.platform->profile_dir() + "profile.json"),
+      backup_dir_path_(services_.platform->profile_dir() + "profile_backups/"),
       content_profile_link_(std::make_unique<ContentProfileLink>(*this)),
       content_profile_install_(
           std::make_unique<ContentServiceInstall<ContentProfile>>(content_profile_link_.get())) {
@@ -28,7 +27,7 @@ PlayerProfile::PlayerProfile(std::function<std::string()> date_today)
 PlayerProfile::~PlayerProfile() = default;
 
 std::string PlayerProfile::date_today() const {
-  return date_today_ ? date_today_() : damaged_file_date_today();
+  return services_.date_today ? services_.date_today() : damaged_file_date_today();
 }
 
 void PlayerProfile::first_start_values() {

@@ -24,11 +24,15 @@
 #include "rules/profile/ordered_map.h"
 #include "rules/profile/profile_statistics.h"
 
+namespace engine {
+class SceneTree;
+}  // namespace engine
 class CardData;
 class ContentProfile;
 class ContentProfileLink;
 class HatData;
 class MatchGame;
+class Platform;
 class Shop;
 enum class UnlockEvent;
 template <class Services>
@@ -42,6 +46,15 @@ struct CodexCount {
   bool operator==(const CodexCount&) const = default;
 };
 
+// What the profile reaches; the tree and the platform must outlive it.
+struct PlayerProfileServices {
+  engine::SceneTree* tree = nullptr;   // end-of-frame saves
+  const Platform* platform = nullptr;  // the profile folder, and the Steam client's achievements
+  // Today's local date as "YYYY-MM-DD" for the dated files (backups, a damaged file set
+  // aside); empty: the system clock.
+  std::function<std::string()> date_today;
+};
+
 class PlayerProfile : public engine::Object {
  public:
   static constexpr int SAVE_VERSION = 2;
@@ -49,9 +62,7 @@ class PlayerProfile : public engine::Object {
   static const std::vector<std::string>& type_unlocks_default();
 
   // Sets the paths from the platform's profile folder; nothing is read until profile_load.
-  // `date_today` gives today's local date as "YYYY-MM-DD" (backups, a damaged file set aside);
-  // empty: the system clock.
-  explicit PlayerProfile(std::function<std::string()> date_today = {});
+  explicit PlayerProfile(const PlayerProfileServices& services);
   ~PlayerProfile() override;
 
   // --- File (profile_file.cpp, profile_backups.cpp) ---
@@ -150,7 +161,7 @@ class PlayerProfile : public engine::Object {
   void locked_lists_derive();
   std::string date_today() const;
 
-  std::function<std::string()> date_today_;
+  PlayerProfileServices services_;
   std::string profile_path_;
   std::string backup_dir_path_;
   bool saving_ = false;

@@ -2,14 +2,13 @@
 //
 // Nothing in play sets a flag; the profile re-sends the flags its file holds each time it
 // loads or is reset, so the Steam client agrees with the profile.
-#include "app/app.h"
 #include "rules/platform/platform.h"
 #include "rules/profile/player_profile.h"
 #include "rules/platform/steam_client.h"
 
 void PlayerProfile::achievements_send() const {
-  if (platform().platform() != "steam") return;
-  SteamClient* steam = platform().steam();
+  if (services_.platform->platform() != "steam") return;
+  SteamClient* steam = services_.platform->steam();
   if (!steam) return;
   for (const auto& [key, achieved] : achievements) {
     if (achieved) steam->set_achievement(key);

@@ -3,7 +3,6 @@
 #include <climits>
 #include <string>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "rules/content/cat_data.h"
 #include "rules/content/content_enums.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <type_traits>
 
-#include "app/app.h"
 #include "rules/core/damaged_file.h"
 #include "rules/content/dict_reader.h"
 #include "engine/core/log.h"
@@ -77,7 +76,7 @@ void PlayerProfile::damaged_file_keep() {
 void PlayerProfile::queue_save() {
   if (saving_) return;
   saving_ = true;
-  scene_tree().call_deferred(this, [this] { save(); });
+  services_.tree->call_deferred(this, [this] { save(); });
 }
 
 void PlayerProfile::save() {

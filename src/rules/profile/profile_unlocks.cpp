@@ -1,5 +1,4 @@
 // PlayerProfile: card types, condition unlocks and the unlock checks of a new run.
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "rules/content/content_enums.h"
 #include "rules/content/game_data.h"

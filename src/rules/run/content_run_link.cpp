@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/run/player_run.h"
+#include "rules/run/run_profile.h"
 
 bool ContentRunLink::loaded() const {
   return run_.loaded;
@@ -25,6 +26,11 @@ int ContentRunLink::cards_per_match() const {
 bool ContentRunLink::card_unlocked(const std::string& key) const {
   return run_.loaded && std::find(run_.card_unlocks.begin(), run_.card_unlocks.end(), key) !=
                             run_.card_unlocks.end();
+}
+
+// The profile stands whether a run is loaded or not.
+std::vector<std::string> ContentRunLink::profile_type_unlocks() const {
+  return run_.profile().type_unlocks();
 }
 
 void ContentRunLink::card_add(std::shared_ptr<CardData> card) {

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <optional>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "rules/core/damaged_file.h"
 #include "rules/content/dict_reader.h"
@@ -37,9 +36,10 @@ std::optional<engine::Json> run_file_parse(const std::string& path, std::string&
 
 }  // namespace
 
-PlayerRun::PlayerRun()
-    : run_path(engine::user_data_path("profiles/" + platform().profile() + "/run.json")),
-      services_(std::make_unique<ContentRunLink>(*this)) {}
+PlayerRun::PlayerRun(const PlayerRunServices& services)
+    : run_path(engine::user_data_path("profiles/" + services.platform->profile() + "/run.json")),
+      services_(services),
+      content_link_(std::make_unique<ContentRunLink>(*this)) {}
 
 PlayerRun::~PlayerRun() = default;
 
@@ -48,7 +48,7 @@ void PlayerRun::profile_set(RunProfile* profile) {
 }
 
 RunProfile& PlayerRun::profile() const {
-  return profile_ ? *profile_ : profile_link();
+  return profile_ ? *profile_ : *services_.profile;
 }
 
 bool PlayerRun::run_file_exists() const {
@@ -87,7 +87,7 @@ void PlayerRun::game_delete() {
 void PlayerRun::queue_save() {
   if (saving) return;
   saving = true;
-  scene_tree().call_deferred(this, [this] { save(); });
+  services_.tree->call_deferred(this, [this] { save(); });
 }
 
 void PlayerRun::save() {

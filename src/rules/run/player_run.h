@@ -25,14 +25,28 @@
 #include "rules/run/game_room.h"
 #include "rules/run/run_stats.h"
 
+namespace engine {
+class SceneTree;
+}  // namespace engine
 class Analytics;
 class CatData;
-class HatData;
-class RunProfile;
 class ContentRunLink;
+class ContentSettings;
+class HatData;
+class Platform;
+class RunProfile;
 
 using HatDataPtr = std::shared_ptr<HatData>;
 using HatList = std::vector<HatDataPtr>;
+
+// What the run reaches; each must outlive it.
+struct PlayerRunServices {
+  engine::SceneTree* tree = nullptr;   // end-of-frame saves
+  const Platform* platform = nullptr;  // the profile folder of the run file
+  RunProfile* profile = nullptr;       // the profile the run books into (never none)
+  // The English names of cards and hats that the usage events carry; none: "".
+  const ContentSettings* english_names = nullptr;
+};
 
 class PlayerRun : public engine::Object {
  public:
@@ -42,7 +56,7 @@ class PlayerRun : public engine::Object {
   static constexpr int SAVE_VERSION = 2;
 
   // Start-up: only sets the file path; no run is loaded until asked for.
-  PlayerRun();
+  explicit PlayerRun(const PlayerRunServices& services);
   ~PlayerRun() override;
 
   // --- The run file ---
@@ -77,10 +91,11 @@ class PlayerRun : public engine::Object {
   engine::Json run_completed_event(bool run_victory) const;
 
   // --- Links to the services around the run ---
-  // The profile the run books into; tests hand in a stand-in (nullptr: the game's profile).
+  // The profile the run books into; tests hand in a stand-in (nullptr: the one the run was
+  // made with).
   void profile_set(RunProfile* profile);
   RunProfile& profile() const;
-  // The analytics client the events go to; tests hand in their own (nullptr: the game's).
+  // The analytics client the events go to, which starts after the run (none: nothing is sent).
   void analytics_set(Analytics* analytics) { analytics_ = analytics; }
 
   // --- Fields (the rooms and definitions write them) ---
@@ -119,7 +134,8 @@ class PlayerRun : public engine::Object {
   bool lost_ = false;                        // run_lose ran: nothing may write the file again
   bool run_file_checked_ = false;            // the file on disk was read or written by this run
   bool run_file_set_aside_pending_ = false;  // the loaded file had damaged entries
-  RunProfile* profile_ = nullptr;
+  PlayerRunServices services_;
+  RunProfile* profile_ = nullptr;  // a stand-in in place of the services' profile
   Analytics* analytics_ = nullptr;
-  std::unique_ptr<ContentRunLink> services_;
+  std::unique_ptr<ContentRunLink> content_link_;  // the run as the definitions see it
 };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "rules/content/cat_data.h"
 #include "rules/content/dict_reader.h"

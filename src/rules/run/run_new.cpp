@@ -1,6 +1,5 @@
 // A new run: the cat's parameters, the unlocks the profile holds now, the starting deck and
 // the starting hat.
-#include "app/app.h"
 #include "rules/content/card_data.h"
 #include "rules/content/cat_data.h"
 #include "engine/core/log.h"

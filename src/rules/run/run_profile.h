@@ -2,9 +2,9 @@
 //
 // A run takes its unlocks from the profile when it starts, books its statistics and
 // discoveries there while it goes on, and settles its end there. Every such call goes
-// through this one interface, so the run's rules read in the profile's own terms;
-// `profile_link()` gives the link to the game's profile, and tests put a stand-in in its
-// place (PlayerRun::profile_set).
+// through this one interface, so the run's rules read in the profile's own terms. The run is
+// made with the link to the game's profile (RunProfileLink), and tests put a stand-in in its
+// place (PlayerRun::profile_set, or the run's services).
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,3 @@ class RunProfile {
   // Raised with no match room and no shop.
   virtual void condition_unlock_event(UnlockEvent event) = 0;
 };
-
-// The link to the game's profile (lives as long as the process).
-RunProfile& profile_link();

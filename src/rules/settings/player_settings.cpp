@@ -6,7 +6,6 @@
 
 #include "rules/core/damaged_file.h"
 #include "rules/content/dict_reader.h"
-#include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
@@ -108,8 +107,8 @@ void PlayerSettings::window_apply(DictReader& file) {
 }
 
 void PlayerSettings::bus_volumes_apply() {
-  services_.audio->bus_set_volume("Music", static_cast<float>(music / 100.0));
-  services_.audio->bus_set_volume("Sound", static_cast<float>(sound / 100.0));
+  if (!services_.bus_volumes) return;
+  services_.bus_volumes(static_cast<float>(music / 100.0), static_cast<float>(sound / 100.0));
 }
 
 void PlayerSettings::english_catalogues_find() {
@@ -127,6 +126,10 @@ void PlayerSettings::english_catalogues_find() {
 
 std::string PlayerSettings::english_card_name(const std::string& key) const {
   return cards_en ? cards_en->get_message(key) : "";
+}
+
+std::string PlayerSettings::english_hat_name(const std::string& key) const {
+  return hats_en ? hats_en->get_message(key) : "";
 }
 
 std::string PlayerSettings::check_locale(const std::string& wanted) const {

@@ -12,6 +12,7 @@
 // "settings.json.damaged-<date>" before anything is saved, so that it is not lost.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,7 +22,6 @@
 #include "engine/io/json_fwd.h"
 
 namespace engine {
-class AudioServer;
 class SceneTree;
 class Translation;
 class TranslationServer;
@@ -30,19 +30,23 @@ class DictReader;
 class Platform;
 class SettingsWindow;
 
+// Sets the linear volumes (0 to 1) of the sound buses "Music" and "Sound" (media/audio has the
+// game's, over its sound server).
+using BusVolumesApply = std::function<void(float music, float sound)>;
+
 // What the settings reach at start-up and afterwards; everything but the window must outlive
 // the settings, and the window too when there is one.
 struct PlayerSettingsServices {
   engine::SceneTree* tree = nullptr;  // end-of-frame saves and the frame cap
   const Platform* platform = nullptr;
-  engine::AudioServer* audio = nullptr;  // the buses "Music" and "Sound"
+  BusVolumesApply bus_volumes;  // none: no sound to set the volumes of
   engine::TranslationServer* translations = nullptr;
   SettingsWindow* window = nullptr;  // none: a headless run, nothing is applied to a window
   std::string system_locale = "en";
 };
 
-// It also answers the content's English card names (match records in usage events) while it
-// lives.
+// It also answers the content's English card and hat names (match records and runs in usage
+// events) while it lives.
 class PlayerSettings : public engine::Object, public ContentSettings {
  public:
   static constexpr int kSaveVersion = 1;
@@ -73,8 +77,9 @@ class PlayerSettings : public engine::Object, public ContentSettings {
   // its mode and size.
   SettingsWindow* window() const { return services_.window; }
 
-  // The card's name in the English catalogue of card names; "" without one.
+  // The card's (hat's) name in the English catalogue of card (hat) names; "" without one.
   std::string english_card_name(const std::string& key) const override;
+  std::string english_hat_name(const std::string& key) const override;
 
   // Fields
   std::string settings_path;

@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "rules/content/card_data.h"
+#include "rules/content/content_services.h"
 #include "engine/core/log.h"
 #include "rules/shop/booster_data.h"
 #include "rules/content/game_data.h"
 #include "rules/content/paint_data.h"
-#include "rules/run/player_run.h"
 #include "rules/content/utils.h"
 
 namespace {
@@ -34,14 +33,14 @@ bool has(const std::vector<std::string>& list, const std::string& key) {
 // (spawn disabled, not unlocked when the run began, or a weight of 0).
 int card_pool_weight(const CardData& card, const BoosterData::Weights& weights) {
   if (card.spawn == Spawn::DISABLED) return 0;
-  if (!has(player_run().card_unlocks, card.key)) return 0;
+  if (!content_run().card_unlocked(card.key)) return 0;
   return weight_of(weights, card.rarity);
 }
 
 // A set: as many fresh cards of the key as a match needs.
 CardList card_set_make(const std::string& key) {
   CardList set;
-  for (int i = 0; i < player_run().cards_per_match; ++i) {
+  for (int i = 0; i < content_run().cards_per_match(); ++i) {
     if (CardDataPtr card = CardData::from_key(key)) set.push_back(std::move(card));
   }
   return set;

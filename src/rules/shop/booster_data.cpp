@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "app/app.h"
+#include "rules/content/content_services.h"
 #include "rules/content/dict_reader.h"
 #include "engine/io/json.h"
-#include "rules/run/player_run.h"
-#include "rules/run/run_profile.h"
 #include "rules/content/utils.h"
 
 namespace {
@@ -50,7 +48,7 @@ Money BoosterData::budget_setup(Money b) {
 
   if (b >= 1 && rng.randi_range(0, 1) == 1) {
     // The profile's current types, not those the run began with.
-    std::vector<std::string> types = player_run().profile().type_unlocks();
+    std::vector<std::string> types = content_run().profile_type_unlocks();
     Utils::array_shuffle_rng(types, rng);
     while (!types.empty() && type_keys.size() < kMostTypes) {
       type_keys.push_back(types.back());

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 struct CatDifficulty;
 

@@ -10,7 +10,7 @@
 
 #include "engine/canvas/base_button.h"
 #include "engine/core/object.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 class TextureRect;

@@ -17,7 +17,7 @@
 
 #include "engine/canvas/control.h"
 #include "engine/core/object.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "engine/input/input_listener.h"
 
 namespace engine {

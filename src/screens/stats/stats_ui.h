@@ -18,7 +18,7 @@
 
 #include "engine/canvas/control.h"
 #include "engine/core/object.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "screens/stats/stats_favourites.h"
 #include "views/cards/card.h"
 #include "views/hats/hat.h"

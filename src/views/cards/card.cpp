@@ -10,6 +10,7 @@
 #include "views/cards/card_reveal.h"
 #include "views/cards/card_sounds.h"
 #include "views/cards/card_tooltips.h"
+#include "views/paints/paint_looks.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/panel.h"
@@ -189,7 +190,7 @@ void Card::paint_view_setup() {
   opacity_set(*layout_.paint_preview, 1.0f);
   opacity_set(*layout_.paint_shine, 1.0f);
   paint_material_ =
-      Utils::paint_set(card_data_->paint->key, *layout_.paint_preview, *layout_.paint_shine);
+      paint_set(card_data_->paint->key, *layout_.paint_preview, *layout_.paint_shine);
   tooltips_data_update();
 }
 

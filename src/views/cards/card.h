@@ -20,8 +20,8 @@
 #include "engine/canvas/control.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
-#include "engine/gfx/color.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/color.h"
+#include "engine/core/math2d.h"
 #include "rules/core/money.h"
 
 namespace engine {

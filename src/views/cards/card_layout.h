@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 class CanvasLayer;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/gfx/gradient.h"
 #include "engine/gfx/particles.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/canvas/control.h"
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 class ColorRect;

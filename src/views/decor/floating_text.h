@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/canvas/node_2d.h"
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 class ColorRect;

@@ -8,7 +8,7 @@
 // Of the game's own text effects it knows only "bonus".
 #pragma once
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/text/rich_text_label.h"
 
 class MultiText : public engine::RichTextLabel {

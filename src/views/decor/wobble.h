@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 class Control;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 namespace hat_stack {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "engine/gfx/particles.h"
 
 namespace engine {

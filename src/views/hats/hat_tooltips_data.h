@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/io/json.h"
 
 class GameData;

@@ -1,36 +1,18 @@
-// The view helpers of Utils: paint looks on panels, hover scaling, positions in inner views.
-#include "app/app.h"
+#include "views/motion/utils_view.h"
+
 #include "engine/canvas/control.h"
-#include "engine/canvas/panel.h"
-#include "engine/gfx/material.h"
 #include "engine/scene/tween.h"
-#include "rules/content/game_data.h"
-#include "views/paints/paint_visual.h"
-#include "rules/content/utils.h"
 
 namespace {
 
 constexpr double kHoverSeconds = 0.12;
 constexpr float kBubbleScale = 1.1f;
-constexpr double kSpinRotationMax = 50.0;
 
 }  // namespace
 
-std::shared_ptr<engine::Material> Utils::paint_set(const std::string& key, engine::Panel& main_node,
-                                                   engine::CanvasItem& shine_node) {
-  const PaintVisual* look = game_data().paint_visuals.get(key);
-  if (!look) return nullptr;
-  main_node.style().bg_color = look->bg_color;
-  std::shared_ptr<engine::Material> main = look->main_material->duplicate();
-  // A look never shown twice the same: the angle is not part of any saved state.
-  main->set_parameter("spin_rotation", engine::global_rng().randf_range(0.0, kSpinRotationMax));
-  main_node.set_material(main);
-  shine_node.set_material(look->shine_material->duplicate());
-  return main;
-}
-
-void Utils::tween_to_scale(engine::Control& target, engine::ObjectRef<engine::Tween>& hover_tween,
-                           engine::Vec2 target_scale, bool reset_angle, bool bubble) {
+void UtilsView::tween_to_scale(engine::Control& target,
+                               engine::ObjectRef<engine::Tween>& hover_tween,
+                               engine::Vec2 target_scale, bool reset_angle, bool bubble) {
   if (engine::Tween* previous = hover_tween.get()) previous->kill();
   target.set_pivot_offset(target.get_size() * 0.5f);
   engine::Tween* tween = target.create_tween();
@@ -64,7 +46,7 @@ void Utils::tween_to_scale(engine::Control& target, engine::ObjectRef<engine::Tw
   hover_tween = tween;
 }
 
-engine::Vec2 Utils::get_subviewport_control_screen_pos(const engine::Control& control,
-                                                       const engine::Control& viewport_container) {
+engine::Vec2 UtilsView::get_subviewport_control_screen_pos(
+    const engine::Control& control, const engine::Control& viewport_container) {
   return viewport_container.get_global_position() + control.get_global_rect().center();
 }

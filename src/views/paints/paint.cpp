@@ -14,7 +14,9 @@
 #include "engine/scene/tween.h"
 #include "rules/shop/offer_rules.h"
 #include "views/motion/offer_spin.h"
+#include "views/motion/utils_view.h"
 #include "rules/content/paint_data.h"
+#include "views/paints/paint_looks.h"
 #include "views/paints/paint_press.h"
 #include "views/paints/paint_swirl.h"
 #include "views/paints/paint_tooltips.h"
@@ -114,7 +116,7 @@ void Paint::on_enter_tree() {
 
 void Paint::look_apply() {
   if (!paint_data) return;
-  swirl_mat = Utils::paint_set(paint_data->key, *layout_.bg_color, *layout_.paint_shine);
+  swirl_mat = paint_set(paint_data->key, *layout_.bg_color, *layout_.paint_shine);
 }
 
 void Paint::process(double delta) {
@@ -148,7 +150,7 @@ void Paint::hover_on() {
 void Paint::hover_off() {
   // A focused view that leaves the screen loses its focus on the way out: no tween then.
   if (layout_.visual->is_inside_tree()) {
-    Utils::tween_to_scale(*layout_.visual, hover_tween_, base_scale);
+    UtilsView::tween_to_scale(*layout_.visual, hover_tween_, base_scale);
   } else {
     kill(hover_tween_);
     layout_.visual->set_scale(base_scale);

@@ -3,7 +3,7 @@
 // and the tooltip markers beside it.
 #pragma once
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 class Control;

@@ -9,8 +9,9 @@
 
 #include <memory>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/gfx/material.h"
+#include "rules/content/definition_registry.h"
 
 struct PaintVisual {
   virtual ~PaintVisual() = default;
@@ -20,3 +21,5 @@ struct PaintVisual {
       std::make_shared<engine::Material>(engine::Material::Effect::SWIRL);
   std::shared_ptr<engine::Material> shine_material = std::make_shared<engine::Material>();
 };
+
+using PaintVisualRegistry = DefinitionRegistry<PaintVisual>;

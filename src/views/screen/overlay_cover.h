@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "engine/scene/tween.h"
 
 namespace engine {

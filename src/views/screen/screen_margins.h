@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "media/stage/screen_area.h"
 
 struct AspectLimits {

@@ -14,7 +14,7 @@
 #include "engine/canvas/control.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "engine/io/json.h"
 #include "rules/core/money.h"
 #include "views/cards/card.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/gfx/color.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/color.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 class Node;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/gfx/style_box.h"
 
 struct TooltipBoxStyle {

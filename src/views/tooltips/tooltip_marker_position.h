@@ -3,7 +3,7 @@
 // the picture, and so on out to the screen, then into the layer's own coordinates.
 #pragma once
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 class CanvasItem;

@@ -2,7 +2,7 @@
 // marker points, all in the tooltip layer's coordinates. Pure, so every rule runs in a test.
 #pragma once
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "views/tooltips/tooltips_anchor.h"
 
 struct TooltipPlacement {

@@ -18,8 +18,8 @@
 
 #include "engine/canvas/button.h"
 #include "engine/core/object.h"
-#include "engine/gfx/color.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/color.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 class AudioPlayer;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 class RichTextLabel;

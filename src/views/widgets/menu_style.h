@@ -1,7 +1,7 @@
 // The look that the menu screens share: rounded boxes, pink buttons and dark option lists.
 #pragma once
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/gfx/style_box.h"
 
 inline const engine::Color kMenuButtonColour = engine::Color::from_rgba8(0xff, 0x69, 0xb4);

@@ -8,7 +8,7 @@
 
 #include "engine/canvas/texture_button.h"
 #include "engine/core/object.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 namespace engine {
 class AudioPlayer;

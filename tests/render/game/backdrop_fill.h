@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/canvas/color_rect.h"
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/scene/node.h"
 
 inline constexpr engine::Color kBackdrop{0.1f, 0.1f, 0.15f};

@@ -20,7 +20,7 @@
 #include "engine/scene/scene_tree.h"
 #include "rules/content/game_data.h"
 #include "rules/content/paint_data.h"
-#include "views/paints/paint_visual.h"
+#include "views/paints/paint_looks.h"
 #include "media/stage/stage.h"
 #include "support/app_fixture.h"
 #include "rules/content/utils.h"
@@ -72,7 +72,7 @@ TEST_F(CardsRender, EachCardShowsItsFaceItsFrameItsPaintItsFireAndItsMark) {
   for (const char* colour : {"colour_1", "colour_2", "colour_3"}) {
     look->main_material->set_parameter(colour, kPaint);
   }
-  test_context().game_data().paint_visuals.add("ptest", look);
+  paint_looks().add("ptest", look);
 
   Card& face_down = card_add(card_make("c001", false), 0);
   Card& face_up = card_add(card_make("c001", true), 1);

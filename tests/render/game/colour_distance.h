@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 
 inline float colour_distance(const engine::Color& a, const engine::Color& b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);

@@ -25,7 +25,7 @@
 #include "rules/settings/player_settings.h"
 #include "media/stage/stage.h"
 #include "support/temp_dir.h"
-#include "unit/game/settings/fake_settings_window.h"
+#include "rules/settings/fake_settings_window.h"
 #include "views/widgets/button_ext.h"
 #include "window_app.h"
 

@@ -22,7 +22,7 @@
 #include "media/input/input_ext.h"
 #include "views/paints/paint.h"
 #include "rules/content/paint_data.h"
-#include "views/paints/paint_visual.h"
+#include "views/paints/paint_looks.h"
 #include "pixel_count.h"
 #include "rules/run/player_run.h"
 #include "views/text/rich_text_label_custom_fx.h"
@@ -67,7 +67,7 @@ class PaintsRender : public AppTest {
     look->main_material->set_parameter("colour_1", Color(0.95f, 0.35f, 0.2f));
     look->main_material->set_parameter("colour_2", Color(0.95f, 0.75f, 0.2f));
     look->main_material->set_parameter("colour_3", Color(0.9f, 0.3f, 0.5f));
-    test_context().game_data().paint_visuals.add("ptest", look);
+    paint_looks().add("ptest", look);
     auto factory = [] { return std::make_shared<BundleCard>(); };
     test_context().game_data().card_defs.add("c001", factory(), factory);
     test_context().player_run().cat_snacks = 20;

@@ -7,7 +7,7 @@
 
 #include "colour_distance.h"
 #include "engine/gfx/image.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 template <class Wanted>
 int pixels_where(const engine::Image& image, const engine::Rect2& rect, Wanted wanted) {

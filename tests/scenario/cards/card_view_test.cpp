@@ -27,7 +27,7 @@
 #include "rules/content/game_data.h"
 #include "views/decor/floating_text.h"
 #include "rules/content/paint_data.h"
-#include "views/paints/paint_visual.h"
+#include "views/paints/paint_looks.h"
 #include "rules/text/rich_text.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
@@ -402,7 +402,7 @@ TEST_F(CardViewTest, PaintEffectsSoundTwiceAndBurstInThePaintsColours) {
 }
 
 TEST_F(CardViewTest, APaintedCardDressesItsPaintLayersAtTheEndOfTheFrameAndSwirls) {
-  test_context().game_data().paint_visuals.add("ptest", std::make_shared<PaintVisual>());
+  paint_looks().add("ptest", std::make_shared<PaintVisual>());
   card_data_->paint = std::make_shared<PaintData>();
   card_data_->paint->key = "ptest";
   card_data_->revealed = true;

@@ -20,7 +20,7 @@
 #include "rules/content/game_data.h"
 #include "views/paints/paint.h"
 #include "rules/content/paint_data.h"
-#include "views/paints/paint_visual.h"
+#include "views/paints/paint_looks.h"
 #include "rules/run/player_run.h"
 #include "rules/text/rich_text.h"
 #include "views/text/rich_text_label_custom_fx.h"
@@ -56,7 +56,7 @@ class PaintViewTest : public AppTest {
                                [] { return std::make_shared<TealPaint>(); });
     auto look = std::make_shared<PaintVisual>();
     look->bg_color = kTeal;
-    test_context().game_data().paint_visuals.add("ptest", look);
+    paint_looks().add("ptest", look);
     auto texts = std::make_shared<engine::Translation>("en");
     texts->add_message("ptest", "Teal");
     texts->add_message("ptest_desc", "Shines.");
@@ -96,7 +96,7 @@ TEST_F(PaintViewTest, ThePaintsLookGoesOnWhenShownAndEachViewSwirlsOnItsOwn) {
   ASSERT_NE(first.swirl_mat, nullptr);
   EXPECT_EQ(first.layout().bg_color->get_material(), first.swirl_mat.get());
   EXPECT_NE(first.swirl_mat, second.swirl_mat) << "each view a copy of its own";
-  EXPECT_NE(first.swirl_mat.get(), test_context().game_data().paint_visuals.get("ptest")->main_material.get());
+  EXPECT_NE(first.swirl_mat.get(), paint_looks().get("ptest")->main_material.get());
   EXPECT_EQ(first.layout().bg_color->style().bg_color, kTeal);
   EXPECT_NE(first.layout().paint_shine->get_material(), nullptr);
   const float spin = first.swirl_mat->get_float("spin_rotation", -1.0f);
@@ -121,7 +121,7 @@ TEST_F(PaintViewTest, ThePaintsLookGoesOnWhenShownAndEachViewSwirlsOnItsOwn) {
   EXPECT_EQ(first.swirl_mat->get_float("paint_zoom"), zoom) << "a view gets its zoom once";
 
   // A look that sets its own zoom keeps it.
-  test_context().game_data().paint_visuals.get("ptest")->main_material->set_parameter("paint_zoom", 2.0f);
+  paint_looks().get("ptest")->main_material->set_parameter("paint_zoom", 2.0f);
   Paint& zoomed = make();
   step(2);
   EXPECT_EQ(zoomed.swirl_mat->get_float("paint_zoom"), 2.0f);

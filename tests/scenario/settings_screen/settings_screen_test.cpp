@@ -27,7 +27,7 @@
 #include "rules/settings/player_settings.h"
 #include "support/temp_dir.h"
 #include "unit/game/input/fake_controllers.h"
-#include "unit/game/settings/fake_settings_window.h"
+#include "rules/settings/fake_settings_window.h"
 
 namespace {
 

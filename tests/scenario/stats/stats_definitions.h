@@ -3,13 +3,14 @@
 
 #include <memory>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"
-#include "views/paints/paint_visual.h"
+#include "views/paints/paint_looks.h"
 
-// Plain hats "h001" to "h003" (their pictures ship with the game) and a teal paint "ptest".
+// Plain hats "h001" to "h003" (their pictures ship with the game) and a teal paint "ptest",
+// its look in the installed catalogue.
 inline void stats_definitions_add(GameData& data) {
   for (const char* key : {"h001", "h002", "h003"}) {
     data.hat_defs.add(key, std::make_shared<HatData>(), [] { return std::make_shared<HatData>(); });
@@ -18,5 +19,5 @@ inline void stats_definitions_add(GameData& data) {
                       [] { return std::make_shared<PaintData>(); });
   auto look = std::make_shared<PaintVisual>();
   look->bg_color = engine::Color(0.2f, 0.6f, 0.6f);
-  data.paint_visuals.add("ptest", look);
+  paint_looks().add("ptest", look);
 }

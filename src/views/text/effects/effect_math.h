@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/text/glyph_effect.h"
 
 namespace effect_math {

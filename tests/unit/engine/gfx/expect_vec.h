@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 
 namespace gfx_test {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/gfx/color.h"
+#include "engine/core/color.h"
 #include "engine/gfx/gradient.h"
-#include "engine/gfx/math2d.h"
+#include "engine/core/math2d.h"
 #include "engine/window/canvas_scale.h"
 #include "expect_vec.h"
 

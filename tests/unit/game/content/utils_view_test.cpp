@@ -7,10 +7,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
-#include "views/paints/paint_visual.h"
 #include "support/content_fixture.h"
-#include "rules/content/utils.h"
-#include "support/test_context.h"
+#include "views/motion/utils_view.h"
+#include "views/paints/paint_looks.h"
 
 namespace {
 
@@ -25,19 +24,22 @@ class GreenLook : public PaintVisual {
 class UtilsViewTest : public ContentTest {
  protected:
   engine::Control* control_add() {
-    auto* control = test_context().scene_tree().get_root()->add_child(std::make_unique<engine::Control>());
+    auto* control = rules_.tree().get_root()->add_child(std::make_unique<engine::Control>());
     control->set_size({100, 40});
     return control;
   }
-  void step(double seconds) { test_context().scene_tree().step(seconds); }
+  void step(double seconds) { rules_.tree().step(seconds); }
+
+  PaintLooks looks_;
+  ContentServiceInstall<PaintLooks> looks_install_{&looks_};
 };
 
 TEST_F(UtilsViewTest, APaintsLookGoesOnItsPanelsAsCopies) {
   auto look = std::make_shared<GreenLook>();
-  test_context().game_data().paint_visuals.add("p990", look);
+  paint_looks().add("p990", look);
   engine::Panel main_panel;
   engine::Panel shine_panel;
-  auto material = Utils::paint_set("p990", main_panel, shine_panel);
+  auto material = paint_set("p990", main_panel, shine_panel);
   ASSERT_TRUE(material);
   EXPECT_EQ(main_panel.get_style().bg_color, look->bg_color);
   EXPECT_EQ(main_panel.get_material(), material.get());
@@ -52,11 +54,25 @@ TEST_F(UtilsViewTest, APaintsLookGoesOnItsPanelsAsCopies) {
   EXPECT_NE(shine_panel.get_material(), look->shine_material.get());
 }
 
+// The looks of paints out of play stay in the catalogue: only their definitions leave play.
+TEST_F(UtilsViewTest, TheCatalogueHoldsOneLookOfEachRegisteredClass) {
+  PaintVisualRegistry::Table table;
+  for (const char* key : {"p024", "p001", "p005"}) {
+    table[key] = [] { return std::make_shared<PaintVisual>(); };
+  }
+  table["p900"] = [] { return std::shared_ptr<PaintVisual>(); };  // makes no look: skipped
+  PaintLooks looks;
+  looks.add("stale", std::make_shared<PaintVisual>());
+  looks.load(table);
+  EXPECT_EQ(looks.keys(), (std::vector<std::string>{"p001", "p005", "p024"}));
+  EXPECT_NE(looks.create("p005"), nullptr);
+}
+
 TEST_F(UtilsViewTest, AKeyWithoutALookLeavesThePanelsAlone) {
   engine::Panel main_panel;
   engine::Panel shine_panel;
   const engine::Color before = main_panel.get_style().bg_color;
-  EXPECT_EQ(Utils::paint_set("p005", main_panel, shine_panel), nullptr);
+  EXPECT_EQ(paint_set("p005", main_panel, shine_panel), nullptr);
   EXPECT_EQ(main_panel.get_style().bg_color, before);
   EXPECT_EQ(main_panel.get_material(), nullptr);
 }
@@ -64,7 +80,7 @@ TEST_F(UtilsViewTest, AKeyWithoutALookLeavesThePanelsAlone) {
 TEST_F(UtilsViewTest, HoverScalesAboutTheCentreAndBubblesWhenAsked) {
   engine::Control* view = control_add();
   engine::ObjectRef<engine::Tween> hover;
-  Utils::tween_to_scale(*view, hover, {1.2f, 1.2f}, false, true);
+  UtilsView::tween_to_scale(*view, hover, {1.2f, 1.2f}, false, true);
   EXPECT_EQ(view->get_pivot_offset(), engine::Vec2(50, 20));
   step(0.12);
   EXPECT_NEAR(view->get_scale().x, 1.32f, 1e-4);
@@ -78,10 +94,10 @@ TEST_F(UtilsViewTest, ANewHoverStopsThePreviousOneAndCanTurnTheViewStraight) {
   engine::Control* view = control_add();
   view->set_rotation(0.3f);
   engine::ObjectRef<engine::Tween> hover;
-  Utils::tween_to_scale(*view, hover, {1.5f, 1.5f});
+  UtilsView::tween_to_scale(*view, hover, {1.5f, 1.5f});
   step(0.06);
   engine::Tween* first = hover.get();
-  Utils::tween_to_scale(*view, hover, {1.0f, 1.0f}, true);
+  UtilsView::tween_to_scale(*view, hover, {1.0f, 1.0f}, true);
   EXPECT_NE(hover.get(), first);
   step(0.12);
   step(0.01);
@@ -93,7 +109,7 @@ TEST_F(UtilsViewTest, AViewOffTheScreenTakesItsHoverScaleAtOnce) {
   engine::Control loose;
   loose.set_rotation(0.3f);
   engine::ObjectRef<engine::Tween> hover;
-  Utils::tween_to_scale(loose, hover, {1.3f, 1.3f}, true, true);
+  UtilsView::tween_to_scale(loose, hover, {1.3f, 1.3f}, true, true);
   EXPECT_EQ(loose.get_scale(), engine::Vec2(1.3f, 1.3f));
   EXPECT_EQ(loose.get_rotation(), 0.0f);
   EXPECT_FALSE(hover);
@@ -105,7 +121,7 @@ TEST_F(UtilsViewTest, InnerViewPositionsAddTheContainersCorner) {
   engine::Control* inner = control_add();
   inner->set_position({10, 20});
   inner->set_size({40, 60});
-  EXPECT_EQ(Utils::get_subviewport_control_screen_pos(*inner, *container), engine::Vec2(130, 100));
+  EXPECT_EQ(UtilsView::get_subviewport_control_screen_pos(*inner, *container), engine::Vec2(130, 100));
 }
 
 }  // namespace

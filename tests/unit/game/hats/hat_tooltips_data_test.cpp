@@ -9,6 +9,7 @@
 
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
+#include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
 #include "rules/text/rich_text.h"
 #include "support/content_fixture.h"
@@ -52,7 +53,7 @@ TEST_F(HatTooltipsDataTest, APlainHatShowsItsNameDescriptionKeywordsAndCardsInOr
   hat.keywords = {"k_ignite"};
   hat.tooltip_card_keys = {"c001", "c990"};
   hat.tooltip_type_icons = {"t_fruit"};
-  const auto data = hat_tooltips_data(hat, {.type_icons = true, .registry = &app_.game_data()});
+  const auto data = hat_tooltips_data(hat, {.type_icons = true, .registry = &game_data()});
   ASSERT_EQ(data.size(), 4u);
   EXPECT_EQ(data[0], (Json{{"title", "[color=#3eb358ff]Test Topper[/color] " +
                                          RichText::get_rarity_icons(Rarity::UNCOMMON)},
@@ -61,7 +62,7 @@ TEST_F(HatTooltipsDataTest, APlainHatShowsItsNameDescriptionKeywordsAndCardsInOr
                            {"flavour", "Worn by testers."}}));
   EXPECT_EQ(data[1], (Json{{"title", "Ignite"}, {"body", "Sets a card alight."}}));
   // Explained cards carry no card-frame border in a hat's tooltip.
-  const CardData* shipped = app_.game_data().card_defs.get("c001");
+  const CardData* shipped = game_data().card_defs.get("c001");
   ASSERT_TRUE(shipped);
   ASSERT_NE(RichText::get_card_front("c001"), "");
   EXPECT_EQ(data[2], (Json{{"title", RichText::get_card_front("c001") + " " + tr("c001") + " " +

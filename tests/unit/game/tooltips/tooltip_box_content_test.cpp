@@ -9,7 +9,7 @@
 
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
-#include "unit/game/rich_text/rich_text_test_sources.h"
+#include "rules/text/rich_text_test_sources.h"
 
 namespace {
 
