@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include <fcntl.h>
@@ -22,6 +20,11 @@ namespace {
 
 std::function<void(const std::string&)>& before_rename_hook() {
   static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
+std::function<int(const std::string&)>& open_failure_hook() {
+  static std::function<int(const std::string&)> hook;
   return hook;
 }
 
@@ -66,13 +69,35 @@ std::string home_dir() {
 
 }  // namespace
 
-std::optional<std::string> file_read_all(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return buffer.str();
+std::optional<std::string> file_read_all(const std::string& path, std::string* error) {
+  const auto fail = [error](int number) -> std::optional<std::string> {
+    if (error) *error = std::strerror(number);
+    return std::nullopt;
+  };
+  if (open_failure_hook()) {
+    if (const int number = open_failure_hook()(path); number != 0) return fail(number);
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  std::string content;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int number = errno;
+      ::close(fd);
+      return fail(number);
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return content;
+}
+
+void file_open_failure_hook_set(std::function<int(const std::string& path)> hook) {
+  open_failure_hook() = std::move(hook);
 }
 
 bool file_write_atomic(const std::string& path, const std::string& content) {

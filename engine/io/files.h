@@ -12,8 +12,13 @@
 
 namespace engine {
 
-// The whole content of a file; nullopt when it is missing or unreadable.
-std::optional<std::string> file_read_all(const std::string& path);
+// The whole content of a file; nullopt when it is missing or unreadable, then `error` (when
+// given) gets the system's text ("Permission denied", "Is a directory").
+std::optional<std::string> file_read_all(const std::string& path, std::string* error = nullptr);
+
+// Test seam: the error number that opening `path` for reading fails with (0: open it as
+// usual). Tests run as root, whom file permissions never stop, so they fail reads this way.
+void file_open_failure_hook_set(std::function<int(const std::string& path)> hook);
 
 // Writes `content` to a temporary file beside `path`, flushes it, then renames it over `path`.
 // Either the old file or the whole new one is there afterwards. False on failure, logged.

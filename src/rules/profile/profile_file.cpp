@@ -45,12 +45,18 @@ engine::Json map_object(const OrderedMap<V>& map) {
 void PlayerProfile::profile_load() {
   if (engine::path_exists(profile_path_)) {
     std::string error;
-    auto root = player_file_object_read(profile_path_, error);
+    PlayerFileFailure failure = PlayerFileFailure::NONE;
+    auto root = player_file_object_read(profile_path_, error, &failure);
     if (!root) {
       engine::log_error("[profile] fail to open profile file: " + error);
       // Set aside, the file is no longer there and the profile goes on as a new one. When it
       // could not be moved, the game still goes on as a new profile but writes nothing over it.
-      damaged_file_keep();
+      // A file that could not even be read may be whole: it stays, and is not written over.
+      if (failure == PlayerFileFailure::UNREADABLE) {
+        save_blocked_ = true;
+      } else {
+        damaged_file_keep();
+      }
     } else {
       file_read(*root);
       defaults_ensure();
@@ -84,7 +90,7 @@ void PlayerProfile::save() {
   saving_ = false;
   if (save_blocked_) {
     engine::log_error("[profile] fail to save profile file: " + profile_path_ +
-                      " is unreadable and could not be set aside");
+                      " could not be read or set aside and is kept as it is");
     return;
   }
   if (!engine::json_write_file(profile_path_, file_object())) {

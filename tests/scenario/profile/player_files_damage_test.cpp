@@ -1,0 +1,113 @@
+// The three player files (settings, profile, run) each damaged in the ways a disk, an older or
+// newer game, or a hand edit can damage them: the game starts, plays on and saves, and the
+// bytes the player had are still somewhere on disk afterwards.
+#include <cerrno>
+#include <functional>
+#include <string>
+
+#include "profile_game.h"
+#include "rules/core/damaged_file.h"
+#include "rules/run/player_run.h"
+
+namespace {
+
+// A value nested `levels` deep: far past what the reader accepts.
+std::string nested(int levels) {
+  return std::string(static_cast<std::size_t>(levels), '[') +
+         std::string(static_cast<std::size_t>(levels), ']');
+}
+
+// Tests run as root, whom file permissions never stop: reads of one path fail as they would
+// for a player without read permission.
+class UnreadablePath {
+ public:
+  explicit UnreadablePath(std::string path) {
+    engine::file_open_failure_hook_set(
+        [path](const std::string& opened) { return opened == path ? EACCES : 0; });
+  }
+  ~UnreadablePath() { engine::file_open_failure_hook_set({}); }
+};
+
+enum class Outcome {
+  KEPT_ASIDE,  // the original bytes are under the damaged name, a valid file in its place
+  UNTOUCHED,   // the file is left as it was, nothing set aside, nothing written over it
+};
+
+struct Case {
+  const char* name;
+  const char* file;  // in the profile folder
+  std::string content;
+  bool unreadable;
+  Outcome outcome;
+  const char* logged;  // a part of an error or warning line
+  std::function<void()> check = nullptr;
+};
+
+class PlayerFilesDamage : public ProfileGame {
+ protected:
+  // Starts the game over the file, plays what touches it and quits.
+  void play(const Case& c, const std::string& today) {
+    start(today);
+    if (std::string(c.file) == "run.json") {
+      PlayerRun& run = player_run();
+      if (!run.game_load()) run.game_new("orange");
+      if (c.check) c.check();
+      run.save();
+    } else if (c.check) {
+      c.check();
+    }
+    quit();
+  }
+
+  bool logged_problem(const std::string& part) const {
+    return !lines(engine::LogLevel::ERROR, part).empty() ||
+           !lines(engine::LogLevel::WARNING, part).empty();
+  }
+};
+
+TEST_F(PlayerFilesDamage, EachDamageKeepsTheOriginalBytesAndTheGameGoesOn) {
+  const std::string deep = nested(12000);
+  const std::string today = damaged_file_date_today();
+  const Case cases[] = {
+      {"settings nested too deep", "settings.json", R"({"tutorials": )" + deep + "}", false,
+       Outcome::KEPT_ASIDE, "nested more than 256 levels deep"},
+      {"profile nested too deep", "profile.json", R"({"stats": {"TOTAL": )" + deep + "}}", false,
+       Outcome::KEPT_ASIDE, "nested more than 256 levels deep"},
+      {"run nested too deep", "run.json", R"({"cat": "orange", "room_data": )" + deep + "}", false,
+       Outcome::KEPT_ASIDE, "nested more than 256 levels deep"},
+
+      {"settings that cannot be read", "settings.json", R"({"music": 20})", true,
+       Outcome::UNTOUCHED, "Permission denied"},
+      {"profile that cannot be read", "profile.json", R"({"cat_unlocks": {"orange": 3}})", true,
+       Outcome::UNTOUCHED, "Permission denied"},
+      {"run that cannot be read", "run.json", R"({"cat": "orange", "level": 3})", true,
+       Outcome::UNTOUCHED, "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    logged.clear();
+    engine::dir_remove_recursive(dir());
+    engine::dir_make_recursive(dir());
+    const std::string path = dir(c.file);
+    ASSERT_TRUE(engine::file_write_atomic(path, c.content));
+    const std::string aside = path + ".damaged-" + today;
+    {
+      std::optional<UnreadablePath> unreadable;
+      if (c.unreadable) unreadable.emplace(path);
+      play(c, today);
+    }
+    EXPECT_TRUE(logged_problem(c.logged));
+    if (c.outcome == Outcome::KEPT_ASIDE) {
+      EXPECT_EQ(engine::file_read_all(aside), c.content);
+      const auto saved = engine::json_read_file(path);
+      ASSERT_TRUE(saved.has_value());
+      EXPECT_TRUE(saved->is_object());
+      EXPECT_NE((*saved)["save_version"], 99);
+    } else {
+      EXPECT_EQ(engine::file_read_all(path), c.content);
+      EXPECT_FALSE(engine::path_exists(aside));
+    }
+  }
+}
+
+}  // namespace
