@@ -19,3 +19,8 @@ std::optional<engine::Json> player_file_object_read(const std::string& path, std
   if (!parsed->is_object()) return fail(PlayerFileFailure::DAMAGED, "not a JSON object");
   return parsed;
 }
+
+bool player_file_is_newer(const engine::Json& object, int version) {
+  const auto found = object.find("save_version");
+  return found != object.end() && found->is_number() && *found > version;
+}

@@ -23,3 +23,7 @@ enum class PlayerFileFailure {
 // of the two it was.
 std::optional<engine::Json> player_file_object_read(const std::string& path, std::string& error,
                                                     PlayerFileFailure* failure = nullptr);
+
+// Whether the object's "save_version" is a number above `version`: a later game wrote it, and
+// what it holds may be more than this game reads back.
+bool player_file_is_newer(const engine::Json& object, int version);

@@ -54,7 +54,9 @@ bool PlayerRun::game_load() {
   run_file_checked_ = true;
   // Entries of the wrong type were read as defaults: keep the file as it was before the
   // first save writes the defaults over it.
-  run_file_set_aside_pending_ = reader.had_type_error();
+  // So is a file that a later game wrote: it may hold more than this game reads back.
+  run_file_set_aside_pending_ =
+      reader.had_type_error() || player_file_is_newer(reader.root(), SAVE_VERSION);
   loaded = true;
   return true;
 }

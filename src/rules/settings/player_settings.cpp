@@ -51,6 +51,7 @@ bool PlayerSettings::file_load() {
   PlayerFileFailure failure = PlayerFileFailure::NONE;
   if (std::optional<engine::Json> object =
           player_file_object_read(settings_path, error, &failure)) {
+    if (player_file_is_newer(*object, kSaveVersion)) newer_file_keep();
     DictReader file(std::move(*object));
     file_apply(file);
     return true;
@@ -73,6 +74,19 @@ bool PlayerSettings::file_load() {
   }
   engine::log_warning("[settings] damaged settings file set aside as " + *aside);
   return true;
+}
+
+void PlayerSettings::newer_file_keep() {
+  std::string error;
+  const std::optional<std::string> copy =
+      damaged_file_copy_aside(settings_path, damaged_file_date_today(), &error);
+  if (!copy) {
+    engine::log_error("[settings] cannot keep a copy of the settings file of a later version: " +
+                      error);
+    save_blocked_ = true;
+    return;
+  }
+  engine::log_warning("[settings] settings file of a later version of the game kept as " + *copy);
 }
 
 void PlayerSettings::file_apply(DictReader& file) {

@@ -103,6 +103,9 @@ class PlayerSettings : public engine::Object, public ContentSettings {
   // first start; false when it could not be set aside or could not be read at all (start-up
   // stops there, and no save writes over it).
   bool file_load();
+  // Keeps a copy of a file a later game wrote before a save drops what this one does not
+  // read; when it cannot, nothing writes over the file.
+  void newer_file_keep();
   void file_apply(DictReader& file);
   void window_apply(DictReader& file);
   void bus_volumes_apply();

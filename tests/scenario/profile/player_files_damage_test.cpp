@@ -76,6 +76,38 @@ TEST_F(PlayerFilesDamage, EachDamageKeepsTheOriginalBytesAndTheGameGoesOn) {
       {"run nested too deep", "run.json", R"({"cat": "orange", "room_data": )" + deep + "}", false,
        Outcome::KEPT_ASIDE, "nested more than 256 levels deep"},
 
+      {"one cat unlock of the wrong type", "profile.json",
+       R"({"cat_unlocks": {"orange": 4, "grumpy": "x"}, "discovery": {"c001": 1}})", false,
+       Outcome::KEPT_ASIDE, "cat_unlocks",
+       [this] {
+         EXPECT_EQ(profile().cat_unlocks, (OrderedMap<int>{{"orange", 0}}));
+         EXPECT_EQ(profile().discovery, (OrderedMap<int>{{"c001", 1}}));
+       }},
+      {"one type unlock of the wrong type", "profile.json",
+       R"({"type_unlocks": {"t_tool": true, "t_hero": 1}})", false, Outcome::KEPT_ASIDE,
+       "type_unlocks", [this] { EXPECT_FALSE(profile().type_unlocked("t_tool")); }},
+      {"one condition unlock of the wrong type", "profile.json",
+       R"({"condition_unlocks": {"c001": true, "h001": null}})", false, Outcome::KEPT_ASIDE,
+       "condition_unlocks", [this] { EXPECT_TRUE(profile().condition_unlocks.empty()); }},
+      {"one discovery of the wrong type", "profile.json",
+       R"({"discovery": {"c001": 2, "c002": [2]}})", false, Outcome::KEPT_ASIDE, "discovery",
+       [this] { EXPECT_TRUE(profile().discovery.empty()); }},
+      {"one statistics bucket that is not an object", "profile.json",
+       R"({"stats": {"TOTAL": {"runs": 3}, "orange": 5}})", false, Outcome::KEPT_ASIDE, "stats",
+       [this] { EXPECT_EQ(profile().stat_get_int("runs"), 0); }},
+
+      {"settings of a later version", "settings.json",
+       R"({"save_version": 99, "music": 20, "lights": "dim"})", false, Outcome::KEPT_ASIDE,
+       "later version"},
+      {"profile of a later version", "profile.json",
+       R"({"save_version": 99, "cat_unlocks": {"orange": 2}, "trophies": [1]})", false,
+       Outcome::KEPT_ASIDE, "later version",
+       [this] { EXPECT_EQ(profile().cat_unlocks, (OrderedMap<int>{{"orange", 2}})); }},
+      {"run of a later version", "run.json",
+       R"({"save_version": 99, "cat": "orange", "level": 2, "relics": [1]})", false,
+       Outcome::KEPT_ASIDE, "[run] damaged run file set aside",
+       [] { EXPECT_EQ(player_run().level, 2); }},
+
       {"settings that cannot be read", "settings.json", R"({"music": 20})", true,
        Outcome::UNTOUCHED, "Permission denied"},
       {"profile that cannot be read", "profile.json", R"({"cat_unlocks": {"orange": 3}})", true,
