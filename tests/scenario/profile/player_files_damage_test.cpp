@@ -114,6 +114,17 @@ TEST_F(PlayerFilesDamage, EachDamageKeepsTheOriginalBytesAndTheGameGoesOn) {
        Outcome::UNTOUCHED, "Permission denied"},
       {"run that cannot be read", "run.json", R"({"cat": "orange", "level": 3})", true,
        Outcome::UNTOUCHED, "Permission denied"},
+
+      {"run numbers outside their fields", "run.json",
+       R"({"cat": "orange", "level": 4294967299, "turns": -2147483649, "flips_per_turn": 1e19,
+           "difficulty": 18446744073709551615})",
+       false, Outcome::KEPT_ASIDE, "[run] damaged run file set aside",
+       [] {
+         EXPECT_EQ(player_run().level, 0);
+         EXPECT_EQ(player_run().turns, 0);
+         EXPECT_EQ(player_run().flips_per_turn, 0);
+         EXPECT_EQ(player_run().difficulty, 0);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
