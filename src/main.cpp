@@ -9,11 +9,15 @@
 #include <memory>
 #include <string>
 
+#include <SDL.h>
+
 #include "app/app.h"
 #include "rules/core/assets_folder.h"
 #include "build_config.h"
 #include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/folder_lock.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
@@ -78,6 +82,25 @@ int main(int argc, char** argv) {
   if (!arguments.headless) {
     window = engine::Window::create({.title = "Verlomi", .width = 1600, .height = 900});
     if (!window) engine::log_warning("[main] No window could be opened: running headless");
+  }
+  // One copy of the game at a time on a user data folder: two would write over each other's
+  // saves. The hold lasts until the game ends.
+  engine::FolderLock user_data_lock(engine::user_data_dir());
+  if (user_data_lock.state() == engine::FolderLock::State::BUSY) {
+    const std::string message = "Verlomi is already running on " + engine::user_data_dir() +
+                                ": this copy quits without touching the player's files.";
+    engine::log_error("[main] " + message);
+    if (window) {
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Verlomi", message.c_str(), window->native());
+    }
+    return 1;
+  }
+  if (user_data_lock.state() == engine::FolderLock::State::FAILED) {
+    engine::log_warning("[main] cannot lock the user data folder: " + user_data_lock.error());
+  } else {
+    for (const std::string& path : engine::file_temporaries_remove(engine::user_data_dir())) {
+      engine::log_info("[main] removed the unfinished save " + path);
+    }
   }
   AppOptions options;
   options.window = window.get();
