@@ -143,8 +143,8 @@ std::vector<std::string> PlayerProfile::file_read(const engine::Json& root) {
   for (const engine::Json& key : noted(reader, "notifications", keys, refused)) {
     notifications.push_back(key.get<std::string>());
   }
-  stats.buckets_set(
-      noted(reader, "stats", reader.get_dict("stats", JsonType::STRING, JsonType::OBJECT), refused));
+  const engine::Json& buckets = reader.get_dict("stats", JsonType::STRING, JsonType::OBJECT);
+  stats.buckets_set(noted(reader, "stats", buckets, refused));
   return refused;
 }
 
