@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/video_driver.h"
 #include "rules/core/assets_folder.h"
 #include "build_config.h"
 #include "engine/canvas/viewport.h"
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
   if (!arguments.headless) {
     window = engine::Window::create({.title = "Verlomi", .width = 1600, .height = 900});
     if (!window) engine::log_warning("[main] No window could be opened: running headless");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (const auto warning = video_driver_warning(driver ? driver : ""); window && warning) {
+      engine::log_warning(*warning);
+    }
   }
   // One copy of the game at a time on a user data folder: two would write over each other's
   // saves. The hold lasts until the game ends.
