@@ -9,17 +9,14 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/user_data_hold.h"
 #include "app/video_driver.h"
 #include "rules/core/assets_folder.h"
 #include "build_config.h"
 #include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
-#include "engine/io/files.h"
-#include "engine/io/folder_lock.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
@@ -60,30 +57,11 @@ int main(int argc, char** argv) {
   if (!arguments.headless) {
     window = engine::Window::create({.title = "Verlomi", .width = 1600, .height = 900});
     if (!window) engine::log_warning("[main] No window could be opened: running headless");
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (const auto warning = video_driver_warning(driver ? driver : ""); window && warning) {
-      engine::log_warning(*warning);
-    }
+    if (window) video_driver_warn_when_hidden();
   }
-  // One copy of the game at a time on a user data folder: two would write over each other's
-  // saves. The hold lasts until the game ends.
-  engine::FolderLock user_data_lock(engine::user_data_dir());
-  if (user_data_lock.state() == engine::FolderLock::State::BUSY) {
-    const std::string message = "Verlomi is already running on " + engine::user_data_dir() +
-                                ": this copy quits without touching the player's files.";
-    engine::log_error("[main] " + message);
-    if (window) {
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Verlomi", message.c_str(), window->native());
-    }
-    return 1;
-  }
-  if (user_data_lock.state() == engine::FolderLock::State::FAILED) {
-    engine::log_warning("[main] cannot lock the user data folder: " + user_data_lock.error());
-  } else {
-    for (const std::string& path : engine::file_temporaries_remove(engine::user_data_dir())) {
-      engine::log_info("[main] removed the unfinished save " + path);
-    }
-  }
+  // Before any service starts: a second copy of the game must write nothing.
+  const auto user_data_hold = user_data_hold_take(window ? window->native() : nullptr);
+  if (!user_data_hold) return 1;
   AppOptions options;
   options.window = window.get();
   options.stage = StageOptions{.window = window.get(), .assets_dir = assets_folder()};

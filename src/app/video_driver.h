@@ -10,3 +10,6 @@
 // The warning to log for a video driver that shows no window ("offscreen", "dummy"); none
 // for one that does.
 std::optional<std::string> video_driver_warning(std::string_view driver);
+
+// Logs that warning for SDL's video driver in use, once the window is open.
+void video_driver_warn_when_hidden();
