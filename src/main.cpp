@@ -5,11 +5,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "app/command_line.h"
+#include "app/user_data_hold.h"
+#include "app/video_driver.h"
 #include "rules/core/assets_folder.h"
 #include "build_config.h"
 #include "engine/canvas/viewport.h"
@@ -31,42 +34,18 @@ void on_quit_signal(int) {
   quit_signalled = true;
 }
 
-struct Arguments {
-  long frames = 0;
-  bool headless = false;
-  bool help = false;
-  bool valid = true;
-};
-
-Arguments parse_arguments(int argc, char** argv) {
-  Arguments arguments;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-      char* end = nullptr;
-      arguments.frames = std::strtol(argv[++i], &end, 10);
-      if (*end != '\0' || arguments.frames <= 0) arguments.valid = false;
-    } else if (std::strcmp(argv[i], "--headless") == 0) {
-      arguments.headless = true;
-    } else if (std::strcmp(argv[i], "--help") == 0) {
-      arguments.help = true;
-    } else {
-      arguments.valid = false;
-    }
-  }
-  return arguments;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Arguments arguments = parse_arguments(argc, argv);
-  if (arguments.help || !arguments.valid) {
-    std::printf(
-        "Usage: %s [--frames N] [--headless]\n"
-        "  --frames N  quit by itself after N frames\n"
-        "  --headless  open no window and play no sound\n",
-        argv[0]);
-    return arguments.valid ? 0 : 2;
+  const CommandLine arguments = command_line_parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (arguments.action == CommandLine::Action::HELP) {
+    std::fputs(command_line_usage(argv[0]).c_str(), stdout);
+    return 0;
+  }
+  if (arguments.action == CommandLine::Action::ERROR) {
+    std::fprintf(stderr, "%s: %s\n%s", argv[0], arguments.error.c_str(),
+                 command_line_usage(argv[0]).c_str());
+    return 2;
   }
 
   std::signal(SIGINT, on_quit_signal);
@@ -78,7 +57,11 @@ int main(int argc, char** argv) {
   if (!arguments.headless) {
     window = engine::Window::create({.title = "Verlomi", .width = 1600, .height = 900});
     if (!window) engine::log_warning("[main] No window could be opened: running headless");
+    if (window) video_driver_warn_when_hidden();
   }
+  // Before any service starts: a second copy of the game must write nothing.
+  const auto user_data_hold = user_data_hold_take(window ? window->native() : nullptr);
+  if (!user_data_hold) return 1;
   AppOptions options;
   options.window = window.get();
   options.stage = StageOptions{.window = window.get(), .assets_dir = assets_folder()};

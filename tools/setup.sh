@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev
   fonts-dejavu-core fonts-noto-color-emoji xdg-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,17 @@ class CsvReader {
   std::string text_;
   std::size_t position_ = 0;
 };
+
+// What makes a whole text unfit to be read as intended, and the line (from 1) where it shows.
+struct CsvProblem {
+  int line = 1;
+  std::string what;
+  bool operator==(const CsvProblem&) const = default;
+};
+
+// The first problem of a text: empty; bytes that are not UTF-8; a quoted field that never
+// closes (the line it opens on). None when there is none. The reader itself reads any text.
+std::optional<CsvProblem> csv_text_problem(std::string_view text);
 
 // Every record of a whole text.
 std::vector<std::vector<std::string>> csv_read_all(std::string_view text);

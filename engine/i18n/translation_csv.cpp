@@ -45,10 +45,20 @@ std::vector<std::shared_ptr<Translation>> translation_csv_parse(std::string_view
 }
 
 std::optional<std::vector<std::shared_ptr<Translation>>> translation_csv_load(
-    const std::string& path) {
-  const std::optional<std::string> text = file_read_all(path);
-  if (!text) return std::nullopt;
+    const std::string& path, std::string* problem) {
+  std::string error;
+  const std::optional<std::string> text = file_read_all(path, &error);
+  if (!text) {
+    if (problem) *problem = error;
+    return std::nullopt;
+  }
+  if (problem) *problem = translation_csv_problem(*text);
   return translation_csv_parse(*text, resource_name_of(path));
+}
+
+std::string translation_csv_problem(std::string_view text) {
+  const std::optional<CsvProblem> found = csv_text_problem(text);
+  return found ? "line " + std::to_string(found->line) + ": " + found->what : "";
 }
 
 std::string resource_name_of(std::string_view path) {

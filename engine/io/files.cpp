@@ -6,11 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -22,6 +21,31 @@ namespace {
 
 std::function<void(const std::string&)>& before_rename_hook() {
   static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+
+// A name file_write_atomic gives its temporary files: "<name>.tmp-" and six characters.
+bool temporary_name(std::string_view name) {
+  const std::size_t infix = name.rfind(kTemporaryInfix);
+  return infix != std::string_view::npos && infix > 0 &&
+         name.size() == infix + kTemporaryInfix.size() + 6;
+}
+
+void folder_sync(const std::string& path) {
+  std::string folder = fs::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::function<int(const std::string&)>& open_failure_hook() {
+  static std::function<int(const std::string&)> hook;
   return hook;
 }
 
@@ -40,7 +64,6 @@ bool write_fully(int fd, const std::string& content) {
   return true;
 }
 
-namespace fs = std::filesystem;
 
 std::string& user_data_dir_explicit() {
   static std::string dir;
@@ -66,23 +89,47 @@ std::string home_dir() {
 
 }  // namespace
 
-std::optional<std::string> file_read_all(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return buffer.str();
+std::optional<std::string> file_read_all(const std::string& path, std::string* error) {
+  const auto fail = [error](int number) -> std::optional<std::string> {
+    if (error) *error = std::strerror(number);
+    return std::nullopt;
+  };
+  if (open_failure_hook()) {
+    if (const int number = open_failure_hook()(path); number != 0) return fail(number);
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  std::string content;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int number = errno;
+      ::close(fd);
+      return fail(number);
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return content;
+}
+
+void file_open_failure_hook_set(std::function<int(const std::string& path)> hook) {
+  open_failure_hook() = std::move(hook);
 }
 
 bool file_write_atomic(const std::string& path, const std::string& content) {
-  const std::string temporary = path + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of its own for every write: two copies of the game saving the same file at once
+  // must not write into one temporary file.
+  std::string temporary = path + std::string(kTemporaryInfix) + "XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
     log_error("[files] cannot write " + temporary + ": " + std::strerror(errno));
     return false;
   }
-  const bool written = write_fully(fd, content) && ::fsync(fd) == 0;
+  const bool written = ::fchmod(fd, 0644) == 0 && write_fully(fd, content) && ::fsync(fd) == 0;
   const int saved_errno = errno;
   ::close(fd);
   if (!written) {
@@ -96,7 +143,22 @@ bool file_write_atomic(const std::string& path, const std::string& content) {
     ::unlink(temporary.c_str());
     return false;
   }
+  // The rename itself lasts through a power cut only once the folder is on disk too.
+  folder_sync(path);
   return true;
+}
+
+std::vector<std::string> file_temporaries_remove(const std::string& folder) {
+  std::vector<std::string> removed;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    const std::string name = entry->path().filename().string();
+    if (!entry->is_regular_file(ignored) || !temporary_name(name)) continue;
+    if (fs::remove(entry->path(), ignored)) removed.push_back(entry->path().string());
+  }
+  return removed;
 }
 
 void file_write_before_rename_hook_set(std::function<void(const std::string&)> hook) {

@@ -12,12 +12,23 @@
 
 namespace engine {
 
-// The whole content of a file; nullopt when it is missing or unreadable.
-std::optional<std::string> file_read_all(const std::string& path);
+// The whole content of a file; nullopt when it is missing or unreadable, then `error` (when
+// given) gets the system's text ("Permission denied", "Is a directory").
+std::optional<std::string> file_read_all(const std::string& path, std::string* error = nullptr);
 
-// Writes `content` to a temporary file beside `path`, flushes it, then renames it over `path`.
-// Either the old file or the whole new one is there afterwards. False on failure, logged.
+// Test seam: the error number that opening `path` for reading fails with (0: open it as
+// usual). Tests run as root, whom file permissions never stop, so they fail reads this way.
+void file_open_failure_hook_set(std::function<int(const std::string& path)> hook);
+
+// Writes `content` to a temporary file beside `path` ("<path>.tmp-" and six characters, its
+// own for every write), flushes it, renames it over `path` and flushes the folder. Either the
+// old file or the whole new one is there afterwards. False on failure, logged.
 bool file_write_atomic(const std::string& path, const std::string& content);
+
+// Deletes, in the folder and every folder below it, the temporary files of writes that never
+// reached their rename (the game was killed in the middle of a save). Only while no other
+// program writes there. The paths deleted.
+std::vector<std::string> file_temporaries_remove(const std::string& folder);
 
 // Test seam: called after the temporary file is complete and before the rename.
 void file_write_before_rename_hook_set(std::function<void(const std::string& temporary_path)> hook);

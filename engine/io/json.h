@@ -15,10 +15,15 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-// The whole text of a JSON document, parsed; nullopt when it does not parse.
-std::optional<Json> json_parse(const std::string& text);
+// Values nested deeper than this are refused: far above anything the game writes, far below
+// what would exhaust the stack.
+inline constexpr int kJsonMaxDepth = 256;
 
-// Reads and parses a whole file; nullopt when it is missing, unreadable or not JSON.
+// The whole text of a JSON document, parsed; nullopt when it does not parse or nests deeper
+// than kJsonMaxDepth. Then `error` (when given) says which.
+std::optional<Json> json_parse(const std::string& text, std::string* error = nullptr);
+
+// Reads and parses a whole file; nullopt when it is missing, unreadable, not JSON or too deep.
 std::optional<Json> json_read_file(const std::string& path);
 
 // The text that json_write_file writes: indented by two spaces, one trailing newline.

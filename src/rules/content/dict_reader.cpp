@@ -121,6 +121,21 @@ std::int64_t DictReader::get_int(const std::string& key, std::int64_t fallback) 
   return value ? json_number_to_int(*value) : fallback;
 }
 
+std::int64_t DictReader::get_int_in(const std::string& key, std::int64_t min, std::int64_t max,
+                                    std::int64_t fallback) const {
+  const Json* value = find_typed(key, [](const Json& v) { return v.is_number(); });
+  if (!value) return fallback;
+  // An unsigned value above the signed range would come back as a negative number.
+  constexpr auto kSignedMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  const bool above_signed = value->is_number_unsigned() && value->get<std::uint64_t>() > kSignedMax;
+  const std::int64_t number = json_number_to_int(*value);
+  if (above_signed || number < min || number > max) {
+    note_type_error();
+    return fallback;
+  }
+  return number;
+}
+
 bool DictReader::get_bool(const std::string& key, bool fallback) const {
   const Json* value = find_typed(key, [](const Json& v) { return v.is_boolean(); });
   return value ? value->get<bool>() : fallback;

@@ -57,6 +57,10 @@ class DictReader {
   double get_float(const std::string& key, double fallback = 0.0) const;
   std::int64_t get_int(const std::string& key, std::int64_t fallback = 0) const;
   bool get_bool(const std::string& key, bool fallback = false) const;
+  // An integer entry that must lie in [min, max] (the range of the field it goes into): one
+  // outside it is refused as an entry of the wrong type is, instead of wrapping round.
+  std::int64_t get_int_in(const std::string& key, std::int64_t min, std::int64_t max,
+                          std::int64_t fallback = 0) const;
 
   // Containers: the entry itself (a reference into this reader's map, valid while the reader
   // lives), when every key is of `key_type` and every element of `value_type`; else an empty

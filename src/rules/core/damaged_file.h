@@ -18,5 +18,11 @@ std::optional<std::string> damaged_file_set_aside(const std::string& path,
 std::optional<std::string> damaged_file_set_aside(const std::string& path, const std::string& date,
                                                   std::string* error);
 
+// Copies the file beside itself under the same name a set-aside file would get, leaving it in
+// place: for a file that loads, but with parts the game drops or cannot know, before the next
+// save writes over it. The copy's path, or none (then `error`, when given, says why).
+std::optional<std::string> damaged_file_copy_aside(const std::string& path, const std::string& date,
+                                                   std::string* error);
+
 // Today's local date as "YYYY-MM-DD".
 std::string damaged_file_date_today();

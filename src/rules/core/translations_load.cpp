@@ -15,10 +15,14 @@ int game_translations_load(engine::TranslationServer& server, const std::string&
   int added = 0;
   for (const std::string& name : listing->files) {
     if (name.size() < 4 || name.compare(name.size() - 4, 4, ".csv") != 0) continue;
-    const auto catalogues = engine::translation_csv_load(folder + "/" + name);
+    std::string problem;
+    const auto catalogues = engine::translation_csv_load(folder + "/" + name, &problem);
     if (!catalogues) {
-      engine::log_error("[translations] cannot read " + folder + "/" + name);
+      engine::log_error("[translations] cannot read " + folder + "/" + name + ": " + problem);
       continue;
+    }
+    if (!problem.empty()) {
+      engine::log_error("[translations] damaged " + folder + "/" + name + ": " + problem);
     }
     for (const auto& catalogue : *catalogues) {
       server.add_translation(catalogue);

@@ -9,6 +9,8 @@ namespace engine {
 class TranslationServer;
 }
 
-// Loads every ".csv" file of `folder`; a file that cannot be read is logged and skipped.
+// Loads every ".csv" file of `folder`; a file that cannot be read is logged and skipped, a
+// damaged one (empty, not UTF-8, a quote never closed) is logged with the line, and what can
+// be read of it is loaded.
 // Gives the number of catalogues added.
 int game_translations_load(engine::TranslationServer& server, const std::string& folder);

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/i18n/csv.h"
 #include "engine/i18n/translation.h"
+#include "engine/i18n/translation_csv.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/files.h"
 #include "rules/settings/player_settings.h"
@@ -92,8 +93,15 @@ void Mods::translator_reload() {
 }
 
 void Mods::message_file_merge(const std::string& path, const std::string& catalogue_name) {
-  const std::optional<std::string> text = engine::file_read_all(path);
-  if (!text) return;
+  std::string error;
+  const std::optional<std::string> text = engine::file_read_all(path, &error);
+  if (!text) {
+    engine::log_error("[mods] cannot read " + path + ": " + error);
+    return;
+  }
+  if (const std::string problem = engine::translation_csv_problem(*text); !problem.empty()) {
+    engine::log_error("[mods] damaged " + path + ": " + problem);
+  }
   engine::CsvReader reader(*text);
   const std::vector<std::string> titles = reader.read_line();
   if (titles.empty() || (titles.size() == 1 && titles[0].empty())) return;

@@ -148,8 +148,12 @@ class PlayerProfile : public engine::Object {
 
  private:
   // --- File details ---
-  // Replaces the fields by what the file holds; absent or mistyped keys give empty maps.
-  void file_read(const engine::Json& root);
+  // Replaces the fields by what the file holds; absent or mistyped keys give empty maps. The
+  // keys that were there but refused, in file order of reading.
+  std::vector<std::string> file_read(const engine::Json& root);
+  // Keeps a copy of a file that loaded only in part (`refused` entries, or a later version)
+  // before the first save drops what this game did not read.
+  void partly_read_file_keep(const std::vector<std::string>& refused);
   engine::Json file_object() const;
   // Moves an unreadable profile file aside so that no save writes over it.
   void damaged_file_keep();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "rules/core/damaged_file.h"
 #include "rules/content/dict_reader.h"
@@ -16,12 +17,22 @@
 
 namespace {
 
+// The entry `key` of the file as the reader handed it out; its key joins `refused` when the
+// file holds it but the reader refused it (handing out an empty container of its own).
+const engine::Json& noted(const DictReader& reader, const std::string& key,
+                          const engine::Json& read, std::vector<std::string>& refused) {
+  const auto found = reader.root().find(key);
+  if (found != reader.root().end() && &*found != &read) refused.push_back(key);
+  return read;
+}
+
 // A map of the file whose values are all of one JSON type; anything else reads as empty.
 template <class V>
-OrderedMap<V> map_read(DictReader& reader, const std::string& key, JsonType value_type) {
+OrderedMap<V> map_read(DictReader& reader, const std::string& key, JsonType value_type,
+                       std::vector<std::string>& refused) {
   OrderedMap<V> map;
-  for (const auto& [entry_key, value] :
-       reader.get_dict(key, JsonType::STRING, value_type).items()) {
+  const engine::Json& read = reader.get_dict(key, JsonType::STRING, value_type);
+  for (const auto& [entry_key, value] : noted(reader, key, read, refused).items()) {
     if constexpr (std::is_same_v<V, bool>) {
       map[entry_key] = value.template get<bool>();
     } else {
@@ -44,14 +55,23 @@ engine::Json map_object(const OrderedMap<V>& map) {
 void PlayerProfile::profile_load() {
   if (engine::path_exists(profile_path_)) {
     std::string error;
-    auto root = player_file_object_read(profile_path_, error);
+    PlayerFileFailure failure = PlayerFileFailure::NONE;
+    auto root = player_file_object_read(profile_path_, error, &failure);
     if (!root) {
       engine::log_error("[profile] fail to open profile file: " + error);
       // Set aside, the file is no longer there and the profile goes on as a new one. When it
       // could not be moved, the game still goes on as a new profile but writes nothing over it.
-      damaged_file_keep();
+      // A file that could not even be read may be whole: it stays, and is not written over.
+      if (failure == PlayerFileFailure::UNREADABLE) {
+        save_blocked_ = true;
+      } else {
+        damaged_file_keep();
+      }
     } else {
-      file_read(*root);
+      const std::vector<std::string> refused = file_read(*root);
+      if (!refused.empty() || player_file_is_newer(*root, SAVE_VERSION)) {
+        partly_read_file_keep(refused);
+      }
       defaults_ensure();
       backup_copy();
     }
@@ -73,6 +93,23 @@ void PlayerProfile::damaged_file_keep() {
   engine::log_warning("[profile] damaged profile file set aside as " + *moved);
 }
 
+void PlayerProfile::partly_read_file_keep(const std::vector<std::string>& refused) {
+  std::string why = "it was written by a later version of the game";
+  if (!refused.empty()) {
+    why = "these entries hold a value of the wrong type and start empty:";
+    for (const std::string& key : refused) why += " " + key;
+  }
+  std::string error;
+  const auto copy = damaged_file_copy_aside(profile_path_, date_today(), &error);
+  if (!copy) {
+    // Better no save than the only copy of what was dropped written over.
+    save_blocked_ = true;
+    engine::log_error("[profile] cannot keep a copy of the profile file (" + why + "): " + error);
+    return;
+  }
+  engine::log_warning("[profile] profile file kept as " + *copy + ": " + why);
+}
+
 void PlayerProfile::queue_save() {
   if (saving_) return;
   saving_ = true;
@@ -83,7 +120,7 @@ void PlayerProfile::save() {
   saving_ = false;
   if (save_blocked_) {
     engine::log_error("[profile] fail to save profile file: " + profile_path_ +
-                      " is unreadable and could not be set aside");
+                      " could not be read or set aside and is kept as it is");
     return;
   }
   if (!engine::json_write_file(profile_path_, file_object())) {
@@ -92,18 +129,22 @@ void PlayerProfile::save() {
   }
 }
 
-void PlayerProfile::file_read(const engine::Json& root) {
+std::vector<std::string> PlayerProfile::file_read(const engine::Json& root) {
   DictReader reader(root);
-  cat_unlocks = map_read<int>(reader, "cat_unlocks", JsonType::INTEGER);
-  type_unlocks = map_read<bool>(reader, "type_unlocks", JsonType::BOOL);
-  condition_unlocks = map_read<bool>(reader, "condition_unlocks", JsonType::BOOL);
-  discovery = map_read<int>(reader, "discovery", JsonType::INTEGER);
-  achievements = map_read<bool>(reader, "achievements", JsonType::BOOL);
+  std::vector<std::string> refused;
+  cat_unlocks = map_read<int>(reader, "cat_unlocks", JsonType::INTEGER, refused);
+  type_unlocks = map_read<bool>(reader, "type_unlocks", JsonType::BOOL, refused);
+  condition_unlocks = map_read<bool>(reader, "condition_unlocks", JsonType::BOOL, refused);
+  discovery = map_read<int>(reader, "discovery", JsonType::INTEGER, refused);
+  achievements = map_read<bool>(reader, "achievements", JsonType::BOOL, refused);
   notifications.clear();
-  for (const engine::Json& key : reader.get_array("notifications", JsonType::STRING)) {
+  const engine::Json& keys = reader.get_array("notifications", JsonType::STRING);
+  for (const engine::Json& key : noted(reader, "notifications", keys, refused)) {
     notifications.push_back(key.get<std::string>());
   }
-  stats.buckets_set(reader.get_dict("stats", JsonType::STRING, JsonType::OBJECT));
+  const engine::Json& buckets = reader.get_dict("stats", JsonType::STRING, JsonType::OBJECT);
+  stats.buckets_set(noted(reader, "stats", buckets, refused));
+  return refused;
 }
 
 engine::Json PlayerProfile::file_object() const {

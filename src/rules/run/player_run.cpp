@@ -6,6 +6,7 @@
 
 #include "rules/content/card_data.h"
 #include "rules/core/damaged_file.h"
+#include "rules/core/player_file_read.h"
 #include "rules/content/dict_reader.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -15,26 +16,6 @@
 #include "rules/run/content_run_link.h"
 #include "rules/run/run_file.h"
 #include "rules/run/run_profile.h"
-
-namespace {
-
-// The run file's object, or none with the reason in `error`.
-std::optional<engine::Json> run_file_parse(const std::string& path, std::string& error) {
-  errno = 0;
-  std::optional<std::string> text = engine::file_read_all(path);
-  if (!text) {
-    error = errno != 0 ? std::strerror(errno) : "cannot read " + path;
-    return std::nullopt;
-  }
-  std::optional<engine::Json> parsed = engine::json_parse(*text);
-  if (!parsed || !parsed->is_object()) {
-    error = "not a JSON object: " + path;
-    return std::nullopt;
-  }
-  return parsed;
-}
-
-}  // namespace
 
 PlayerRun::PlayerRun(const PlayerRunServices& services)
     : run_path(engine::user_data_path("profiles/" + services.platform->profile() + "/run.json")),
@@ -58,7 +39,7 @@ bool PlayerRun::run_file_exists() const {
 bool PlayerRun::game_load() {
   if (!run_file_exists()) return false;
   std::string error;
-  std::optional<engine::Json> parsed = run_file_parse(run_path, error);
+  std::optional<engine::Json> parsed = player_file_object_read(run_path, error);
   if (!parsed) {
     // The file stays as it is; the first save of a later run moves it aside, whatever this
     // session wrote there before.
@@ -73,7 +54,9 @@ bool PlayerRun::game_load() {
   run_file_checked_ = true;
   // Entries of the wrong type were read as defaults: keep the file as it was before the
   // first save writes the defaults over it.
-  run_file_set_aside_pending_ = reader.had_type_error();
+  // So is a file that a later game wrote: it may hold more than this game reads back.
+  run_file_set_aside_pending_ =
+      reader.had_type_error() || player_file_is_newer(reader.root(), SAVE_VERSION);
   loaded = true;
   return true;
 }
@@ -110,7 +93,13 @@ bool PlayerRun::run_file_clear_for_writing() {
   bool damaged = false;
   if (run_file_exists()) {
     std::string error;
-    damaged = run_file_set_aside_pending_ || !run_file_parse(run_path, error);
+    PlayerFileFailure failure = PlayerFileFailure::NONE;
+    damaged = run_file_set_aside_pending_ || !player_file_object_read(run_path, error, &failure);
+    if (failure == PlayerFileFailure::UNREADABLE) {
+      // What it holds is unknown and may be a whole run: neither moved nor written over.
+      engine::log_error("[run] fail to save run file: " + error);
+      return false;
+    }
   }
   if (damaged) {
     std::string error;

@@ -1,6 +1,7 @@
 #include "rules/run/run_file.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "rules/content/card_data.h"
 #include "rules/content/cat_data.h"
@@ -66,8 +67,10 @@ GameRoom room_from_number(std::int64_t number) {
   }
 }
 
+// A number outside the field's range reads as the default and counts as a wrong-typed entry.
 int int_read(const DictReader& reader, const std::string& key) {
-  return static_cast<int>(reader.get_int(key));
+  return static_cast<int>(reader.get_int_in(key, std::numeric_limits<int>::min(),
+                                            std::numeric_limits<int>::max()));
 }
 
 }  // namespace

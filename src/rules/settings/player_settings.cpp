@@ -47,7 +47,10 @@ PlayerSettings::~PlayerSettings() = default;
 
 bool PlayerSettings::file_load() {
   std::string error;
-  if (std::optional<engine::Json> object = player_file_object_read(settings_path, error)) {
+  PlayerFileFailure failure = PlayerFileFailure::NONE;
+  if (std::optional<engine::Json> object =
+          player_file_object_read(settings_path, error, &failure)) {
+    if (player_file_is_newer(*object, kSaveVersion)) newer_file_keep();
     DictReader file(std::move(*object));
     file_apply(file);
     return true;
@@ -55,15 +58,34 @@ bool PlayerSettings::file_load() {
   engine::log_error("[settings] fail to open settings file: " + error);
   // As on a first start, the buses play at the volumes the settings screen shows.
   bus_volumes_apply();
+  // A file that could not even be read may be whole: it stays, and nothing writes over it.
+  if (failure == PlayerFileFailure::UNREADABLE) {
+    save_blocked_ = true;
+    return false;
+  }
   // Saves would write over the player's file: keep it beside, then start as on a first start.
   std::string move_error;
   const std::optional<std::string> aside = damaged_file_set_aside(settings_path, &move_error);
   if (!aside) {
     engine::log_error("[settings] cannot set the damaged settings file aside: " + move_error);
+    save_blocked_ = true;
     return false;
   }
   engine::log_warning("[settings] damaged settings file set aside as " + *aside);
   return true;
+}
+
+void PlayerSettings::newer_file_keep() {
+  std::string error;
+  const std::optional<std::string> copy =
+      damaged_file_copy_aside(settings_path, damaged_file_date_today(), &error);
+  if (!copy) {
+    engine::log_error("[settings] cannot keep a copy of the settings file of a later version: " +
+                      error);
+    save_blocked_ = true;
+    return;
+  }
+  engine::log_warning("[settings] settings file of a later version of the game kept as " + *copy);
 }
 
 void PlayerSettings::file_apply(DictReader& file) {
@@ -150,6 +172,11 @@ void PlayerSettings::queue_save() {
 void PlayerSettings::save() {
   window_rect_save_delay = 0.0;
   saving = false;
+  if (save_blocked_) {
+    engine::log_error("[settings] fail to save settings file: " + settings_path +
+                      " could not be read or set aside and is kept as it is");
+    return;
+  }
   if (!engine::json_write_file(settings_path, to_json())) {
     engine::log_error("[settings] fail to save settings file");
   }

@@ -104,14 +104,20 @@ class PlayerSettings : public engine::Object, public ContentSettings {
 
  private:
   void english_catalogues_find();
-  // Reads and applies the existing file. An unreadable one is set aside and start-up goes on
-  // as a first start; false when it could not be set aside (start-up stops there).
+  // Reads and applies the existing file. A damaged one is set aside and start-up goes on as a
+  // first start; false when it could not be set aside or could not be read at all (start-up
+  // stops there, and no save writes over it).
   bool file_load();
+  // Keeps a copy of a file a later game wrote before a save drops what this one does not
+  // read; when it cannot, nothing writes over the file.
+  void newer_file_keep();
   void file_apply(DictReader& file);
   void window_apply(DictReader& file);
   void bus_volumes_apply();
 
   PlayerSettingsServices services_;
   bool watch_resize_ = false;
+  // The file on disk could not be read or set aside: nothing may write over it.
+  bool save_blocked_ = false;
   ContentServiceInstall<ContentSettings> content_settings_install_{this};
 };

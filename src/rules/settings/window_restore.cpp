@@ -1,5 +1,7 @@
 #include "rules/settings/window_restore.h"
 
+#include <cstdint>
+
 #include "engine/core/log.h"
 #include "rules/settings/settings_window.h"
 
@@ -19,12 +21,23 @@ bool on_some_screen(const SettingsWindow& window, const WindowRect& rect) {
 }  // namespace
 
 bool window_rects_overlap(const WindowRect& a, const WindowRect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  // In 64 bits: a stored corner near the int range plus its size would overflow.
+  using Wide = std::int64_t;
+  const auto before = [](Wide start, Wide other_start, Wide other_size) {
+    return start < other_start + other_size;
+  };
+  return before(a.x, b.x, b.width) && before(b.x, a.x, a.width) && before(a.y, b.y, b.height) &&
+         before(b.y, a.y, a.height);
 }
 
 void window_rect_restore(SettingsWindow& window, const WindowRect& stored) {
   engine::log_info("[settings] attempt to restore window position and size");
   const WindowRect screen = window.get_screen_bounds(window.get_current_screen());
+  if (stored.width < 1 || stored.height < 1) {
+    engine::log_info("[settings] stored window size is empty, centring the window");
+    window.center();
+    return;
+  }
   if (stored.width <= screen.width && stored.height <= screen.height) {
     engine::log_info("[settings] window fit in the screen");
     window.set_size(stored.width, stored.height);

@@ -99,6 +99,19 @@ TEST_F(ModsTest, FilesThatAreNotMessageFilesAreSkipped) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(ModsTest, ADamagedMessageFileIsNamedInOneErrorWithItsLine) {
+  write("mods/a/translations/cards.csv", "key,en\nc002,\"Big pear\nc001,Red apple\n");
+  write("mods/b/translations/cards.csv", "");
+  start();
+  const std::string mods = user / "mods/";
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "[mods] damaged " + mods +
+                            "a/translations/cards.csv: line 2: a quoted field is never closed",
+                        "[mods] damaged " + mods + "b/translations/cards.csv: line 1: empty",
+                    }));
+  EXPECT_EQ(cards_en->get_message("c001"), "Apple");
+}
+
 TEST_F(ModsTest, NamesThatLeaveTheModsFolderAreRefused) {
   write("outside/translations/cards.csv", "key,en\nc001,Escaped\n");
   write("mods/a/translations/cards.csv", "key,en\nc001,Inside\n");

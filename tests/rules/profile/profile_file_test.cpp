@@ -106,15 +106,16 @@ TEST_F(ProfileGame, TheChangesOfOneFrameAreWrittenOnceAndADirectSaveWritesAtOnce
 TEST_F(ProfileGame, AFileThatCannotBeWrittenKeepsTheProfileInMemoryAndTheNextSaveTriesAgain) {
   start();
   frame();
-  // A folder where the save puts its temporary file makes the write fail.
-  engine::dir_make_recursive(dir("profile.json.tmp"));
+  // A folder in the file's place makes the write fail at the rename.
+  engine::dir_remove_recursive(dir("profile.json"));
+  engine::dir_make_recursive(dir("profile.json"));
   profile().stat_add("runs", "orange", 1);
   frame();
   EXPECT_EQ(lines(engine::LogLevel::ERROR, "[profile] fail to save profile file: ").size(), 1u);
-  EXPECT_EQ(profile_file()["stats"], Json::object());
+  EXPECT_TRUE(engine::dir_exists(dir("profile.json")));  // nothing landed in its place
   EXPECT_EQ(profile().stat_get_int("runs"), 1);
 
-  engine::dir_remove_recursive(dir("profile.json.tmp"));
+  engine::dir_remove_recursive(dir("profile.json"));
   profile().stat_add("runs", "orange", 1);
   frame();
   EXPECT_EQ(profile_file()["stats"]["TOTAL"]["runs"], 2);

@@ -78,6 +78,7 @@ class ProfileGame : public ::testing::Test {
   }
 
   PlayerProfile& profile() { return app_->profile(); }
+  PlayerRun& run() { return app_->run(); }
   const Platform& platform() { return app_->platform(); }
   // The profile's folder of the game without Steam.
   std::string dir(const std::string& relative = "") const {

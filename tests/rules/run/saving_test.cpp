@@ -196,12 +196,12 @@ TEST_F(SavingTest, AGoodFileIsSimplyReplaced) {
 
 TEST_F(SavingTest, AFailedWriteIsLoggedAndTheNextSaveTriesAgain) {
   run().game_new("tabby");
-  // A folder where the temporary file should go makes the write fail.
-  std::filesystem::create_directory(run_path() + ".tmp");
+  // A folder in the file's place makes the write fail at the rename.
+  std::filesystem::create_directory(run_path());
   run().save();
   EXPECT_TRUE(logged_line_starting("[run] fail to save run file: "));
   EXPECT_FALSE(run().run_file_exists());
-  std::filesystem::remove(run_path() + ".tmp");
+  std::filesystem::remove(run_path());
   run().save();
   EXPECT_TRUE(run().run_file_exists());
 }

@@ -288,6 +288,21 @@ TEST_F(SettingsTest, RestoresTheStoredWindowOnlyWhereItFitsAndCanBeSeen) {
        "[50.7, 60.2, 1600.0, 900.0]",
        {50, 60, 1600, 900},
        true},
+      {"a corner far past the integer range: centred",
+       {full_hd},
+       "[1e308, 2147483647, 800, 600]",
+       {560, 240, 800, 600},
+       true},
+      {"a size below one is not restored",
+       {full_hd},
+       "[-2147483648, 0, -5, -5]",
+       {320, 180, 1280, 720},
+       false},
+      {"a corner far below the integer range and no height",
+       {full_hd},
+       "[-1e308, -1e308, 800, 0]",
+       {320, 180, 1280, 720},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

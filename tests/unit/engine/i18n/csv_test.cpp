@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,36 @@ TEST(CsvReader, ReadsRecordsAsTranslationFilesWriteThem) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(engine::csv_read_all(c.text), c.expected) << c.name;
+  }
+}
+
+TEST(CsvTextProblem, NamesTheFirstProblemAndItsLine) {
+  using engine::CsvProblem;
+  struct Case {
+    const char* name;
+    std::string text;
+    std::optional<CsvProblem> expected;
+  };
+  const std::string never_closed = "a quoted field is never closed";
+  const Case cases[] = {
+      {"plain", "key,en\nc001,Apple\n", std::nullopt},
+      {"quotes, doubled quotes and lines in quotes", "key,en\nc001,\"a \"\"b\"\"\nc\"\n",
+       std::nullopt},
+      {"a quote inside a plain field", "key,en\nc001,say \"hi\n", std::nullopt},
+      {"a mark and a quoted title", "\xEF\xBB\xBF\"key\",en\n", std::nullopt},
+      {"other scripts", "key,zh_CN\nc001,苹果 🍎\n", std::nullopt},
+      {"nothing", "", CsvProblem{1, "empty"}},
+      {"only a mark", "\xEF\xBB\xBF", CsvProblem{1, "empty"}},
+      {"a quote never closed", "key,en\nc001,\"Apple\nc002,Pear\n", CsvProblem{2, never_closed}},
+      {"a closed quote and a lone one", "key,en\nc001,\"A\"\n\"c002,Pear", CsvProblem{3, never_closed}},
+      {"a stray byte", "key,en\nc001,Apple\nc002,P\xFF" "ar\n", CsvProblem{3, "not UTF-8 text"}},
+      {"a cut sequence at the end", "key,en\nc001,\xE8\x8B", CsvProblem{2, "not UTF-8 text"}},
+      {"an overlong slash", "key,en\n\xC0\xAF\n", CsvProblem{2, "not UTF-8 text"}},
+      {"a surrogate", "key,en\n\xED\xA0\x80\n", CsvProblem{2, "not UTF-8 text"}},
+      {"past the last code point", "\xF4\x90\x80\x80", CsvProblem{1, "not UTF-8 text"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::csv_text_problem(c.text), c.expected) << c.name;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,7 +140,7 @@ TEST(FileWriteAtomic, ReplacesTheWholeFile) {
   ASSERT_TRUE(engine::file_write_atomic(path, "a much longer first text"));
   ASSERT_TRUE(engine::file_write_atomic(path, "short"));
   EXPECT_EQ(engine::file_read_all(path), "short");
-  EXPECT_FALSE(engine::path_exists(path + ".tmp"));
+  EXPECT_EQ(engine::dir_list(dir.path())->files, std::vector<std::string>{"settings.json"});
   EXPECT_FALSE(engine::file_write_atomic(dir / "no/such/folder/file.json", "x"));
 }
 
@@ -154,10 +156,57 @@ TEST(FileWriteAtomicDeathTest, InterruptedBeforeTheRenameLeavesTheOldFileIntact)
       },
       ::testing::ExitedWithCode(7), "");
   EXPECT_EQ(engine::file_read_all(path), "old run\n");
-  EXPECT_EQ(engine::file_read_all(path + ".tmp"), "new run\n");
-  // The next save goes through over the leftover temporary file.
+  const std::vector<std::string> files = engine::dir_list(dir.path())->files;
+  ASSERT_EQ(files.size(), 2u);
+  const std::string leftover = dir / files[1];
+  EXPECT_TRUE(files[1].starts_with("run.json.tmp-")) << files[1];
+  EXPECT_EQ(engine::file_read_all(leftover), "new run\n");
+  // The next save goes through beside the leftover temporary file; start-up clears it away.
   ASSERT_TRUE(engine::file_write_atomic(path, "newer run\n"));
   EXPECT_EQ(engine::file_read_all(path), "newer run\n");
+  EXPECT_EQ(engine::file_temporaries_remove(dir.path()), std::vector<std::string>{leftover});
+  EXPECT_EQ(engine::dir_list(dir.path())->files, std::vector<std::string>{"run.json"});
+}
+
+TEST(FileWriteAtomic, EveryWriteHasATemporaryFileOfItsOwn) {
+  TempDir dir;
+  const std::string path = dir / "profile.json";
+  // A second save of the same file starts while the first one's temporary file is complete:
+  // as when two copies of the game save at once.
+  std::vector<std::string> temporaries;
+  engine::file_write_before_rename_hook_set([&](const std::string& temporary) {
+    temporaries.push_back(temporary);
+    if (temporaries.size() == 1) {
+      EXPECT_TRUE(engine::file_write_atomic(path, "{\"second\": 2}\n"));
+    }
+  });
+  const bool first = engine::file_write_atomic(path, "{\"first\": 1}\n");
+  engine::file_write_before_rename_hook_set({});
+  ASSERT_TRUE(first);
+  ASSERT_EQ(temporaries.size(), 2u);
+  EXPECT_NE(temporaries[0], temporaries[1]);
+  // The last rename wins whole; nothing is spliced.
+  EXPECT_EQ(engine::file_read_all(path), "{\"first\": 1}\n");
+  EXPECT_EQ(engine::dir_list(dir.path())->files, std::vector<std::string>{"profile.json"});
+}
+
+TEST(FileTemporariesRemove, RemovesOnlyUnfinishedSavesInEveryFolder) {
+  TempDir dir;
+  ASSERT_TRUE(engine::dir_make_recursive(dir / "profiles/0/profile_backups"));
+  for (const char* name :
+       {"profiles/0/run.json.tmp-a1B2c3", "profiles/0/profile_backups/x.tmp-QQQQQQ",
+        "profiles/0/run.json", "notes.tmp-long-name", "profiles/0/.tmp-abcdef"}) {
+    std::FILE* file = std::fopen((dir / name).c_str(), "w");
+    ASSERT_NE(file, nullptr) << name;
+    std::fclose(file);
+  }
+  std::vector<std::string> removed = engine::file_temporaries_remove(dir.path());
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (std::vector<std::string>{dir / "profiles/0/profile_backups/x.tmp-QQQQQQ",
+                                               dir / "profiles/0/run.json.tmp-a1B2c3"}));
+  EXPECT_TRUE(engine::file_exists(dir / "profiles/0/run.json"));
+  EXPECT_TRUE(engine::file_exists(dir / "notes.tmp-long-name"));
+  EXPECT_TRUE(engine::file_exists(dir / "profiles/0/.tmp-abcdef"));
 }
 
 TEST(JsonWriteFile, WritesTwoSpaceIndentAndOneTrailingNewline) {
