@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "rules/core/assets_folder.h"
 #include "engine/gfx/bit_mask.h"
 #include "engine/gfx/image.h"
+#include "rules/core/assets_folder.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <string>
 
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
 #include "bench_window.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/null_renderer.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
-#include "screens/showcase/showcase_screen.h"
 #include "media/stage/stage.h"
+#include "rules/core/assets_folder.h"
+#include "screens/showcase/showcase_screen.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ void run_frames(benchmark::State& state, const StageOptions& options) {
     AppContext app(AppOptions{user_data});
     engine::SceneTree& tree = app.scene_tree();
     Stage stage(tree, options);
-    stage.screens().add_child(std::make_unique<ShowcaseScreen>(stage, app.audio_server(), app.game_data()));
+    stage.screens().add_child(
+        std::make_unique<ShowcaseScreen>(stage, app.audio_server(), app.game_data()));
     tree.step(1.0 / 60);
     int frame = 0;
     for (auto _ : state) {

@@ -13,7 +13,6 @@
 #include "app/command_line.h"
 #include "app/user_data_hold.h"
 #include "app/video_driver.h"
-#include "rules/core/assets_folder.h"
 #include "build_config.h"
 #include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
@@ -21,10 +20,11 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/window/window.h"
-#include "screens/showcase/showcase_screen.h"
-#include "rules/platform/platform.h"
 #include "media/stage/quit_watcher.h"
 #include "media/stage/stage.h"
+#include "rules/core/assets_folder.h"
+#include "rules/platform/platform.h"
+#include "screens/showcase/showcase_screen.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
   engine::SceneTree& tree = app.scene_tree();
   tree.get_root()->add_child(std::make_unique<QuitWatcher>(arguments.frames, &quit_signalled));
   Stage& stage = app.stage();
-  stage.screens().add_child(std::make_unique<ShowcaseScreen>(stage, app.audio_server(), app.game_data()));
+  stage.screens().add_child(
+      std::make_unique<ShowcaseScreen>(stage, app.audio_server(), app.game_data()));
   engine::SteadyClock clock;
   tree.run(clock);
   engine::log_info("Goodbye");

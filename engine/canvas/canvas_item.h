@@ -12,9 +12,9 @@
 
 #include <memory>
 
-#include "engine/core/signal.h"
 #include "engine/core/color.h"
 #include "engine/core/math2d.h"
+#include "engine/core/signal.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 // sends capture_view(...).fitted_to_width(1920).encode_jpeg().
 #pragma once
 
-#include "engine/gfx/image.h"
 #include "engine/core/math2d.h"
+#include "engine/gfx/image.h"
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 // Logging. Errors and warnings go to the error stream, progress notes to standard output.
-// Callers put the game's bracketed lower-case tag first: log_error("[run] fail to open run file: " + path).
+// Callers put the game's bracketed lower-case tag first: log_error("[run] fail to open run file: "
+// + path).
 #pragma once
 
 #include <functional>

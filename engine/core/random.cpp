@@ -19,7 +19,9 @@ std::uint64_t unpredictable_seed() {
 
 }  // namespace
 
-RandomNumberGenerator::RandomNumberGenerator() { set_seed(unpredictable_seed()); }
+RandomNumberGenerator::RandomNumberGenerator() {
+  set_seed(unpredictable_seed());
+}
 
 void RandomNumberGenerator::set_seed(std::uint64_t seed) {
   seed_ = seed;
@@ -30,7 +32,9 @@ void RandomNumberGenerator::set_seed(std::uint64_t seed) {
   randi();
 }
 
-void RandomNumberGenerator::randomize() { set_seed(unpredictable_seed()); }
+void RandomNumberGenerator::randomize() {
+  set_seed(unpredictable_seed());
+}
 
 std::uint32_t RandomNumberGenerator::randi() {
   const std::uint64_t old = state_;
@@ -66,7 +70,9 @@ std::int64_t RandomNumberGenerator::randi_range(std::int64_t from, std::int64_t 
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + bounded(span + 1));
 }
 
-double RandomNumberGenerator::randf() { return static_cast<double>(randi()) / 4294967296.0; }
+double RandomNumberGenerator::randf() {
+  return static_cast<double>(randi()) / 4294967296.0;
+}
 
 double RandomNumberGenerator::randf_range(double from, double to) {
   return from + (to - from) * randf();

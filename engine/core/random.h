@@ -18,10 +18,10 @@ class RandomNumberGenerator {
   std::uint64_t get_state() const { return state_; }
   void randomize();  // a new unpredictable seed
 
-  std::uint32_t randi();                                   // 32 random bits
+  std::uint32_t randi();                                         // 32 random bits
   std::int64_t randi_range(std::int64_t from, std::int64_t to);  // both bounds included, any order
-  double randf();                                          // in [0, 1)
-  double randf_range(double from, double to);              // in [from, to)
+  double randf();                                                // in [0, 1)
+  double randf_range(double from, double to);                    // in [from, to)
 
  private:
   std::uint64_t bounded(std::uint64_t bound);  // uniform in [0, bound), bound > 0

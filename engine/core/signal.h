@@ -2,8 +2,8 @@
 //
 //   engine::Signal<int> coins_changed;
 //   coins_changed.connect(this, [this](int coins) { label_update(coins); });  // ends with `this`
-//   auto connection = coins_changed.connect([](int) { ... });                  // ends on disconnect
-//   coins_changed.emit(5);
+//   auto connection = coins_changed.connect([](int) { ... });                  // ends on
+//   disconnect coins_changed.emit(5);
 //
 // Rules that the game relies on:
 // - Handlers run in connection order, on the emitting thread, before emit() returns.
@@ -90,8 +90,7 @@ class Signal {
   // A member function of the receiver.
   template <class R>
   Connection connect(R* receiver, void (R::*method)(Args...), int flags = CONNECT_DEFAULT) {
-    return add([receiver, method](Args... args) { (receiver->*method)(args...); }, receiver,
-               flags);
+    return add([receiver, method](Args... args) { (receiver->*method)(args...); }, receiver, flags);
   }
 
   // Ends every connection made with `receiver`.

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "engine/gfx/gradient.h"
 #include "engine/core/math2d.h"
+#include "engine/gfx/gradient.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -63,7 +63,6 @@ bool write_fully(int fd, const std::string& content) {
   }
   return true;
 }
-
 
 std::string& user_data_dir_explicit() {
   static std::string dir;

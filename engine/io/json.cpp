@@ -49,9 +49,8 @@ std::optional<Json> json_parse(const std::string& text, std::string* error) {
   DepthCheck check;
   if (!Json::sax_parse(text, &check)) {
     if (error) {
-      *error = check.too_deep
-                   ? "nested more than " + std::to_string(kJsonMaxDepth) + " levels deep"
-                   : "not valid JSON";
+      *error = check.too_deep ? "nested more than " + std::to_string(kJsonMaxDepth) + " levels deep"
+                              : "not valid JSON";
     }
     return std::nullopt;
   }

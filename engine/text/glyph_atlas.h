@@ -12,9 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/math2d.h"
 #include "engine/core/object.h"
 #include "engine/gfx/image.h"
-#include "engine/core/math2d.h"
 #include "engine/gfx/texture.h"
 #include "engine/text/text_metrics.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
 #include "engine/i18n/translation_server.h"
+#include "rules/core/assets_folder.h"
 #include "support/temp_dir.h"
 
 class StageApp {

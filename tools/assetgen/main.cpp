@@ -94,8 +94,7 @@ int main(int argc, char** argv) {
   if (!ok || !font.ok() || !check_glyphs(font, types, cards, hats)) return 1;
 
   assetgen::Output out(options.out_dir);
-  const std::vector<assetgen::Canvas> card_pictures =
-      assetgen::make_card_fronts(cards, font, out);
+  const std::vector<assetgen::Canvas> card_pictures = assetgen::make_card_fronts(cards, font, out);
   assetgen::make_card_faces(types, out);
   assetgen::make_card_backs(out);
   const std::vector<assetgen::Canvas> hat_pictures = assetgen::make_hats(hats, font, out);

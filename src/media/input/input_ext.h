@@ -19,8 +19,8 @@
 #include <map>
 #include <string>
 
-#include "engine/core/signal.h"
 #include "engine/core/math2d.h"
+#include "engine/core/signal.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_listener.h"
 #include "engine/scene/node.h"

@@ -23,9 +23,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/signal.h"
 #include "engine/core/color.h"
 #include "engine/core/math2d.h"
+#include "engine/core/signal.h"
 #include "media/stage/screen_area.h"
 
 namespace engine {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "rules/content/content_services.h"
-#include "rules/content/dict_reader.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
-#include "rules/content/match_data.h"
+#include "rules/content/content_services.h"
+#include "rules/content/dict_reader.h"
 #include "rules/content/game_data.h"
+#include "rules/content/match_data.h"
 #include "rules/content/paint_data.h"
 
 CardData::~CardData() = default;

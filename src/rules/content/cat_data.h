@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/math2d.h"
 #include "rules/content/card_list.h"
 #include "rules/content/content_enums.h"
-#include "engine/core/math2d.h"
 #include "rules/core/money.h"
 
 class HatData;

@@ -64,7 +64,7 @@ class Collectible : public engine::Object {
   engine::Signal<> updated;
 
   // --- Catalogue fields ---
-  std::string key;  // given by the registry from the definition's registration
+  std::string key;           // given by the registry from the definition's registration
   bool out_of_play = false;  // stays in the code, but the registry drops it at start
   Rarity rarity = Rarity::COMMON;
   int unlock = Unlock::UNLOCKED;

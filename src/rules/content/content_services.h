@@ -2,9 +2,9 @@
 //
 // The content model needs a few answers from services that own the game's state: the run's
 // set size, level and unlocked cards, the way a card joins the deck, the profile's card types,
-// discovery and statistics, and the English names of the cards and hats. Each service implements one interface
-// below and installs itself for as long as it lives (`ContentServiceInstall`); while none is
-// installed, the null answers of the base class hold (no run loaded, nothing discovered).
+// discovery and statistics, and the English names of the cards and hats. Each service implements
+// one interface below and installs itself for as long as it lives (`ContentServiceInstall`); while
+// none is installed, the null answers of the base class hold (no run loaded, nothing discovered).
 // The same install serves the registry (GameData) and the views' catalogue of paint looks,
 // whose null answer is an empty one.
 //

@@ -4,8 +4,8 @@
 #include <limits>
 #include <utility>
 
-#include "rules/content/card_data.h"
 #include "engine/io/json.h"
+#include "rules/content/card_data.h"
 #include "rules/content/hat_data.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/content/card_list.h"
 #include "engine/io/json_fwd.h"
+#include "rules/content/card_list.h"
 
 class HatData;
 

@@ -50,8 +50,7 @@ void GameData::load_defs(const Sources& sources) {
   for (const auto& [key, factory] : sources.cats) {
     if (auto cat = factory ? factory() : nullptr) cats.emplace_back(key, std::move(cat));
   }
-  std::stable_sort(cats.begin(), cats.end(), [](const auto& a, const auto& b) {
-    return a.second->order < b.second->order;
-  });
+  std::stable_sort(cats.begin(), cats.end(),
+                   [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
   for (auto& [key, cat] : cats) cat_defs.add(key, cat);
 }

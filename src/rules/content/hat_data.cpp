@@ -1,8 +1,8 @@
 #include "rules/content/hat_data.h"
 
-#include "rules/content/dict_reader.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
+#include "rules/content/dict_reader.h"
 #include "rules/content/game_data.h"
 
 namespace {

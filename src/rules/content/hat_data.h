@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/signal.h"
 #include "engine/core/math2d.h"
+#include "engine/core/signal.h"
 #include "engine/io/json_fwd.h"
 #include "rules/content/card_bundle.h"
 #include "rules/content/collectible.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/io/json.h"
 #include "rules/content/card_data.h"
 #include "rules/content/content_services.h"
-#include "engine/io/json.h"
 
 MatchData::~MatchData() = default;
 

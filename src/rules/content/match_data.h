@@ -9,12 +9,12 @@
 
 #include <string>
 
-#include "rules/content/card_list.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/io/json_fwd.h"
-#include "rules/core/money.h"
+#include "rules/content/card_list.h"
 #include "rules/content/money_book.h"
+#include "rules/core/money.h"
 
 class MatchData : public engine::Object {
  public:

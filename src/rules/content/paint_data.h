@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/content/content_enums.h"
 #include "engine/core/object.h"
+#include "rules/content/content_enums.h"
 
 class CardData;
 class MatchData;

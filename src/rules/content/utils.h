@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/color.h"
+#include "engine/core/random.h"
 #include "rules/content/card_list.h"
 #include "rules/content/content_enums.h"
-#include "engine/core/random.h"
-#include "engine/core/color.h"
 #include "rules/core/money.h"
 
 struct Utils {

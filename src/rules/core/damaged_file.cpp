@@ -49,8 +49,8 @@ std::optional<std::string> damaged_file_set_aside(const std::string& path, const
   return target;
 }
 
-std::optional<std::string> damaged_file_copy_aside(const std::string& path,
-                                                   const std::string& date, std::string* error) {
+std::optional<std::string> damaged_file_copy_aside(const std::string& path, const std::string& date,
+                                                   std::string* error) {
   const std::string target = free_damaged_name(path, date);
   std::string read_error;
   const std::optional<std::string> content = engine::file_read_all(path, &read_error);

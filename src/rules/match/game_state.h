@@ -27,7 +27,7 @@ struct GameState {
   bool wait_player = false;  // holds the step until the player has closed its tutorial
   bool executed = false;     // f has been called
   std::vector<std::unique_ptr<GameState>> callees;  // nested steps, in the order queued
-  std::size_t callee_i = 0;                          // the next nested step to take
+  std::size_t callee_i = 0;                         // the next nested step to take
   GameState* caller = nullptr;  // the step this one is nested in; none on the main list
 
   // Called, done waiting after the call, and not waiting for the player.
@@ -43,8 +43,7 @@ class StepScheduler {
   // that run between frames.
   void state_queue(GameState::Operation f, double wait_before = 0.0, double wait_after = 0.0);
   // Queues a step at the end of the main list, whatever is current.
-  void state_queue_main(GameState::Operation f, double wait_before = 0.0,
-                        double wait_after = 0.0);
+  void state_queue_main(GameState::Operation f, double wait_before = 0.0, double wait_after = 0.0);
   // As `state_queue_main`, for a step that opens a tutorial: it holds every later step until
   // `wait_player_clear`.
   void state_queue_wait_player(GameState::Operation f, double wait_before = 0.0,

@@ -31,7 +31,9 @@ PlacementMask placement_mask(int placement, std::size_t wave_size) {
   return mask;
 }
 
-int placement_mask_count(PlacementMask mask) { return std::popcount(mask); }
+int placement_mask_count(PlacementMask mask) {
+  return std::popcount(mask);
+}
 
 std::size_t placement_mask_position(PlacementMask mask, int k) {
   for (std::size_t position = 0; position < BOARD_POSITIONS; ++position) {

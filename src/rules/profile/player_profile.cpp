@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/io/json.h"
 #include "rules/content/content_services.h"
 #include "rules/core/damaged_file.h"
-#include "engine/io/json.h"
 #include "rules/platform/platform.h"
 #include "rules/profile/content_profile_link.h"
 

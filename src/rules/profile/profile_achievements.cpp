@@ -3,8 +3,8 @@
 // Nothing in play sets a flag; the profile re-sends the flags its file holds each time it
 // loads or is reset, so the Steam client agrees with the profile.
 #include "rules/platform/platform.h"
-#include "rules/profile/player_profile.h"
 #include "rules/platform/steam_client.h"
+#include "rules/profile/player_profile.h"
 
 void PlayerProfile::achievements_send() const {
   if (services_.platform->platform() != "steam") return;

@@ -6,12 +6,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "rules/core/damaged_file.h"
-#include "rules/content/dict_reader.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
+#include "rules/content/dict_reader.h"
+#include "rules/core/damaged_file.h"
 #include "rules/core/player_file_read.h"
 #include "rules/profile/player_profile.h"
 

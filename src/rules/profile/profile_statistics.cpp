@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "rules/content/dict_reader.h"
 #include "engine/io/json.h"
+#include "rules/content/dict_reader.h"
 
 namespace {
 

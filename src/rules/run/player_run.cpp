@@ -4,14 +4,14 @@
 #include <cstring>
 #include <optional>
 
-#include "rules/content/card_data.h"
-#include "rules/core/damaged_file.h"
-#include "rules/core/player_file_read.h"
-#include "rules/content/dict_reader.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene_tree.h"
+#include "rules/content/card_data.h"
+#include "rules/content/dict_reader.h"
 #include "rules/content/hat_data.h"
+#include "rules/core/damaged_file.h"
+#include "rules/core/player_file_read.h"
 #include "rules/platform/platform.h"
 #include "rules/run/content_run_link.h"
 #include "rules/run/run_file.h"

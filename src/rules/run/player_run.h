@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/content/card_list.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/io/json.h"
+#include "rules/content/card_list.h"
 #include "rules/core/money.h"
 #include "rules/run/game_room.h"
 #include "rules/run/run_stats.h"

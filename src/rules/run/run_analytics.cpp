@@ -1,11 +1,11 @@
 // The "run_completed" usage event, sent when a run is won and when it is lost.
+#include "engine/io/json.h"
 #include "rules/analytics/analytics.h"
 #include "rules/content/card_data.h"
 #include "rules/content/cat_data.h"
-#include "engine/io/json.h"
+#include "rules/content/content_services.h"
 #include "rules/content/hat_data.h"
 #include "rules/run/player_run.h"
-#include "rules/content/content_services.h"
 
 engine::Json PlayerRun::run_completed_event(bool run_victory) const {
   static const ContentSettings no_names;

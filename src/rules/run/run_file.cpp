@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/log.h"
+#include "engine/io/json.h"
 #include "rules/content/card_data.h"
 #include "rules/content/cat_data.h"
 #include "rules/content/dict_reader.h"
-#include "engine/core/log.h"
-#include "engine/io/json.h"
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
 #include "rules/run/player_run.h"
@@ -69,8 +69,8 @@ GameRoom room_from_number(std::int64_t number) {
 
 // A number outside the field's range reads as the default and counts as a wrong-typed entry.
 int int_read(const DictReader& reader, const std::string& key) {
-  return static_cast<int>(reader.get_int_in(key, std::numeric_limits<int>::min(),
-                                            std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      reader.get_int_in(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A new run: the cat's parameters, the unlocks the profile holds now, the starting deck and
 // the starting hat.
+#include "engine/core/log.h"
 #include "rules/content/card_data.h"
 #include "rules/content/cat_data.h"
-#include "engine/core/log.h"
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
 #include "rules/run/player_run.h"

@@ -1,7 +1,7 @@
 #include "rules/run/run_stats.h"
 
-#include "rules/content/dict_reader.h"
 #include "engine/io/json.h"
+#include "rules/content/dict_reader.h"
 
 engine::Json RunStats::to_dict(const RunStats& stats) {
   engine::Json dict = engine::Json::object();

@@ -4,19 +4,19 @@
 #include <limits>
 #include <optional>
 
-#include "rules/core/damaged_file.h"
-#include "rules/content/dict_reader.h"
 #include "engine/core/log.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
-#include "rules/platform/platform.h"
+#include "rules/content/dict_reader.h"
+#include "rules/core/damaged_file.h"
 #include "rules/core/player_file_read.h"
+#include "rules/core/timings.h"
+#include "rules/platform/platform.h"
 #include "rules/settings/settings_window.h"
 #include "rules/settings/window_restore.h"
-#include "rules/core/timings.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <memory>
 #include <string>
 
-#include "rules/content/content_services.h"
 #include "engine/core/object.h"
 #include "engine/io/json_fwd.h"
+#include "rules/content/content_services.h"
 
 namespace engine {
 class SceneTree;

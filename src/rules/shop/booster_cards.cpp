@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "rules/content/card_data.h"
 #include "rules/content/content_services.h"
-#include "engine/core/log.h"
-#include "rules/shop/booster_data.h"
 #include "rules/content/game_data.h"
 #include "rules/content/paint_data.h"
 #include "rules/content/utils.h"
+#include "rules/shop/booster_data.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/io/json.h"
 #include "rules/content/content_services.h"
 #include "rules/content/dict_reader.h"
-#include "engine/io/json.h"
 #include "rules/content/utils.h"
 
 namespace {

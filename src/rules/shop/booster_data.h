@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/content/card_list.h"
-#include "rules/content/content_enums.h"
 #include "engine/core/random.h"
 #include "engine/io/json_fwd.h"
+#include "rules/content/card_list.h"
+#include "rules/content/content_enums.h"
 #include "rules/core/money.h"
 
 class BoosterData;

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "screens/cat_select/cat_difficulty.h"
-#include "rules/text/rich_text.h"
 #include "rules/content/utils.h"
+#include "rules/text/rich_text.h"
+#include "screens/cat_select/cat_difficulty.h"
 
 namespace {
 

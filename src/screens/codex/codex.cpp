@@ -7,16 +7,16 @@
 #include "engine/canvas/grid_container.h"
 #include "engine/canvas/option_button.h"
 #include "engine/i18n/translation_server.h"
+#include "media/stage/stage.h"
+#include "rules/text/rich_text.h"
 #include "screens/codex/codex_texts.h"
+#include "screens/transition/transition.h"
+#include "views/text/outlined_label.h"
+#include "views/text/rich_text_label_custom_fx.h"
 #include "views/widgets/button_ext.h"
 #include "views/widgets/caption.h"
 #include "views/widgets/menu_style.h"
 #include "views/widgets/scroll_container_ext.h"
-#include "rules/text/rich_text.h"
-#include "views/text/outlined_label.h"
-#include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
-#include "screens/transition/transition.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The codex's filters: each list's selected entry (none selected counts as all) decides which
 // views of a grid show.
-#include "views/cards/card.h"
-#include "rules/content/card_data.h"
 #include "engine/canvas/option_button.h"
-#include "screens/codex/codex.h"
-#include "views/hats/hat.h"
+#include "rules/content/card_data.h"
 #include "rules/content/hat_data.h"
-#include "views/paints/paint.h"
 #include "rules/content/paint_data.h"
+#include "screens/codex/codex.h"
+#include "views/cards/card.h"
+#include "views/hats/hat.h"
+#include "views/paints/paint.h"
 
 namespace {
 

@@ -2,24 +2,24 @@
 // codex's order with their looks, the completion summary, the filter entries and the rows.
 #include <memory>
 
-#include "views/cards/card.h"
-#include "rules/content/card_data.h"
-#include "views/cards/card_layout.h"
 #include "engine/canvas/box_container.h"
 #include "engine/canvas/grid_container.h"
 #include "engine/canvas/option_button.h"
+#include "rules/content/card_data.h"
 #include "rules/content/game_data.h"
-#include "screens/codex/codex.h"
-#include "screens/codex/codex_order.h"
-#include "screens/codex/codex_unlock_stat.h"
-#include "views/hats/hat.h"
 #include "rules/content/hat_data.h"
-#include "views/paints/paint.h"
 #include "rules/content/paint_data.h"
-#include "views/paints/paint_layout.h"
 #include "rules/profile/player_profile.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "screens/codex/codex.h"
+#include "screens/codex/codex_order.h"
+#include "screens/codex/codex_unlock_stat.h"
+#include "views/cards/card.h"
+#include "views/cards/card_layout.h"
+#include "views/hats/hat.h"
+#include "views/paints/paint.h"
+#include "views/paints/paint_layout.h"
 #include "views/text/rich_text_label_custom_fx.h"
 
 namespace {

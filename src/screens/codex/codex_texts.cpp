@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "rules/text/rich_text.h"
 #include "rules/content/utils.h"
+#include "rules/text/rich_text.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "engine/gfx/texture_cache.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/scene_tree.h"
-#include "screens/codex/codex_texts.h"
+#include "media/stage/stage.h"
 #include "rules/text/rich_text.h"
+#include "screens/codex/codex_texts.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
 
 namespace {
 

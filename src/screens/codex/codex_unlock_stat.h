@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "rules/content/content_enums.h"
 #include "engine/canvas/box_container.h"
+#include "rules/content/content_enums.h"
 #include "rules/profile/player_profile.h"
 
 namespace engine {

@@ -9,9 +9,9 @@
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
 #include "engine/scene/tween.h"
+#include "media/stage/stage.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "engine/canvas/base_button.h"
-#include "engine/core/object.h"
 #include "engine/core/math2d.h"
+#include "engine/core/object.h"
 
 namespace engine {
 class TextureRect;

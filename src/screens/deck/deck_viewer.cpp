@@ -2,17 +2,17 @@
 
 #include <utility>
 
-#include "views/cards/card.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/viewport.h"
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
 #include "engine/scene/tween.h"
+#include "media/stage/stage.h"
 #include "screens/deck/deck_layout.h"
+#include "views/cards/card.h"
 #include "views/motion/opacity_tween.h"
 #include "views/screen/overlay_cover.h"
 #include "views/widgets/scroll_container_ext.h"
-#include "media/stage/stage.h"
 
 DeckViewer::DeckViewer(Stage& stage, engine::AudioServer& audio, const CardServices& cards)
     : engine::Control("DeckViewer"), stage_(stage) {

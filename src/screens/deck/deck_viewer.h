@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "rules/content/card_list.h"
 #include "engine/canvas/control.h"
 #include "engine/core/object.h"
 #include "engine/input/input_listener.h"
+#include "rules/content/card_list.h"
 #include "views/cards/card.h"
 
 namespace engine {

@@ -12,15 +12,15 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "engine/scene/tween.h"
+#include "media/stage/stage.h"
+#include "rules/text/rich_text.h"
+#include "screens/transition/transition.h"
 #include "views/motion/opacity_tween.h"
 #include "views/screen/overlay_cover.h"
-#include "views/widgets/button_ext.h"
-#include "rules/text/rich_text.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/button_ext.h"
 #include "views/widgets/menu_style.h"
-#include "media/stage/stage.h"
-#include "screens/transition/transition.h"
 
 namespace {
 

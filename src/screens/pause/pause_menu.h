@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "engine/canvas/control.h"
-#include "engine/core/object.h"
 #include "engine/core/math2d.h"
+#include "engine/core/object.h"
 #include "engine/input/input_listener.h"
 
 namespace engine {

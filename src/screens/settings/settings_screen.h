@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "views/screen/main_gui_container.h"
 #include "screens/settings/resolution_list.h"
+#include "views/screen/main_gui_container.h"
 
 namespace engine {
 class AudioServer;

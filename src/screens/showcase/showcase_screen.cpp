@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "rules/content/card_data.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/center_container.h"
 #include "engine/canvas/color_rect.h"
@@ -14,11 +13,12 @@
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine/input/input_event.h"
+#include "media/stage/stage.h"
+#include "rules/content/card_data.h"
 #include "rules/content/game_data.h"
 #include "screens/showcase/showcase_card.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "screens/stats/stats_counters.h"
 
-#include "rules/content/dict_reader.h"
 #include "engine/io/json.h"
+#include "rules/content/dict_reader.h"
 #include "rules/text/rich_text.h"
 
 const std::array<StatsCounterRow, 8>& stats_counter_rows() {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "rules/content/dict_reader.h"
 #include "engine/io/json.h"
+#include "rules/content/dict_reader.h"
 
 std::string dict_get_max(const engine::Json& dict) {
   if (!dict.is_object()) return "";

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "engine/io/json.h"
+#include "rules/text/rich_text.h"
 #include "screens/stats/stats_counters.h"
 #include "screens/stats/stats_dict_max.h"
-#include "rules/text/rich_text.h"
 
 namespace {
 

@@ -2,23 +2,23 @@
 
 #include <utility>
 
-#include "views/cards/card.h"
-#include "rules/content/card_data.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine/i18n/translation_server.h"
+#include "media/stage/stage.h"
+#include "rules/content/card_data.h"
 #include "rules/content/game_data.h"
-#include "screens/stats/stats_counters.h"
-#include "screens/stats/stats_pages.h"
-#include "views/widgets/texture_button_ext.h"
-#include "views/hats/hat.h"
 #include "rules/content/hat_data.h"
-#include "views/paints/paint.h"
 #include "rules/content/paint_data.h"
 #include "rules/profile/player_profile.h"
 #include "rules/text/rich_text.h"
+#include "screens/stats/stats_counters.h"
+#include "screens/stats/stats_pages.h"
+#include "views/cards/card.h"
+#include "views/hats/hat.h"
+#include "views/paints/paint.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
+#include "views/widgets/texture_button_ext.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/canvas/control.h"
-#include "engine/core/object.h"
 #include "engine/core/math2d.h"
+#include "engine/core/object.h"
 #include "screens/stats/stats_favourites.h"
 #include "views/cards/card.h"
 #include "views/hats/hat.h"

@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
-#include "views/motion/opacity_tween.h"
 #include "media/stage/stage.h"
+#include "views/motion/opacity_tween.h"
 
 Transition::Transition(Stage& stage, engine::AudioServer& audio)
     : engine::CanvasLayer("Transition", kLayer),

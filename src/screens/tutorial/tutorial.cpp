@@ -12,14 +12,14 @@
 #include "engine/gfx/texture_cache.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
-#include "views/motion/opacity_tween.h"
-#include "views/widgets/button_ext.h"
+#include "media/stage/stage.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "views/motion/opacity_tween.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/button_ext.h"
 #include "views/widgets/menu_style.h"
-#include "media/stage/stage.h"
 
 namespace {
 

@@ -4,29 +4,29 @@
 #include <string>
 #include <utility>
 
-#include "views/cards/card.h"
-#include "rules/content/card_data.h"
-#include "rules/content/cat_data.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/viewport.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
+#include "media/stage/stage.h"
+#include "rules/content/card_data.h"
+#include "rules/content/cat_data.h"
 #include "rules/content/game_data.h"
-#include "views/motion/opacity_tween.h"
-#include "views/screen/overlay_cover.h"
-#include "screens/unlocks/unlock_texts.h"
-#include "views/widgets/button_ext.h"
-#include "views/hats/hat.h"
 #include "rules/content/hat_data.h"
-#include "views/hat_stack/hat_stack.h"
 #include "rules/profile/player_profile.h"
 #include "rules/text/rich_text.h"
+#include "screens/unlocks/unlock_texts.h"
+#include "views/cards/card.h"
+#include "views/hat_stack/hat_stack.h"
+#include "views/hats/hat.h"
+#include "views/motion/opacity_tween.h"
+#include "views/screen/overlay_cover.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/button_ext.h"
 #include "views/widgets/menu_style.h"
-#include "media/stage/stage.h"
 
 namespace {
 
@@ -56,7 +56,9 @@ NotificationPopup::NotificationPopup(NotificationPopupServices services)
   set_anchors_preset(engine::LayoutPreset::FULL_RECT);
   // The menu below gets no clicks, while the hats and the cat inside stay under the pointer.
   set_mouse_filter(engine::MouseFilter::PASS);
-  card_scene = [this] { return std::make_unique<Card>(services_.stage, services_.audio, services_.cards); };
+  card_scene = [this] {
+    return std::make_unique<Card>(services_.stage, services_.audio, services_.cards);
+  };
   hat_scene = [this] {
     return std::make_unique<Hat>(services_.stage, services_.audio, services_.hats);
   };

@@ -39,9 +39,9 @@ struct NotificationPopupServices {
   Stage& stage;
   engine::AudioServer& audio;
   InputExt& input_ext;
-  CardServices cards;        // the unlocked cards' views'
-  HatServices hats;          // the unlocked hats' views'
-  PlayerProfile& profile;    // its notification list, emptied on closing
+  CardServices cards;      // the unlocked cards' views'
+  HatServices hats;        // the unlocked hats' views'
+  PlayerProfile& profile;  // its notification list, emptied on closing
   const GameData& data;
   std::function<std::unique_ptr<HatStack>()> hat_stack_scene;  // makes a cat's hat stack
 };

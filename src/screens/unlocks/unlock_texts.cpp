@@ -1,12 +1,12 @@
 #include "screens/unlocks/unlock_texts.h"
 
+#include "engine/i18n/translation_server.h"
 #include "rules/content/card_data.h"
 #include "rules/content/cat_data.h"
-#include "engine/i18n/translation_server.h"
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
-#include "rules/text/rich_text.h"
 #include "rules/content/utils.h"
+#include "rules/text/rich_text.h"
 
 namespace {
 

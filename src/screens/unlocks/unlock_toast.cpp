@@ -10,13 +10,13 @@
 #include "engine/gfx/texture_cache.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/tween.h"
-#include "views/motion/opacity_tween.h"
+#include "media/stage/stage.h"
+#include "rules/profile/player_profile.h"
 #include "screens/unlocks/unlock_queue.h"
 #include "screens/unlocks/unlock_texts.h"
-#include "rules/profile/player_profile.h"
+#include "views/motion/opacity_tween.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ class UnlockToast : public engine::Control {
 
   // --- Layout, by name ---
   const UnlockToastParts& parts() const { return parts_; }
-  engine::AudioPlayer& unlock_audio() { return *audio_; }          // "UnlockAudio"
+  engine::AudioPlayer& unlock_audio() { return *audio_; }  // "UnlockAudio"
   engine::Tween* show_tween() const { return show_tween_.get(); }
 
  private:

@@ -4,13 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "rules/content/card_data.h"
-#include "views/cards/card_particles.h"
-#include "views/cards/card_press.h"
-#include "views/cards/card_reveal.h"
-#include "views/cards/card_sounds.h"
-#include "views/cards/card_tooltips.h"
-#include "views/paints/paint_looks.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/panel.h"
@@ -25,14 +18,21 @@
 #include "engine/input/input_map.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
-#include "views/decor/floating_text.h"
+#include "media/stage/stage.h"
+#include "rules/content/card_data.h"
 #include "rules/content/paint_data.h"
+#include "rules/content/utils.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "views/cards/card_particles.h"
+#include "views/cards/card_press.h"
+#include "views/cards/card_reveal.h"
+#include "views/cards/card_sounds.h"
+#include "views/cards/card_tooltips.h"
+#include "views/decor/floating_text.h"
+#include "views/paints/paint_looks.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
 #include "views/tooltips/tooltips.h"
-#include "rules/content/utils.h"
 
 namespace {
 
@@ -189,8 +189,7 @@ void Card::paint_view_setup() {
   if (!card_data_ || !card_data_->paint) return;
   opacity_set(*layout_.paint_preview, 1.0f);
   opacity_set(*layout_.paint_shine, 1.0f);
-  paint_material_ =
-      paint_set(card_data_->paint->key, *layout_.paint_preview, *layout_.paint_shine);
+  paint_material_ = paint_set(card_data_->paint->key, *layout_.paint_preview, *layout_.paint_shine);
   tooltips_data_update();
 }
 
@@ -207,11 +206,11 @@ void Card::codex_set() {
 void Card::tooltips_data_update() {
   if (!card_data_) return;
   const PlayerSettings* settings = services_.settings;
-  tooltips_->data = card_tooltips_data(*card_data_,
-                                       {.locked = locked,
-                                        .mystery = mystery,
-                                        .type_icons = !settings || settings->tooltips_type_icons,
-                                        .registry = services_.game_data});
+  tooltips_->data =
+      card_tooltips_data(*card_data_, {.locked = locked,
+                                       .mystery = mystery,
+                                       .type_icons = !settings || settings->tooltips_type_icons,
+                                       .registry = services_.game_data});
   tooltips_dirty_ = false;
 }
 
@@ -337,9 +336,8 @@ bool Card::is_accept(const engine::InputEvent& event) const {
 
 void Card::gui_input(const engine::InputEvent& event) {
   if (disabled_) return;
-  const CardPressOutcome outcome =
-      card_press_rule(event, has_focus(), is_accept(event),
-                      services_.settings && services_.settings->translator);
+  const CardPressOutcome outcome = card_press_rule(
+      event, has_focus(), is_accept(event), services_.settings && services_.settings->translator);
   if (outcome.tooltips_dirty) tooltips_dirty_ = true;
   switch (outcome.action) {
     case CardPressAction::NONE:

@@ -14,15 +14,15 @@
 
 #include <memory>
 
-#include "rules/content/card_list.h"
-#include "views/cards/card_layout.h"
-#include "views/tooltips/tooltips.h"
 #include "engine/canvas/control.h"
-#include "engine/core/object.h"
-#include "engine/core/signal.h"
 #include "engine/core/color.h"
 #include "engine/core/math2d.h"
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+#include "rules/content/card_list.h"
 #include "rules/core/money.h"
+#include "views/cards/card_layout.h"
+#include "views/tooltips/tooltips.h"
 
 namespace engine {
 class AudioServer;

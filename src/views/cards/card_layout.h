@@ -29,8 +29,8 @@ struct CardLayout {
   engine::Control* front = nullptr;
   engine::Panel* thickness = nullptr;  // the card edge below the face
   engine::Panel* background = nullptr;
-  engine::TextureRect* face_image = nullptr;   // the face of the card's first type
-  engine::TextureRect* front_image = nullptr;  // the card's picture, over its face
+  engine::TextureRect* face_image = nullptr;        // the face of the card's first type
+  engine::TextureRect* front_image = nullptr;       // the card's picture, over its face
   engine::TextureRect* identified_image = nullptr;  // the face, golden and rimmed with glow
   engine::TextureRect* identified_front = nullptr;  // the picture over it, golden too
   engine::Panel* paint_preview = nullptr;

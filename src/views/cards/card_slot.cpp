@@ -1,9 +1,9 @@
 #include "views/cards/card_slot.h"
 
-#include "media/audio/sound_player.h"
-#include "views/cards/card_layout.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/panel.h"
+#include "media/audio/sound_player.h"
+#include "views/cards/card_layout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "views/cards/card_sounds.h"
 
-#include "media/audio/sound_player.h"
 #include "engine/audio/audio_player.h"
+#include "media/audio/sound_player.h"
 
 CardSounds::CardSounds(engine::AudioServer& audio)
     : hover(sound_player_make(audio, kHover)),

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "rules/content/card_data.h"
 #include "engine/i18n/translation_server.h"
+#include "rules/content/card_data.h"
 #include "rules/content/game_data.h"
 #include "rules/content/paint_data.h"
-#include "rules/text/rich_text.h"
 #include "rules/content/utils.h"
+#include "rules/text/rich_text.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ std::vector<engine::Json> card_tooltips_data(const CardData& card_data,
   for (const std::string& keyword : card_data.keywords) {
     boxes.push_back(box_make(tr(keyword), tr(keyword + "_desc")));
   }
-  for (const std::string& key : card_data.tooltip_card_keys) boxes.push_back(card_key_box(key, look.registry));
+  for (const std::string& key : card_data.tooltip_card_keys)
+    boxes.push_back(card_key_box(key, look.registry));
   if (!card_data.sources.empty() || !card_data.sources_bonus.empty()) {
     boxes.push_back(sources_box(card_data));
   }

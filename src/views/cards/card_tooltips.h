@@ -14,7 +14,7 @@ class GameData;
 struct CardTooltipLook {
   bool locked = false;
   bool mystery = false;
-  bool type_icons = true;  // the settings' tooltips_type_icons
+  bool type_icons = true;              // the settings' tooltips_type_icons
   const GameData* registry = nullptr;  // the rarity of the cards it names; none: not shown
 };
 

@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/tween.h"
-#include "views/motion/opacity_tween.h"
 #include "rules/text/rich_text.h"
+#include "views/motion/opacity_tween.h"
 #include "views/text/rich_text_label_custom_fx.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/core/math2d.h"
+#include "engine/core/object.h"
 
 namespace engine {
 class Control;

@@ -5,13 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "rules/content/cat_data.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/random.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
+#include "rules/content/cat_data.h"
 #include "views/hat_stack/stack_layout.h"
 
 namespace {

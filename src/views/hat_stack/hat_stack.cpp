@@ -4,8 +4,6 @@
 #include <numbers>
 #include <utility>
 
-#include "media/audio/sound_player.h"
-#include "rules/content/cat_data.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/node_2d.h"
 #include "engine/canvas/particle_emitter.h"
@@ -16,14 +14,16 @@
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/tween.h"
-#include "views/widgets/texture_button_ext.h"
-#include "views/hats/hat.h"
+#include "media/audio/sound_player.h"
+#include "media/input/input_ext.h"
+#include "media/stage/stage.h"
+#include "rules/content/cat_data.h"
 #include "rules/content/hat_data.h"
 #include "views/hat_stack/cat_figure.h"
 #include "views/hat_stack/stack_layout.h"
-#include "media/input/input_ext.h"
-#include "media/stage/stage.h"
+#include "views/hats/hat.h"
 #include "views/tooltips/tooltips.h"
+#include "views/widgets/texture_button_ext.h"
 
 namespace {
 

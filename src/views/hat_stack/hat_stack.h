@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/content/content_enums.h"
 #include "engine/canvas/control.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/input/input_listener.h"
+#include "rules/content/content_enums.h"
 #include "views/hat_stack/hat_key_deck.h"
 #include "views/hats/hat.h"
 

@@ -17,14 +17,14 @@
 #include "engine/gfx/texture_cache.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/tween.h"
+#include "media/stage/stage.h"
 #include "rules/content/hat_data.h"
-#include "views/hats/hat_outline.h"
-#include "views/hats/hat_tooltips_data.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "views/hats/hat_outline.h"
+#include "views/hats/hat_tooltips_data.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
 #include "views/tooltips/tooltips.h"
 
 namespace {
@@ -370,11 +370,11 @@ void Hat::tooltips_data_update() {
     return;
   }
   const PlayerSettings* settings = services_.settings;
-  tooltips->data = hat_tooltips_data(*hat_data,
-                                     {.mystery = mystery,
-                                      .locked = locked,
-                                      .type_icons = !settings || settings->tooltips_type_icons,
-                                      .registry = services_.game_data});
+  tooltips->data =
+      hat_tooltips_data(*hat_data, {.mystery = mystery,
+                                    .locked = locked,
+                                    .type_icons = !settings || settings->tooltips_type_icons,
+                                    .registry = services_.game_data});
 }
 
 void Hat::debug_show_stack_info() {

@@ -24,8 +24,8 @@
 #include "engine/core/signal.h"
 #include "engine/gfx/bit_mask.h"
 #include "rules/core/money.h"
-#include "views/tooltips/tooltips.h"
 #include "views/hats/hat_sounds.h"
+#include "views/tooltips/tooltips.h"
 
 namespace engine {
 class AudioServer;

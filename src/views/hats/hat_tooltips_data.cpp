@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "rules/content/card_data.h"
 #include "engine/i18n/translation_server.h"
+#include "rules/content/card_data.h"
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
-#include "rules/text/rich_text.h"
 #include "rules/content/utils.h"
+#include "rules/text/rich_text.h"
 
 namespace {
 
@@ -105,6 +105,7 @@ std::vector<engine::Json> hat_tooltips_data(const HatData& hat_data, const HatTo
   for (const std::string& keyword : hat_data.keywords) {
     data.push_back({{"title", tr(keyword)}, {"body", tr(keyword + "_desc")}});
   }
-  for (const std::string& card_key : hat_data.tooltip_card_keys) data.push_back(card_box(card_key, looks.registry));
+  for (const std::string& card_key : hat_data.tooltip_card_keys)
+    data.push_back(card_box(card_key, looks.registry));
   return data;
 }

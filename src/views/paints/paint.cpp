@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "rules/content/dict_reader.h"
 #include "engine/canvas/node_2d.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/texture_rect.h"
@@ -12,20 +11,21 @@
 #include "engine/gfx/material.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
+#include "media/stage/stage.h"
+#include "rules/content/dict_reader.h"
+#include "rules/content/paint_data.h"
+#include "rules/content/utils.h"
+#include "rules/run/player_run.h"
 #include "rules/shop/offer_rules.h"
+#include "rules/text/rich_text.h"
 #include "views/motion/offer_spin.h"
 #include "views/motion/utils_view.h"
-#include "rules/content/paint_data.h"
 #include "views/paints/paint_looks.h"
 #include "views/paints/paint_press.h"
 #include "views/paints/paint_swirl.h"
 #include "views/paints/paint_tooltips.h"
-#include "rules/run/player_run.h"
-#include "rules/text/rich_text.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
 #include "views/tooltips/tooltips.h"
-#include "rules/content/utils.h"
 
 namespace {
 

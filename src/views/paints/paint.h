@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "engine/canvas/control.h"
+#include "engine/core/math2d.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
-#include "engine/core/math2d.h"
 #include "engine/io/json.h"
 #include "rules/core/money.h"
 #include "views/paints/paint_layout.h"

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/canvas/viewport.h"
-#include "views/screen/screen_margins.h"
 #include "media/stage/stage.h"
+#include "views/screen/screen_margins.h"
 
 MainGUIContainer::MainGUIContainer(Stage& stage, std::string name)
     : engine::MarginContainer(std::move(name)), stage_(stage) {

@@ -3,17 +3,17 @@
 #include <string>
 #include <utility>
 
-#include "views/cards/card.h"
+#include "engine/scene/tween.h"
+#include "media/stage/stage.h"
 #include "rules/content/card_data.h"
 #include "rules/content/dict_reader.h"
-#include "engine/scene/tween.h"
-#include "rules/shop/offer_rules.h"
-#include "views/motion/offer_spin.h"
-#include "views/widgets/button_ext.h"
 #include "rules/run/player_run.h"
+#include "rules/shop/offer_rules.h"
 #include "rules/text/rich_text.h"
+#include "views/cards/card.h"
+#include "views/motion/offer_spin.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
+#include "views/widgets/button_ext.h"
 
 namespace {
 

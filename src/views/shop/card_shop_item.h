@@ -2,20 +2,20 @@
 // bought with a button. The cards show as a small stack with the last one on top; only that
 // one answers the pointer. The shop can hold and save such offers, though it rolls none.
 //
-//   auto* item = slot->add_child(std::make_unique<CardShopItem>(stage, audio, input_ext, services));
-//   item->cards_set(cards); item->price_set(price);
-//   item->cards_purchased.connect(shop, [shop](CardShopItem& item) { ... });
+//   auto* item = slot->add_child(std::make_unique<CardShopItem>(stage, audio, input_ext,
+//   services)); item->cards_set(cards); item->price_set(price); item->cards_purchased.connect(shop,
+//   [shop](CardShopItem& item) { ... });
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "rules/content/card_list.h"
 #include "engine/canvas/control.h"
+#include "engine/core/math2d.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
-#include "engine/core/math2d.h"
 #include "engine/io/json.h"
+#include "rules/content/card_list.h"
 #include "rules/core/money.h"
 #include "views/cards/card.h"
 

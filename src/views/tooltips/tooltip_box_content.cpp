@@ -1,10 +1,10 @@
 #include "views/tooltips/tooltip_box_content.h"
 
-#include "rules/content/card_data.h"
 #include "engine/i18n/translation_server.h"
+#include "rules/content/card_data.h"
+#include "rules/content/utils.h"
 #include "rules/run/player_run.h"
 #include "rules/text/rich_text.h"
-#include "rules/content/utils.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/input/input_map.h"
 #include "engine/scene/tween.h"
 #include "engine/text/rich_text_label.h"
-#include "views/widgets/button_sounds.h"
 #include "media/input/input_ext.h"
+#include "views/widgets/button_sounds.h"
 
 namespace {
 

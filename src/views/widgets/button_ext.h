@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "engine/canvas/button.h"
-#include "engine/core/object.h"
 #include "engine/core/color.h"
 #include "engine/core/math2d.h"
+#include "engine/core/object.h"
 
 namespace engine {
 class AudioPlayer;

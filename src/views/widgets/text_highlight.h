@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/canvas/color_rect.h"
+#include "engine/core/math2d.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
-#include "engine/core/math2d.h"
 
 class TextHighlight : public engine::ColorRect {
  public:

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/canvas/texture_button.h"
-#include "engine/core/object.h"
 #include "engine/core/math2d.h"
+#include "engine/core/object.h"
 
 namespace engine {
 class AudioPlayer;

@@ -8,24 +8,24 @@
 #include <vector>
 
 #include "../engine/offscreen_window.h"
-#include "rules/core/assets_folder.h"
-#include "views/cards/card.h"
-#include "rules/content/card_data.h"
+#include "app/view_services.h"
 #include "colour_distance.h"
-#include "pixel_count.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/material.h"
 #include "engine/scene/scene_tree.h"
+#include "media/stage/stage.h"
+#include "pixel_count.h"
+#include "rules/content/card_data.h"
 #include "rules/content/game_data.h"
 #include "rules/content/paint_data.h"
-#include "views/paints/paint_looks.h"
-#include "media/stage/stage.h"
-#include "support/app_fixture.h"
 #include "rules/content/utils.h"
+#include "rules/core/assets_folder.h"
+#include "support/app_fixture.h"
 #include "support/test_context.h"
-#include "app/view_services.h"
+#include "views/cards/card.h"
+#include "views/paints/paint_looks.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ class CardsRender : public AppTest {
  protected:
   Card& card_add(std::shared_ptr<CardData> card_data, int column) {
     auto view = std::make_unique<Card>(*stage_, app_.context().audio_server(),
-                                        card_services(app_.context()));
+                                       card_services(app_.context()));
     view->card_data_set(std::move(card_data));
     view->set_position({120.0f + 360.0f * static_cast<float>(column), 380.0f});
     return *stage_->viewport().add_child(std::move(view));

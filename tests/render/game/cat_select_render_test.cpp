@@ -7,33 +7,32 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
-#include "backdrop_fill.h"
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
-#include "views/cards/card.h"
-#include "rules/content/card_data.h"
+#include "app/view_services.h"
+#include "backdrop_fill.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
+#include "media/input/input_ext.h"
+#include "media/stage/stage.h"
+#include "pixel_count.h"
+#include "rules/content/card_data.h"
+#include "rules/core/assets_folder.h"
 #include "screens/cat_select/cat_select.h"
 #include "screens/cat_select/cat_select_content.h"
-#include "views/widgets/button_ext.h"
-#include "views/hat_stack/hat_stack.h"
-#include "media/input/input_ext.h"
-#include "pixel_count.h"
-#include "media/stage/stage.h"
-#include "support/app_fixture.h"
 #include "screens/transition/transition.h"
-#include "app/view_services.h"
+#include "support/app_fixture.h"
+#include "views/cards/card.h"
+#include "views/hat_stack/hat_stack.h"
+#include "views/widgets/button_ext.h"
 
 namespace {
 
 using engine::Color;
 using engine::Rect2;
 using engine::Vec2;
-
 
 Rect2 around(Vec2 centre, float half) {
   return {centre - Vec2(half, half), {2 * half, 2 * half}};

@@ -7,25 +7,25 @@
 #include <optional>
 #include <string>
 
-#include "app/screen_services.h"
 #include "app/app.h"
+#include "app/screen_services.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/scene_tree.h"
+#include "media/stage/stage.h"
+#include "pixel_count.h"
 #include "rules/content/card_data.h"
 #include "rules/content/game_data.h"
 #include "rules/core/assets_folder.h"
-#include "views/cards/card.h"
-#include "views/cards/card_layout.h"
+#include "rules/profile/player_profile.h"
 #include "screens/codex/codex.h"
 #include "screens/codex/codex_unlock_stat.h"
+#include "views/cards/card.h"
+#include "views/cards/card_layout.h"
 #include "views/widgets/button_ext.h"
-#include "pixel_count.h"
-#include "rules/profile/player_profile.h"
-#include "media/stage/stage.h"
 #include "window_app.h"
 
 namespace {
@@ -113,13 +113,11 @@ TEST_F(CodexRender, ALockedCardShowsItsPictureAsASilhouetteOnItsTintedFace) {
   const Color tint = face->get_pixel(face->width() / 2, face->height() / 20);
 
   // The locked card: a black shape where its picture is, the type's face above it.
-  EXPECT_GT(pixels_near(shown, picture(*locked), Color(0, 0, 0), 0.1f),
-            area(picture(*locked)) / 3);
+  EXPECT_GT(pixels_near(shown, picture(*locked), Color(0, 0, 0), 0.1f), area(picture(*locked)) / 3);
   EXPECT_GT(pixels_near(shown, face_top(*locked), tint, 0.15f), area(face_top(*locked)) / 2);
   // The found card: the same face, its picture in colour.
   EXPECT_GT(pixels_near(shown, face_top(*found), tint, 0.15f), area(face_top(*found)) / 2);
-  EXPECT_LT(pixels_near(shown, picture(*found), Color(0, 0, 0), 0.1f),
-            area(picture(*found)) / 20);
+  EXPECT_LT(pixels_near(shown, picture(*found), Color(0, 0, 0), 0.1f), area(picture(*found)) / 20);
 }
 
 }  // namespace

@@ -7,23 +7,23 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
-#include "rules/core/assets_folder.h"
-#include "views/cards/card.h"
-#include "rules/content/card_data.h"
+#include "app/view_services.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
+#include "media/input/input_ext.h"
+#include "media/stage/stage.h"
+#include "rules/content/card_data.h"
+#include "rules/core/assets_folder.h"
 #include "screens/deck/deck_viewer.h"
 #include "screens/pause/pause_menu.h"
-#include "views/widgets/button_ext.h"
-#include "media/input/input_ext.h"
-#include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
-#include "support/app_fixture.h"
 #include "screens/transition/transition.h"
-#include "app/view_services.h"
+#include "support/app_fixture.h"
+#include "views/cards/card.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/button_ext.h"
 
 namespace {
 
@@ -93,9 +93,8 @@ TEST_F(DeckAndPauseRender, ThePauseMenuDimsTheScreenAndShowsTheGlossaryAndItsBut
 }
 
 TEST_F(DeckAndPauseRender, TheDeckViewerShowsEveryCardFaceUpOverTheDimmedScreen) {
-  auto* viewer = stage_->screens().add_child(
-      std::make_unique<DeckViewer>(*stage_, app_.context().audio_server(),
-                                   card_services(app_.context())));
+  auto* viewer = stage_->screens().add_child(std::make_unique<DeckViewer>(
+      *stage_, app_.context().audio_server(), card_services(app_.context())));
   CardList deck;
   for (int i = 0; i < 8; ++i) deck.push_back(CardData::from_key(i % 2 ? "c002" : "c001"));
   viewer->cards_set(deck);

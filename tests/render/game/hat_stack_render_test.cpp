@@ -7,25 +7,25 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
-#include "backdrop_fill.h"
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
-#include "rules/content/cat_data.h"
+#include "app/view_services.h"
+#include "backdrop_fill.h"
 #include "colour_distance.h"
-#include "pixel_count.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
-#include "rules/content/game_data.h"
-#include "views/hats/hat.h"
-#include "rules/content/hat_data.h"
-#include "views/hat_stack/hat_stack.h"
-#include "views/hat_stack/cat_figure.h"
 #include "media/stage/stage.h"
+#include "pixel_count.h"
+#include "rules/content/cat_data.h"
+#include "rules/content/game_data.h"
+#include "rules/content/hat_data.h"
+#include "rules/core/assets_folder.h"
 #include "support/app_fixture.h"
-#include "app/view_services.h"
+#include "views/hat_stack/cat_figure.h"
+#include "views/hat_stack/hat_stack.h"
+#include "views/hats/hat.h"
 
 namespace {
 
@@ -94,9 +94,9 @@ TEST_F(AppTest, ACatWithFourStackedHatsIsDrawnWithEveryHatWhereThePilePutIt) {
   }
   // Nothing above the top hat's upper anchor.
   const Vec2 top = stack->parts().cat_node->to_global(stack->hat_lower_positions.back());
-  EXPECT_EQ(pixels_off(picture, {{top.x - 150, 0}, {300, std::max(0.0f, top.y - 130)}},
-                       kBackdrop, 0.1f),
-            0);
+  EXPECT_EQ(
+      pixels_off(picture, {{top.x - 150, 0}, {300, std::max(0.0f, top.y - 130)}}, kBackdrop, 0.1f),
+      0);
 }
 
 }  // namespace

@@ -7,22 +7,22 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
-#include "backdrop_fill.h"
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
+#include "app/view_services.h"
+#include "backdrop_fill.h"
 #include "colour_distance.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
-#include "views/hats/hat.h"
-#include "rules/content/hat_data.h"
-#include "pixel_count.h"
-#include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
+#include "pixel_count.h"
+#include "rules/content/hat_data.h"
+#include "rules/core/assets_folder.h"
 #include "support/app_fixture.h"
-#include "app/view_services.h"
+#include "views/hats/hat.h"
+#include "views/text/rich_text_label_custom_fx.h"
 
 namespace {
 
@@ -30,7 +30,6 @@ using engine::Color;
 using engine::Image;
 using engine::Rect2;
 using engine::Vec2;
-
 
 // The hat's own picture square on the canvas, grown by `margin`.
 Rect2 square_of(const Hat& hat, float margin = 0.0f) {
@@ -44,8 +43,8 @@ class HatsRender : public AppTest {
     auto data = std::make_shared<HatData>();
     data->key = key;
     data->rarity = rarity;
-    auto* hat = stage.viewport().add_child(std::make_unique<Hat>(
-        stage, app_.context().audio_server(), hat_services(app_.context())));
+    auto* hat = stage.viewport().add_child(
+        std::make_unique<Hat>(stage, app_.context().audio_server(), hat_services(app_.context())));
     hat->set_position(position);
     hat->hat_data_set(data);
     return hat;

@@ -6,11 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/screen_services.h"
 #include "../engine/offscreen_window.h"
-#include "colour_distance.h"
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
+#include "app/screen_services.h"
+#include "colour_distance.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/text_edit.h"
@@ -20,12 +19,13 @@
 #include "engine/io/files.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/scene_tree.h"
+#include "media/stage/stage.h"
+#include "rules/core/assets_folder.h"
+#include "rules/settings/fake_settings_window.h"
+#include "rules/settings/player_settings.h"
 #include "screens/feedback/feedback.h"
 #include "screens/settings/settings_screen.h"
-#include "rules/settings/player_settings.h"
-#include "media/stage/stage.h"
 #include "support/temp_dir.h"
-#include "rules/settings/fake_settings_window.h"
 #include "views/widgets/button_ext.h"
 #include "window_app.h"
 

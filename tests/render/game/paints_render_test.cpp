@@ -7,31 +7,31 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
-#include "backdrop_fill.h"
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
-#include "rules/content/card_data.h"
+#include "app/view_services.h"
+#include "backdrop_fill.h"
 #include "colour_distance.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/material.h"
 #include "engine/scene/scene_tree.h"
-#include "views/shop/card_shop_item.h"
-#include "rules/content/game_data.h"
 #include "media/input/input_ext.h"
-#include "views/paints/paint.h"
-#include "rules/content/paint_data.h"
-#include "views/paints/paint_looks.h"
-#include "pixel_count.h"
-#include "rules/run/player_run.h"
-#include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
-#include "support/app_fixture.h"
-#include "unit/game/input/fake_controllers.h"
+#include "pixel_count.h"
+#include "rules/content/card_data.h"
+#include "rules/content/game_data.h"
+#include "rules/content/paint_data.h"
 #include "rules/content/utils.h"
+#include "rules/core/assets_folder.h"
+#include "rules/run/player_run.h"
+#include "support/app_fixture.h"
 #include "support/test_context.h"
-#include "app/view_services.h"
+#include "unit/game/input/fake_controllers.h"
+#include "views/paints/paint.h"
+#include "views/paints/paint_looks.h"
+#include "views/shop/card_shop_item.h"
+#include "views/text/rich_text_label_custom_fx.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class PaintsRender : public AppTest {
  protected:
   PaintsRender() {
     test_context().game_data().paint_defs.add("ptest", std::make_shared<RarePaint>(),
-                               [] { return std::make_shared<RarePaint>(); });
+                                              [] { return std::make_shared<RarePaint>(); });
     auto look = std::make_shared<PaintVisual>();
     look->bg_color = Color(0.2f, 0.6f, 0.6f);
     look->main_material->set_parameter("colour_1", Color(0.95f, 0.35f, 0.2f));

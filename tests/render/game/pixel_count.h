@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "colour_distance.h"
-#include "engine/gfx/image.h"
 #include "engine/core/math2d.h"
+#include "engine/gfx/image.h"
 
 template <class Wanted>
 int pixels_where(const engine::Image& image, const engine::Rect2& rect, Wanted wanted) {

@@ -8,19 +8,19 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
-#include "rules/core/assets_folder.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
-#include "views/decor/background.h"
-#include "screens/tutorial/tutorial.h"
 #include "media/input/input_ext.h"
 #include "media/stage/stage.h"
-#include "support/app_fixture.h"
+#include "rules/core/assets_folder.h"
 #include "screens/transition/transition.h"
+#include "screens/tutorial/tutorial.h"
+#include "support/app_fixture.h"
+#include "views/decor/background.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <string>
 
 #include "../engine/offscreen_window.h"
-#include "rules/core/assets_folder.h"
 #include "colour_distance.h"
-#include "pixel_count.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
+#include "media/stage/stage.h"
+#include "pixel_count.h"
+#include "rules/core/assets_folder.h"
 #include "screens/showcase/showcase_card.h"
 #include "screens/showcase/showcase_screen.h"
-#include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
 #include "support/app_fixture.h"
+#include "views/text/rich_text_label_custom_fx.h"
 
 namespace {
 

@@ -7,23 +7,23 @@
 #include <memory>
 #include <string>
 
-#include "app/screen_services.h"
 #include "app/app.h"
-#include "views/cards/card.h"
-#include "rules/content/card_data.h"
-#include "rules/content/content_enums.h"
+#include "app/screen_services.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
+#include "media/stage/stage.h"
+#include "pixel_count.h"
+#include "rules/content/card_data.h"
+#include "rules/content/content_enums.h"
 #include "rules/content/game_data.h"
+#include "rules/profile/player_profile.h"
 #include "screens/unlocks/notification_popup.h"
 #include "screens/unlocks/unlock_toast.h"
-#include "pixel_count.h"
-#include "rules/profile/player_profile.h"
-#include "media/stage/stage.h"
+#include "views/cards/card.h"
 #include "window_app.h"
 
 namespace {

@@ -12,9 +12,9 @@
 
 #include "../engine/offscreen_window.h"
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
 #include "engine/i18n/translation_server.h"
 #include "media/stage/stage.h"
+#include "rules/core/assets_folder.h"
 #include "support/temp_dir.h"
 
 class WindowApp : public ::testing::Test {

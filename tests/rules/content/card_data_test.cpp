@@ -2,8 +2,8 @@
 // run file, duplicates and transformations.
 #include <gtest/gtest.h>
 
-#include "rules/content/dict_reader.h"
 #include "engine/io/json.h"
+#include "rules/content/dict_reader.h"
 #include "rules/content/match_data.h"
 #include "support/content_fixture.h"
 

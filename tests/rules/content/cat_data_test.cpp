@@ -5,12 +5,12 @@
 #include <memory>
 #include <set>
 
-#include "rules/content/xp_thresholds.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
+#include "rules/content/utils.h"
+#include "rules/content/xp_thresholds.h"
 #include "rules/text/rich_text_sources.h"
 #include "support/content_fixture.h"
-#include "rules/content/utils.h"
 
 namespace {
 

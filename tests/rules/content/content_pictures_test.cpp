@@ -1,17 +1,17 @@
 // Every definition in the registry has its picture among the generated assets, every card the
-// face of its first type (a card's types live only in its definition), every cat its layers, and every card its English name and description, and a name for each of its types and
-// keywords: the generator's tables, the catalogues and the registry must not drift apart.
+// face of its first type (a card's types live only in its definition), every cat its layers, and
+// every card its English name and description, and a name for each of its types and keywords: the
+// generator's tables, the catalogues and the registry must not drift apart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "rules/core/assets_folder.h"
-#include "rules/content/card_data.h"
 #include "engine/i18n/translation_server.h"
+#include "rules/content/card_data.h"
 #include "rules/content/game_data.h"
+#include "rules/core/assets_folder.h"
 #include "support/content_fixture.h"
-#include "rules/content/game_data.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Hats: the hat record of the run file and of the hat room's offer.
 #include <gtest/gtest.h>
 
-#include "rules/content/dict_reader.h"
 #include "engine/io/json.h"
+#include "rules/content/dict_reader.h"
 #include "support/content_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "support/content_fixture.h"
 #include "rules/content/game_data.h"
+#include "support/content_fixture.h"
 
 namespace {
 
@@ -79,9 +79,8 @@ TEST_F(RegistryTest, DropsTheDefinitionsThatSayTheyAreOutOfPlay) {
   paints["p005"] = made<PaintData>(true);
   paints["p024"] = made<PaintData>(true);
   paints["p901"] = made<PaintData>();
-  HatRegistry::Table hats{{"h090", made<HatData>()},
-                          {"h091", made<HatData>(true)},
-                          {"h092", made<HatData>()}};
+  HatRegistry::Table hats{
+      {"h090", made<HatData>()}, {"h091", made<HatData>(true)}, {"h092", made<HatData>()}};
   CardRegistry::Table cards;
   cards["c002"] = made<CardData>();
   cards["c001"] = made<CardData>();

@@ -5,8 +5,8 @@
 #include <numeric>
 
 #include "engine/core/random.h"
-#include "support/content_fixture.h"
 #include "rules/content/utils.h"
+#include "support/content_fixture.h"
 
 namespace {
 

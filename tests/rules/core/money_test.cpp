@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "rules/core/money.h"
 #include "rules/content/money_book.h"
+#include "rules/core/money.h"
 
 namespace {
 

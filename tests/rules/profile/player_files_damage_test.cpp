@@ -101,7 +101,9 @@ TEST_F(PlayerFilesDamage, EachDamageKeepsTheOriginalBytesAndTheGameGoesOn) {
       {"profile of a later version", "profile.json",
        R"({"save_version": 99, "cat_unlocks": {"orange": 2}, "trophies": [1]})", false,
        Outcome::KEPT_ASIDE, "later version",
-       [this] { EXPECT_EQ(profile().cat_unlocks, (OrderedMap<int>{{"orange", 2}})); }},
+       [this] {
+         EXPECT_EQ(profile().cat_unlocks, (OrderedMap<int>{{"orange", 2}}));
+       }},
       {"run of a later version", "run.json",
        R"({"save_version": 99, "cat": "orange", "level": 2, "relics": [1]})", false,
        Outcome::KEPT_ASIDE, "[run] damaged run file set aside",

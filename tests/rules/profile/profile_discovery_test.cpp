@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "profile_game.h"
 #include "rules/content/cat_data.h"
 #include "rules/content/game_data.h"
-#include "profile_game.h"
 
 namespace {
 

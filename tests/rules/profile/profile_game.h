@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "rules/content/content_services.h"
 #include "engine/core/log.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
+#include "rules/content/content_services.h"
 #include "rules/platform/platform.h"
-#include "rules/profile/player_profile.h"
 #include "rules/platform/steam_client.h"
+#include "rules/profile/player_profile.h"
 #include "support/rules_context.h"
 #include "support/temp_dir.h"
 

@@ -1,15 +1,15 @@
 // The "run_completed" usage event of a won and of a lost run.
 #include <gtest/gtest.h>
 
-#include "rules/analytics/analytics.h"
-#include "rules/content/card_data.h"
 #include "engine/i18n/translation.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/net/fake_http_client.h"
+#include "rules/analytics/analytics.h"
+#include "rules/content/card_data.h"
 #include "rules/content/hat_data.h"
-#include "rules/settings/player_settings.h"
 #include "rules/run/run_fixture.h"
+#include "rules/settings/player_settings.h"
 
 namespace {
 

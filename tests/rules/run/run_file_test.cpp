@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "rules/content/card_data.h"
-#include "rules/content/dict_reader.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "rules/content/card_data.h"
+#include "rules/content/dict_reader.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"
 #include "rules/run/run_file.h"

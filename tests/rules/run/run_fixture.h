@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "rules/content/card_data.h"
-#include "rules/content/cat_data.h"
-#include "rules/content/content_services.h"
 #include "engine/core/log.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
+#include "rules/content/card_data.h"
+#include "rules/content/cat_data.h"
+#include "rules/content/content_services.h"
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"

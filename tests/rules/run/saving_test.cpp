@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "rules/core/damaged_file.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "rules/core/damaged_file.h"
 #include "rules/run/run_fixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "rules/content/content_services.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene_tree.h"
+#include "rules/content/content_services.h"
 #include "rules/core/timings.h"
 #include "rules/settings/fake_settings_window.h"
 #include "rules/settings/settings_test_support.h"

@@ -1,8 +1,8 @@
 // BoosterTest: the game's rules, whose run draws boosters only from small test definitions.
 //
-// The run (loaded, as in the shop) has sets of two; its card unlocks hold only the test cards, so the real catalogue stays out of every
-// pool, and the paint registry holds only the test paints. The profile is a RecordingProfile
-// with its eight first-start types.
+// The run (loaded, as in the shop) has sets of two; its card unlocks hold only the test cards, so
+// the real catalogue stays out of every pool, and the paint registry holds only the test paints.
+// The profile is a RecordingProfile with its eight first-start types.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "rules/content/card_data.h"
 #include "engine/core/log.h"
-#include "rules/shop/booster_data.h"
+#include "rules/content/card_data.h"
 #include "rules/content/game_data.h"
 #include "rules/content/paint_data.h"
 #include "rules/run/player_run.h"
 #include "rules/run/recording_profile.h"
+#include "rules/shop/booster_data.h"
 #include "support/rules_context.h"
 
 // A paint that books 2 coins on its card when it is put on, so a test sees on_add ran.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "rules/text/rich_text.h"
 #include "rich_text_test_sources.h"
+#include "rules/text/rich_text.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 
 #include "app/app.h"
 #include "app/view_services.h"
-#include "rules/core/assets_folder.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/control.h"
 #include "engine/scene/scene_tree.h"
-#include "screens/feedback/feedback.h"
-#include "views/decor/background.h"
 #include "media/input/input_ext.h"
-#include "support/temp_dir.h"
-#include "views/tooltips/tooltips_layer.h"
+#include "rules/core/assets_folder.h"
+#include "screens/feedback/feedback.h"
 #include "screens/transition/transition.h"
+#include "support/temp_dir.h"
+#include "views/decor/background.h"
+#include "views/tooltips/tooltips_layer.h"
 
 namespace {
 

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "app/screen_services.h"
-#include "rules/content/card_data.h"
-#include "rules/content/content_enums.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/option_button.h"
 #include "engine/scene/scene_tree.h"
+#include "media/stage/stage.h"
+#include "rules/content/card_data.h"
+#include "rules/content/content_enums.h"
 #include "rules/content/game_data.h"
-#include "screens/codex/codex.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/paint_data.h"
 #include "rules/profile/player_profile.h"
 #include "rules/settings/player_settings.h"
-#include "media/stage/stage.h"
+#include "screens/codex/codex.h"
 #include "support/stage_app.h"
 
 struct CodexTestCard {

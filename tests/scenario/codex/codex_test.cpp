@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "views/cards/card.h"
 #include "engine/canvas/box_container.h"
 #include "engine/canvas/grid_container.h"
 #include "engine/canvas/line_2d.h"
@@ -13,12 +12,13 @@
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
+#include "scenario/codex/codex_fixture.h"
 #include "screens/codex/codex_unlock_stat.h"
-#include "views/widgets/button_ext.h"
+#include "views/cards/card.h"
 #include "views/hats/hat.h"
 #include "views/paints/paint.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "scenario/codex/codex_fixture.h"
+#include "views/widgets/button_ext.h"
 
 namespace {
 

@@ -7,9 +7,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
-#include "views/cards/card.h"
-#include "rules/content/card_data.h"
+#include "app/view_services.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/viewport.h"
 #include "engine/i18n/translation_server.h"
@@ -17,15 +15,17 @@
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
 #include "engine/scene/scene_tree.h"
+#include "media/stage/stage.h"
+#include "rules/content/card_data.h"
+#include "rules/core/assets_folder.h"
 #include "screens/deck/deck_button.h"
 #include "screens/deck/deck_layout.h"
 #include "screens/deck/deck_viewer.h"
+#include "support/stage_app.h"
+#include "views/cards/card.h"
 #include "views/motion/opacity_tween.h"
 #include "views/screen/overlay_cover.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
-#include "support/stage_app.h"
-#include "app/view_services.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ class DeckTest : public ::testing::Test {
     send(event);
   }
   DeckViewer& viewer_show() {
-    viewer_ =
-        stage().screens().add_child(std::make_unique<DeckViewer>(stage(), app_.audio_server(), card_services(app_)));
+    viewer_ = stage().screens().add_child(
+        std::make_unique<DeckViewer>(stage(), app_.audio_server(), card_services(app_)));
     return *viewer_;
   }
   static CardList deck(int count) {

@@ -1,10 +1,10 @@
 // A headless stage for the decorations, stepped in frames of 0.1 s.
 #pragma once
 
-#include "rules/core/assets_folder.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/scene/scene_tree.h"
 #include "media/stage/stage.h"
+#include "rules/core/assets_folder.h"
 #include "support/app_fixture.h"
 
 class DecorTest : public AppTest {

@@ -9,11 +9,11 @@
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/viewport.h"
+#include "unit/engine/gfx/recording_renderer.h"
 #include "views/decor/floating_text.h"
 #include "views/decor/multi_text.h"
 #include "views/motion/opacity_tween.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "unit/engine/gfx/recording_renderer.h"
 
 namespace {
 

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_services.h"
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
+#include "app/screen_services.h"
 #include "engine/canvas/check_button.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/panel.h"
@@ -23,12 +22,13 @@
 #include "engine/net/fake_http_client.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/text/rich_text_label.h"
-#include "screens/feedback/feedback.h"
-#include "views/motion/opacity_tween.h"
-#include "views/widgets/button_ext.h"
+#include "rules/core/assets_folder.h"
 #include "rules/profile/player_profile.h"
 #include "rules/run/player_run.h"
+#include "screens/feedback/feedback.h"
 #include "support/temp_dir.h"
+#include "views/motion/opacity_tween.h"
+#include "views/widgets/button_ext.h"
 
 namespace {
 

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "app/view_services.h"
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
-#include "rules/content/cat_data.h"
+#include "app/view_services.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
-#include "rules/content/game_data.h"
-#include "views/hats/hat.h"
-#include "rules/content/hat_data.h"
-#include "views/hat_stack/hat_stack.h"
 #include "media/stage/stage.h"
+#include "rules/content/cat_data.h"
+#include "rules/content/game_data.h"
+#include "rules/content/hat_data.h"
+#include "rules/core/assets_folder.h"
 #include "support/temp_dir.h"
+#include "views/hat_stack/hat_stack.h"
+#include "views/hats/hat.h"
 
 class HatStackTest : public ::testing::Test {
  protected:

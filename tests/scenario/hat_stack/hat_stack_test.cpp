@@ -13,12 +13,12 @@
 #include "engine/gfx/material.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine/scene/tween.h"
-#include "views/widgets/texture_button_ext.h"
 #include "hat_stack_fixture.h"
+#include "rules/run/player_run.h"
 #include "views/hat_stack/cat_figure.h"
 #include "views/hat_stack/hat_stack_dev_layout.h"
-#include "rules/run/player_run.h"
 #include "views/tooltips/tooltips.h"
+#include "views/widgets/texture_button_ext.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <optional>
 
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
+#include "app/view_services.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
-#include "views/hats/hat.h"
-#include "rules/content/hat_data.h"
 #include "media/stage/stage.h"
+#include "rules/content/hat_data.h"
+#include "rules/core/assets_folder.h"
 #include "support/temp_dir.h"
-#include "app/view_services.h"
+#include "views/hats/hat.h"
 
 class HatViewTest : public ::testing::Test {
  protected:

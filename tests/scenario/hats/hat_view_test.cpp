@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/view_services.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/line_2d.h"
 #include "engine/canvas/particle_emitter.h"
@@ -17,7 +18,6 @@
 #include "views/text/rich_text_label_custom_fx.h"
 #include "views/tooltips/tooltips.h"
 #include "views/tooltips/tooltips_layer.h"
-#include "app/view_services.h"
 
 namespace {
 

@@ -5,18 +5,18 @@
 #include <memory>
 #include <string>
 
-#include "views/cards/card.h"
-#include "rules/content/card_data.h"
+#include "app/view_services.h"
 #include "engine/canvas/viewport.h"
-#include "views/shop/card_shop_item.h"
+#include "rules/content/card_data.h"
 #include "rules/content/game_data.h"
-#include "views/widgets/button_ext.h"
 #include "rules/run/player_run.h"
 #include "rules/text/rich_text.h"
-#include "views/text/rich_text_label_custom_fx.h"
 #include "scenario/widgets/widgets_fixture.h"
 #include "support/test_context.h"
-#include "app/view_services.h"
+#include "views/cards/card.h"
+#include "views/shop/card_shop_item.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/button_ext.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class CardShopItemTest : public WidgetsTest {
   CardShopItem& make() {
     return *stage_.viewport().add_child(
         std::make_unique<CardShopItem>(stage_, app_.context().audio_server(), *input_ext_,
-                                     card_shop_item_services(app_.context())));
+                                       card_shop_item_services(app_.context())));
   }
   static std::string price_text(Money amount) {
     return "[center]" + RichText::get_snacks_str(amount) + "[/center]";
@@ -177,9 +177,8 @@ TEST_F(CardShopItemTest, TheSavedFormKeepsTheCardsUntilBoughtAndABoughtOfferCome
   EXPECT_EQ(item.to_dict(), (engine::Json{{"price", 35}, {"purchased", true}}));
 
   // Bought: the saved cards are not read, the button stays disabled and the offer unseen.
-  auto restored =
-      std::make_unique<CardShopItem>(stage_, app_.context().audio_server(), *input_ext_,
-                                     card_shop_item_services(app_.context()));
+  auto restored = std::make_unique<CardShopItem>(stage_, app_.context().audio_server(), *input_ext_,
+                                                 card_shop_item_services(app_.context()));
   restored->from_dict(engine::Json{
       {"price", 35}, {"purchased", true}, {"card_data_list", saved["card_data_list"]}});
   CardShopItem& bought = *stage_.viewport().add_child(std::move(restored));

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
+#include "app/view_services.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
@@ -17,21 +17,21 @@
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
 #include "engine/scene/scene_tree.h"
+#include "media/stage/stage.h"
 #include "rules/content/game_data.h"
-#include "views/paints/paint.h"
 #include "rules/content/paint_data.h"
-#include "views/paints/paint_looks.h"
+#include "rules/content/utils.h"
+#include "rules/core/assets_folder.h"
 #include "rules/run/player_run.h"
 #include "rules/text/rich_text.h"
-#include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
 #include "support/app_fixture.h"
+#include "support/test_context.h"
+#include "views/paints/paint.h"
+#include "views/paints/paint_looks.h"
+#include "views/text/rich_text_label_custom_fx.h"
 #include "views/tooltips/tooltip_group.h"
 #include "views/tooltips/tooltips.h"
 #include "views/tooltips/tooltips_layer.h"
-#include "rules/content/utils.h"
-#include "support/test_context.h"
-#include "app/view_services.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class PaintViewTest : public AppTest {
     services_.tooltips.layer =
         stage_.viewport().add_child(std::make_unique<TooltipsLayer>(stage_.text_services()));
     test_context().game_data().paint_defs.add("ptest", std::make_shared<TealPaint>(),
-                               [] { return std::make_shared<TealPaint>(); });
+                                              [] { return std::make_shared<TealPaint>(); });
     auto look = std::make_shared<PaintVisual>();
     look->bg_color = kTeal;
     paint_looks().add("ptest", look);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/viewport.h"
 #include "engine/i18n/translation_server.h"
@@ -17,13 +16,14 @@
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
 #include "engine/scene/scene_tree.h"
+#include "media/stage/stage.h"
+#include "rules/core/assets_folder.h"
+#include "rules/text/rich_text.h"
+#include "support/stage_app.h"
 #include "views/motion/opacity_tween.h"
 #include "views/screen/overlay_cover.h"
-#include "views/widgets/button_ext.h"
-#include "rules/text/rich_text.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
-#include "support/stage_app.h"
+#include "views/widgets/button_ext.h"
 
 namespace {
 

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_services.h"
 #include "app/app.h"
-#include "rules/core/assets_folder.h"
+#include "app/screen_services.h"
 #include "engine/audio/audio_server.h"
 #include "engine/canvas/check_button.h"
 #include "engine/canvas/control.h"
@@ -19,15 +18,16 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
-#include "screens/settings/settings_screen.h"
-#include "views/widgets/button_ext.h"
 #include "media/input/input_ext.h"
+#include "rules/core/assets_folder.h"
 #include "rules/platform/platform.h"
 #include "rules/profile/player_profile.h"
+#include "rules/settings/fake_settings_window.h"
 #include "rules/settings/player_settings.h"
+#include "screens/settings/settings_screen.h"
 #include "support/temp_dir.h"
 #include "unit/game/input/fake_controllers.h"
-#include "rules/settings/fake_settings_window.h"
+#include "views/widgets/button_ext.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/core/assets_folder.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/node_2d.h"
 #include "engine/canvas/texture_rect.h"
@@ -15,10 +14,11 @@
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
-#include "screens/showcase/showcase_card.h"
-#include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
+#include "rules/core/assets_folder.h"
+#include "screens/showcase/showcase_card.h"
 #include "support/app_fixture.h"
+#include "views/text/rich_text_label_custom_fx.h"
 
 namespace {
 

@@ -8,19 +8,19 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/screen_services.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
-#include "rules/content/game_data.h"
-#include "screens/stats/stats_ui.h"
-#include "rules/profile/player_profile.h"
-#include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
+#include "rules/content/game_data.h"
+#include "rules/profile/player_profile.h"
+#include "screens/stats/stats_ui.h"
 #include "stats_definitions.h"
 #include "support/stage_app.h"
-#include "app/screen_services.h"
+#include "views/text/rich_text_label_custom_fx.h"
 
 class StatsTest : public ::testing::Test {
  protected:

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "views/cards/card.h"
 #include "rules/content/card_data.h"
-#include "screens/stats/stats_counters.h"
-#include "screens/stats/stats_favourites.h"
-#include "views/widgets/texture_button_ext.h"
-#include "views/hats/hat.h"
-#include "views/paints/paint.h"
 #include "rules/content/paint_data.h"
 #include "rules/text/rich_text.h"
+#include "screens/stats/stats_counters.h"
+#include "screens/stats/stats_favourites.h"
 #include "stats_fixture.h"
+#include "views/cards/card.h"
+#include "views/hats/hat.h"
+#include "views/paints/paint.h"
 #include "views/tooltips/tooltips.h"
+#include "views/widgets/texture_button_ext.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/core/assets_folder.h"
-#include "rules/content/card_data.h"
 #include "engine/canvas/node_2d.h"
 #include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
@@ -15,10 +13,12 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/text/rich_text_label.h"
-#include "rules/run/player_run.h"
-#include "views/text/rich_text_label_custom_fx.h"
 #include "media/stage/stage.h"
+#include "rules/content/card_data.h"
+#include "rules/core/assets_folder.h"
+#include "rules/run/player_run.h"
 #include "support/app_fixture.h"
+#include "views/text/rich_text_label_custom_fx.h"
 #include "views/tooltips/tooltip_box.h"
 #include "views/tooltips/tooltip_group.h"
 #include "views/tooltips/tooltips.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/core/assets_folder.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/panel.h"
@@ -20,14 +19,15 @@
 #include "engine/input/input_event.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene_tree.h"
-#include "views/motion/opacity_tween.h"
-#include "views/widgets/button_ext.h"
 #include "media/input/input_ext.h"
+#include "media/stage/stage.h"
+#include "rules/core/assets_folder.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
-#include "views/text/rich_text_label_custom_fx.h"
-#include "media/stage/stage.h"
 #include "support/app_fixture.h"
+#include "views/motion/opacity_tween.h"
+#include "views/text/rich_text_label_custom_fx.h"
+#include "views/widgets/button_ext.h"
 
 namespace {
 

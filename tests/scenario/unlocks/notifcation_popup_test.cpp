@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "views/cards/card.h"
-#include "rules/content/card_data.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/particle_emitter.h"
 #include "engine/canvas/viewport.h"
+#include "rules/content/card_data.h"
+#include "rules/content/hat_data.h"
+#include "unlocks_fixture.h"
+#include "views/cards/card.h"
+#include "views/hat_stack/hat_stack.h"
+#include "views/hats/hat.h"
 #include "views/motion/opacity_tween.h"
 #include "views/screen/overlay_cover.h"
-#include "views/widgets/button_ext.h"
-#include "views/hats/hat.h"
-#include "rules/content/hat_data.h"
-#include "views/hat_stack/hat_stack.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "unlocks_fixture.h"
+#include "views/widgets/button_ext.h"
 
 namespace {
 

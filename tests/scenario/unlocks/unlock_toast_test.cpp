@@ -12,9 +12,9 @@
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
+#include "unlocks_fixture.h"
 #include "views/motion/opacity_tween.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "unlocks_fixture.h"
 
 namespace {
 

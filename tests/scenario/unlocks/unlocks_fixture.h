@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_services.h"
 #include "app/app.h"
-#include "rules/content/card_data.h"
-#include "rules/content/content_enums.h"
+#include "app/screen_services.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/scene_tree.h"
+#include "media/stage/stage.h"
+#include "rules/content/card_data.h"
+#include "rules/content/content_enums.h"
 #include "rules/content/game_data.h"
-#include "screens/unlocks/notification_popup.h"
 #include "rules/content/hat_data.h"
 #include "rules/profile/player_profile.h"
-#include "media/stage/stage.h"
+#include "screens/unlocks/notification_popup.h"
 #include "support/stage_app.h"
 
 // A card or hat definition with a progress text of its own ("" gives none).

@@ -13,9 +13,9 @@
 #include "engine/canvas/texture_rect.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine/input/keys.h"
+#include "scenario/widgets/widgets_fixture.h"
 #include "views/motion/opacity_tween.h"
 #include "views/text/rich_text_label_custom_fx.h"
-#include "scenario/widgets/widgets_fixture.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "rules/core/assets_folder.h"
 #include "engine/canvas/viewport.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
 #include "media/input/input_ext.h"
 #include "media/stage/stage.h"
+#include "rules/core/assets_folder.h"
 #include "support/app_fixture.h"
 #include "unit/game/input/fake_controllers.h"
 

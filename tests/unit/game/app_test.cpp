@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/io/files.h"
+#include "rules/core/timings.h"
 #include "rules/platform/platform.h"
 #include "rules/text/rich_text.h"
 #include "rules/text/rich_text_sources.h"
 #include "support/app_fixture.h"
 #include "support/temp_dir.h"
-#include "rules/core/timings.h"
 #include "support/test_context.h"
 
 namespace {

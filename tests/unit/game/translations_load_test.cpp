@@ -24,12 +24,13 @@ TEST(GameTranslationsLoad, EachDamagedFileIsLoggedOnceWithItsLine) {
   write("cards.csv", "key,en\nc001,Apple\n");
   write("empty.csv", "");
   write("hats.csv", "key,en\nh001,Cap\nh002,\"Top hat\nh003,Beret\n");
-  write("paints.csv", "key,en\np001,R\xE9" "d\n");
+  write("paints.csv",
+        "key,en\np001,R\xE9"
+        "d\n");
   write("locked.csv", "key,en\nc002,Pear\n");
   // Tests run as root, whom file permissions never stop: this read fails as for a player.
-  engine::file_open_failure_hook_set([&](const std::string& path) {
-    return path.ends_with("locked.csv") ? EACCES : 0;
-  });
+  engine::file_open_failure_hook_set(
+      [&](const std::string& path) { return path.ends_with("locked.csv") ? EACCES : 0; });
   std::vector<std::string> errors;
   engine::log_sink_set([&](engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::ERROR) errors.emplace_back(line);
@@ -42,8 +43,9 @@ TEST(GameTranslationsLoad, EachDamagedFileIsLoggedOnceWithItsLine) {
   const std::string at = folder.path() + "/";
   EXPECT_EQ(errors, (std::vector<std::string>{
                         "[translations] damaged " + at + "empty.csv: line 1: empty",
-                        "[translations] damaged " + at + "hats.csv: line 3: a quoted field is "
-                                                         "never closed",
+                        "[translations] damaged " + at +
+                            "hats.csv: line 3: a quoted field is "
+                            "never closed",
                         "[translations] cannot read " + at + "locked.csv: Permission denied",
                         "[translations] damaged " + at + "paints.csv: line 2: not UTF-8 text",
                     }));

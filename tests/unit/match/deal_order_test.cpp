@@ -64,8 +64,7 @@ TEST(DealOrderTest, WavesOfPairsAboveSixteenCards) {
       {"eight pairs and a single", "aabbccddeeffgghhz", 2, "z"},
       {"a key of three: one pair in the wave, the third card after it", "aaabbccddeeffgghh", 2,
        "a"},
-      {"sets of three dealt as pairs, odd cards last", "aaabbbcccdddeeefffggghhh", 2,
-       "abcdefgh"},
+      {"sets of three dealt as pairs, odd cards last", "aaabbbcccdddeeefffggghhh", 2, "abcdefgh"},
       {"three waves; the odd cards close the last", "aaaaabbbbcccddeeffffffghhhhhhhiiiijj", 3,
        "acgh"},
   };
@@ -128,8 +127,8 @@ TEST(DealOrderTest, EachWaveIsArrangedByItsCardsFlags) {
     rng.set_seed(static_cast<std::uint64_t>(seed));
     const auto order = deal_order(keys, placements, true, rng);
     for (std::size_t card : {0u, 1u}) {
-      const auto at = static_cast<std::size_t>(std::find(order.begin(), order.end(), card) -
-                                               order.begin());
+      const auto at =
+          static_cast<std::size_t>(std::find(order.begin(), order.end(), card) - order.begin());
       EXPECT_TRUE(at == 0 || at == 3 || at == 12 || at == 15) << at;
     }
     const auto centre = std::find(order.begin(), order.end(), 2u) - order.begin();

@@ -46,8 +46,12 @@ class Recorder {
       for (const Step& queued : step.queues) queue(queued);
     };
     switch (step.queue) {
-      case Queue::CURRENT: scheduler.state_queue(f, step.wait_before, step.wait_after); break;
-      case Queue::MAIN: scheduler.state_queue_main(f, step.wait_before, step.wait_after); break;
+      case Queue::CURRENT:
+        scheduler.state_queue(f, step.wait_before, step.wait_after);
+        break;
+      case Queue::MAIN:
+        scheduler.state_queue_main(f, step.wait_before, step.wait_after);
+        break;
       case Queue::WAIT_PLAYER:
         scheduler.state_queue_wait_player(f, step.wait_before, step.wait_after);
         break;

@@ -61,13 +61,12 @@ struct ArrangeCase {
 
 TEST(WaveArrangeTest, FlaggedCardsLandWhereTheyMay) {
   const std::vector<ArrangeCase> cases = {
-      {"a corner card in a wave of 2 takes position 0",
-       wave_of(2, {Placement::CORNER}),
+      {"a corner card in a wave of 2 takes position 0", wave_of(2, {Placement::CORNER}),
        [](const auto& at) { EXPECT_EQ(at[0], 0u); }},
       {"corner and top in a full wave, ahead of eight top cards",
-       wave_of(16, {Placement::CORNER | Placement::TOP, Placement::TOP, Placement::TOP,
-                    Placement::TOP, Placement::TOP, Placement::TOP, Placement::TOP, Placement::TOP,
-                    Placement::TOP}),
+       wave_of(16,
+               {Placement::CORNER | Placement::TOP, Placement::TOP, Placement::TOP, Placement::TOP,
+                Placement::TOP, Placement::TOP, Placement::TOP, Placement::TOP, Placement::TOP}),
        [](const auto& at) {
          EXPECT_TRUE(at[0] == 0 || at[0] == 3) << at[0];
          // Seven top cards fill the other top positions; the last finds none and, last

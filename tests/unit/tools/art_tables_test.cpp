@@ -100,13 +100,13 @@ TEST(ArtTables, BadRowsAreReportedWithTheirLineAndLeftOut) {
       "# a comment\n"
       "key,emoji,hue,object\n"
       "c001,🍎,,apple\n"
-      "c1,🍎,,apple\n"                 // line 4: key too short
-      "c002,ab,,letters\n"            // line 5: not an emoji
-      "c003,🍎🍌,,fruit\n"              // line 6: two pictures
-      "c004,🍎,t_fruit,,apple\n"       // line 7: a cell too many (types live in definitions)
-      "c005,🍎,400,apple\n"            // line 8: hue out of range
-      "c006,🍎,,\n"                    // line 9: nothing said of the picture
-      "c001,🍌,20,banana\n");          // a second c001
+      "c1,🍎,,apple\n"            // line 4: key too short
+      "c002,ab,,letters\n"       // line 5: not an emoji
+      "c003,🍎🍌,,fruit\n"         // line 6: two pictures
+      "c004,🍎,t_fruit,,apple\n"  // line 7: a cell too many (types live in definitions)
+      "c005,🍎,400,apple\n"       // line 8: hue out of range
+      "c006,🍎,,\n"               // line 9: nothing said of the picture
+      "c001,🍌,20,banana\n");     // a second c001
   ASSERT_EQ(cards.rows.size(), 2u);
   ASSERT_EQ(cards.errors.size(), 7u);
   EXPECT_EQ(cards.errors[0].rfind("line 4:", 0), 0u) << cards.errors[0];

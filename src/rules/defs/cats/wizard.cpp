@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/i18n/translation_server.h"
 #include "rules/content/cat_data.h"
 #include "rules/content/content_services.h"
 #include "rules/content/definition_registry.h"
-#include "engine/i18n/translation_server.h"
-#include "rules/text/rich_text.h"
 #include "rules/content/utils.h"
+#include "rules/text/rich_text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/color.h"
-#include "engine/gfx/gradient.h"
 #include "engine/core/math2d.h"
+#include "engine/gfx/gradient.h"
 #include "engine/window/canvas_scale.h"
 #include "expect_vec.h"
 

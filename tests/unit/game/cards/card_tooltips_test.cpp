@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "rules/content/card_data.h"
 #include "engine/i18n/translation.h"
 #include "engine/i18n/translation_server.h"
+#include "rules/content/card_data.h"
 #include "rules/content/paint_data.h"
 #include "rules/text/rich_text.h"
 #include "support/app_fixture.h"

@@ -121,7 +121,8 @@ TEST_F(UtilsViewTest, InnerViewPositionsAddTheContainersCorner) {
   engine::Control* inner = control_add();
   inner->set_position({10, 20});
   inner->set_size({40, 60});
-  EXPECT_EQ(UtilsView::get_subviewport_control_screen_pos(*inner, *container), engine::Vec2(130, 100));
+  EXPECT_EQ(UtilsView::get_subviewport_control_screen_pos(*inner, *container),
+            engine::Vec2(130, 100));
 }
 
 }  // namespace

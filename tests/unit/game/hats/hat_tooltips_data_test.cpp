@@ -11,9 +11,9 @@
 #include "engine/i18n/translation_server.h"
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/utils.h"
 #include "rules/text/rich_text.h"
 #include "support/content_fixture.h"
-#include "rules/content/utils.h"
 
 namespace {
 

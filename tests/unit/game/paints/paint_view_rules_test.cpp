@@ -10,12 +10,12 @@
 #include "engine/input/input_event.h"
 #include "engine/input/input_map.h"
 #include "engine/input/keys.h"
-#include "rules/shop/offer_rules.h"
 #include "rules/content/paint_data.h"
+#include "rules/shop/offer_rules.h"
+#include "support/app_fixture.h"
 #include "views/paints/paint_press.h"
 #include "views/paints/paint_swirl.h"
 #include "views/paints/paint_tooltips.h"
-#include "support/app_fixture.h"
 
 namespace {
 

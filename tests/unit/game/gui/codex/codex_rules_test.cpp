@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "rules/content/card_data.h"
+#include "rules/content/hat_data.h"
 #include "screens/codex/codex_filter.h"
 #include "screens/codex/codex_order.h"
 #include "screens/codex/codex_texts.h"
-#include "rules/content/hat_data.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/io/json.h"
+#include "rules/profile/profile_statistics.h"
+#include "rules/text/rich_text.h"
 #include "screens/stats/stats_counters.h"
 #include "screens/stats/stats_dict_max.h"
 #include "screens/stats/stats_favourites.h"
 #include "screens/stats/stats_pages.h"
-#include "rules/profile/profile_statistics.h"
-#include "rules/text/rich_text.h"
 
 namespace {
 

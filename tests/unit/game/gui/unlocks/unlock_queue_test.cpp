@@ -10,8 +10,8 @@
 #include "rules/content/card_data.h"
 #include "rules/content/content_enums.h"
 #include "rules/content/game_data.h"
-#include "screens/unlocks/unlock_texts.h"
 #include "rules/content/hat_data.h"
+#include "screens/unlocks/unlock_texts.h"
 
 namespace {
 
