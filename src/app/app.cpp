@@ -30,6 +30,7 @@
 #include "rules/profile/player_profile.h"
 #include "rules/run/player_run.h"
 #include "rules/run/run_profile_link.h"
+#include "rules/services/rules_services.h"
 #include "rules/settings/player_settings.h"
 #include "rules/settings/system_locale.h"
 #include "screens/feedback/feedback.h"
@@ -88,42 +89,24 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   if (options.window) settings_window_ = std::make_unique<SdlSettingsWindow>(*options.window);
   // The game's catalogues come first: the settings look for the English name catalogues.
   game_translations_load(engine::translation_server(), assets_path("translations"));
-  platform_ = std::make_unique<Platform>(options.platform_setup ? options.platform_setup()
-                                                                : platform_setup_default());
-  PlayerSettingsServices settings_services;
-  settings_services.tree = scene_tree_.get();
-  settings_services.platform = platform_.get();
-  settings_services.bus_volumes = bus_volumes_of(*audio_server_);
-  settings_services.translations = &engine::translation_server();
-  settings_services.window = settings_window_.get();
-  settings_services.system_locale = system_locale();
-  player_settings_ = std::make_unique<PlayerSettings>(settings_services);
-  game_data_ = std::make_unique<GameData>();
-  // Installed first: the cats make their starting decks from the registry as it loads. The
-  // markup's ":c124:" and ":h012:" icons and type icons look it up from now on too.
-  game_data_install_ = std::make_unique<ContentServiceInstall<GameData>>(game_data_.get());
-  game_data_->load_defs();
+  rules_ = std::make_unique<RulesServices>(RulesSetup{
+      scene_tree_.get(),
+      options.platform_setup ? options.platform_setup() : platform_setup_default(),
+      bus_volumes_of(*audio_server_), settings_window_.get(), system_locale(), options.date_today});
   paint_looks_ = std::make_unique<PaintLooks>();
   paint_looks_->load();
   paint_looks_install_ = std::make_unique<ContentServiceInstall<PaintLooks>>(paint_looks_.get());
-  player_profile_ = std::make_unique<PlayerProfile>(
-      PlayerProfileServices{scene_tree_.get(), platform_.get(), options.date_today});
-  player_profile_->profile_load();
-  run_profile_link_ = std::make_unique<RunProfileLink>(*player_profile_);
-  // The run only sets its file path here; a run is loaded on demand.
-  player_run_ = std::make_unique<PlayerRun>(PlayerRunServices{
-      scene_tree_.get(), platform_.get(), run_profile_link_.get(), player_settings_.get()});
   if (options.http) {
     http_ = options.http;
   } else {
     own_http_ = std::make_unique<engine::CurlHttpClient>();
     http_ = own_http_.get();
   }
-  analytics_ = std::make_unique<Analytics>(*http_, analytics_environment_of(*platform_),
-                                           analytics_settings_of(*player_settings_));
-  player_run_->analytics_set(analytics_.get());
+  analytics_ = std::make_unique<Analytics>(*http_, analytics_environment_of(platform()),
+                                           analytics_settings_of(player_settings()));
+  player_run().analytics_set(analytics_.get());
   mods_ = std::make_unique<Mods>(engine::translation_server(), engine::user_data_dir());
-  mods_->start(mods_settings_of(*player_settings_));
+  mods_->start(mods_settings_of(player_settings()));
   // Services that depend on nothing come last.
   if (stage_) interface_start();
   music_manager_ = std::make_unique<MusicManager>(*audio_server_);
@@ -138,7 +121,7 @@ void AppContext::interface_start() {
   // Below the transition's white, which draws on a layer of its own above it.
   tooltips_layer_ =
       stage_->overlays().add_child(std::make_unique<TooltipsLayer>(stage_->text_services()));
-  PlayerSettings& settings = *player_settings_;
+  PlayerSettings& settings = player_settings();
   input_ext_ = scene_tree_->get_root()->add_child(std::make_unique<InputExt>(
       InputExtServices{stage_->input(), nullptr, [&settings] { return settings.locale; }, {}}));
   // Its frame step runs before every other.
@@ -162,18 +145,12 @@ AppContext::~AppContext() {
     root->remove_child(root->get_child(root->get_child_count() - 1));
   music_manager_.reset();
   mods_.reset();
-  player_run_->analytics_set(nullptr);
+  player_run().analytics_set(nullptr);
   analytics_.reset();
   own_http_.reset();
-  player_run_.reset();
-  run_profile_link_.reset();
-  player_profile_.reset();
   paint_looks_install_.reset();
   paint_looks_.reset();
-  game_data_install_.reset();
-  game_data_.reset();
-  player_settings_.reset();
-  platform_.reset();
+  rules_.reset();
   settings_window_.reset();
   scene_tree_.reset();
   audio_server_.reset();

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "media/stage/stage.h"
+#include "rules/services/rules_services.h"
 
 namespace engine {
 class AudioServer;
@@ -38,7 +39,6 @@ class Platform;
 class PlayerProfile;
 class PlayerRun;
 class PlayerSettings;
-class RunProfileLink;
 class SettingsWindow;
 class TooltipsLayer;
 class Transition;
@@ -79,14 +79,14 @@ class AppContext {
   engine::SceneTree& scene_tree() { return *scene_tree_; }
   // The sound device and its buses; it comes up before the services and goes after them.
   engine::AudioServer& audio_server() { return *audio_server_; }
-  Platform& platform() { return *platform_; }
-  PlayerSettings& player_settings() { return *player_settings_; }
+  Platform& platform() { return rules_->platform(); }
+  PlayerSettings& player_settings() { return rules_->settings(); }
   // The content registry: every card, paint, hat and cat definition.
-  GameData& game_data() { return *game_data_; }
+  GameData& game_data() { return rules_->game_data(); }
   // What lasts between runs: unlocks, discovery, statistics.
-  PlayerProfile& player_profile() { return *player_profile_; }
+  PlayerProfile& player_profile() { return rules_->profile(); }
   // The run in progress, and its file.
-  PlayerRun& player_run() { return *player_run_; }
+  PlayerRun& player_run() { return rules_->run(); }
   engine::HttpClient& http() { return *http_; }
   Analytics& analytics() { return *analytics_; }
   Mods& mods() { return *mods_; }
@@ -116,15 +116,10 @@ class AppContext {
   InputExt* input_ext_ = nullptr;
   Feedback* feedback_ = nullptr;
   std::unique_ptr<SettingsWindow> settings_window_;  // none in a headless run
-  std::unique_ptr<Platform> platform_;
-  std::unique_ptr<PlayerSettings> player_settings_;
-  std::unique_ptr<GameData> game_data_;
-  std::unique_ptr<ContentServiceInstall<GameData>> game_data_install_;
+  // Platform, settings, registry, profile and run, in their start-up order.
+  std::unique_ptr<RulesServices> rules_;
   std::unique_ptr<PaintLooks> paint_looks_;
   std::unique_ptr<ContentServiceInstall<PaintLooks>> paint_looks_install_;
-  std::unique_ptr<PlayerProfile> player_profile_;
-  std::unique_ptr<RunProfileLink> run_profile_link_;  // the run's view of the profile
-  std::unique_ptr<PlayerRun> player_run_;
   std::unique_ptr<engine::HttpClient> own_http_;  // when the options gave none
   engine::HttpClient* http_ = nullptr;
   std::unique_ptr<Analytics> analytics_;

@@ -38,10 +38,10 @@ class GameData {
   void load_defs();
   void load_defs(const Sources& sources);
 
-  DefinitionMap<CardData> card_defs;    // "c062" to "c065" removed
-  DefinitionMap<PaintData> paint_defs;  // "p005" and "p024" removed
-  DefinitionMap<HatData> hat_defs;      // "h091" removed
-  DefinitionMap<CatData> cat_defs;      // in ascending `order`, keyed by the cat's key
+  DefinitionMap<CardData> card_defs;
+  DefinitionMap<PaintData> paint_defs;
+  DefinitionMap<HatData> hat_defs;
+  DefinitionMap<CatData> cat_defs;  // in ascending `order`, keyed by the cat's key
 };
 
 // The game's registry: the one the application context installs for as long as it lives
