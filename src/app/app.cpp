@@ -128,7 +128,7 @@ void AppContext::interface_start() {
   scene_tree_->get_root()->move_child(input_ext_, 0);
   // F7 opens it in every build; its buttons ask the controller layer for their looks.
   feedback_ =
-      stage_->overlays().add_child(std::make_unique<Feedback>(*stage_, feedback_services()));
+      stage_->overlays().add_child(std::make_unique<Feedback>(*stage_, feedback_services(*this)));
 }
 
 AppContext::~AppContext() {

@@ -10,9 +10,9 @@
 #include "rules/settings/player_settings.h"
 #include "views/hat_stack/hat_stack.h"
 
-CodexServices codex_services(std::function<std::unique_ptr<engine::Node>()> main_menu_make,
+CodexServices codex_services(AppContext& app,
+                             std::function<std::unique_ptr<engine::Node>()> main_menu_make,
                              std::function<std::unique_ptr<engine::Control>()> stats_make) {
-  AppContext& app = AppContext::current();
   CodexServices services;
   services.game_data = &app.game_data();
   services.profile = &app.player_profile();
@@ -30,8 +30,7 @@ CodexServices codex_services(std::function<std::unique_ptr<engine::Node>()> main
 }
 
 SettingsScreenServices settings_screen_services(
-    std::function<std::unique_ptr<engine::Node>()> main_menu_make) {
-  AppContext& app = AppContext::current();
+    AppContext& app, std::function<std::unique_ptr<engine::Node>()> main_menu_make) {
   SettingsScreenServices services;
   services.settings = &app.player_settings();
   services.profile = &app.player_profile();
@@ -46,8 +45,7 @@ SettingsScreenServices settings_screen_services(
   return services;
 }
 
-FeedbackServices feedback_services() {
-  AppContext& app = AppContext::current();
+FeedbackServices feedback_services(AppContext& app) {
   FeedbackServices services;
   services.http = &app.http();
   services.profile = &app.player_profile();
@@ -76,4 +74,20 @@ NotificationPopupServices notification_popup_services(AppContext& app) {
 
 StatsViewServices stats_view_services(AppContext& app) {
   return {.cards = card_services(app), .hats = hat_services(app), .paints = paint_services(app)};
+}
+
+CatSelectServices cat_select_services(AppContext& app, ScreenMake game_make,
+                                      ScreenMake main_menu_make) {
+  CatSelectServices services;
+  services.game_data = &app.game_data();
+  services.profile = &app.player_profile();
+  services.run = &app.player_run();
+  services.transition = &app.transition();
+  services.input_ext = &app.input_ext();
+  services.audio = &app.audio_server();
+  services.cards = card_services(app);
+  services.hat_stack = [&app] { return hat_stack_services(app); };
+  services.game_make = std::move(game_make);
+  services.main_menu_make = std::move(main_menu_make);
+  return services;
 }

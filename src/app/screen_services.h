@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "screens/cat_select/cat_select_services.h"
 #include "screens/codex/codex.h"
 #include "screens/feedback/feedback.h"
 #include "screens/settings/settings_screen.h"
@@ -17,15 +18,18 @@
 
 class AppContext;
 
-// The current context's (it must have a stage).
-CodexServices codex_services(std::function<std::unique_ptr<engine::Node>()> main_menu_make,
+// Each takes what it can from `app`, which must have a stage.
+CodexServices codex_services(AppContext& app,
+                             std::function<std::unique_ptr<engine::Node>()> main_menu_make,
                              std::function<std::unique_ptr<engine::Control>()> stats_make);
-// The current context's, with its settings' window (it must have a stage).
+// With the settings' window.
 SettingsScreenServices settings_screen_services(
-    std::function<std::unique_ptr<engine::Node>()> main_menu_make);
-// The current context's, with this build's service address and version (it must have a stage).
-FeedbackServices feedback_services();
+    AppContext& app, std::function<std::unique_ptr<engine::Node>()> main_menu_make);
+// With this build's service address and version.
+FeedbackServices feedback_services(AppContext& app);
 
-// `app` must have a stage.
 NotificationPopupServices notification_popup_services(AppContext& app);
 StatsViewServices stats_view_services(AppContext& app);
+// New game leads to `game_make`'s screen, the way back to `main_menu_make`'s.
+CatSelectServices cat_select_services(AppContext& app, ScreenMake game_make,
+                                      ScreenMake main_menu_make);

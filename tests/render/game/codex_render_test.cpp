@@ -23,6 +23,7 @@
 #include "rules/profile/player_profile.h"
 #include "screens/codex/codex.h"
 #include "screens/codex/codex_unlock_stat.h"
+#include "support/test_context.h"
 #include "views/cards/card.h"
 #include "views/cards/card_layout.h"
 #include "views/widgets/button_ext.h"
@@ -35,9 +36,9 @@ using engine::Color;
 class CodexRender : public WindowApp {
  protected:
   Codex& codex_show() {
-    CodexServices services =
-        codex_services([] { return std::make_unique<engine::Control>("MainMenu"); },
-                       [] { return std::make_unique<engine::Control>("Stats"); });
+    CodexServices services = codex_services(
+        test_context(), [] { return std::make_unique<engine::Control>("MainMenu"); },
+        [] { return std::make_unique<engine::Control>("Stats"); });
     auto* codex = app_.stage().screens().add_child(
         std::make_unique<Codex>(app_.stage(), std::move(services)));
     for (int i = 0; i < 4; ++i) app_.scene_tree().step(0.1);

@@ -26,6 +26,7 @@
 #include "screens/feedback/feedback.h"
 #include "screens/settings/settings_screen.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 #include "views/widgets/button_ext.h"
 #include "window_app.h"
 
@@ -57,7 +58,7 @@ class MenusRender : public WindowApp {
 TEST_F(MenusRender, SettingsRowsShowTheirControls) {
   ASSERT_NE(window_, nullptr);
   FakeSettingsWindow window;
-  SettingsScreenServices services = settings_screen_services(nullptr);
+  SettingsScreenServices services = settings_screen_services(test_context(), nullptr);
   services.window = &window;
   app_.player_settings().fullscreen = true;
   app_.stage().screens().add_child(std::make_unique<SettingsScreen>(app_.stage(), services));
@@ -73,7 +74,7 @@ TEST_F(MenusRender, FeedbackFormCoversTheGameAndItsScreenshotIsTheGameAlone) {
   game->set_color(Color(0.0f, 0.5f, 0.0f));
   game->set_size({1920.0f, 1080.0f});
   auto* feedback = app_.stage().overlays().add_child(
-      std::make_unique<Feedback>(app_.stage(), feedback_services()));
+      std::make_unique<Feedback>(app_.stage(), feedback_services(test_context())));
   frames(1);
   feedback->display();
   frames(12);
@@ -95,7 +96,7 @@ TEST_F(MenusRender, FeedbackFormCoversTheGameAndItsScreenshotIsTheGameAlone) {
 TEST_F(MenusRender, FeedbackSendLooksDisabledUntilThereIsText) {
   ASSERT_NE(window_, nullptr);
   auto* feedback = app_.stage().overlays().add_child(
-      std::make_unique<Feedback>(app_.stage(), feedback_services()));
+      std::make_unique<Feedback>(app_.stage(), feedback_services(test_context())));
   frames(1);
   feedback->display();
   frames(12);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/cat_select_services.h"
+#include "app/screen_services.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/texture_rect.h"
 #include "engine/canvas/viewport.h"
@@ -24,6 +24,7 @@
 #include "screens/cat_select/cleanup_timer.h"
 #include "screens/transition/transition.h"
 #include "support/stage_app.h"
+#include "support/test_context.h"
 #include "unit/game/input/fake_controllers.h"
 #include "views/cards/card.h"
 #include "views/hat_stack/hat_stack.h"
@@ -48,6 +49,7 @@ class CatSelectTest : public ::testing::Test {
   CatSelect& open(InputExt* input_ext = nullptr) {
     step(0.0);
     CatSelectServices services = cat_select_services(
+        test_context(),
         [this] {
           ++games_made_;
           return std::make_unique<engine::Control>("RunScreen");

@@ -23,6 +23,7 @@
 #include "rules/settings/player_settings.h"
 #include "screens/codex/codex.h"
 #include "support/stage_app.h"
+#include "support/test_context.h"
 
 struct CodexTestCard {
   std::string key;
@@ -88,6 +89,7 @@ class CodexTest : public ::testing::Test {
   Codex& open(bool editor_build = false) {
     app().scene_tree().step(0.0);
     CodexServices services = codex_services(
+        test_context(),
         [this] {
           ++menus_made_;
           return std::make_unique<engine::Control>("MainMenu");

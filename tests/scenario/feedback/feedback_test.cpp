@@ -27,6 +27,7 @@
 #include "rules/run/player_run.h"
 #include "screens/feedback/feedback.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 #include "views/motion/opacity_tween.h"
 #include "views/widgets/button_ext.h"
 
@@ -73,7 +74,7 @@ class FeedbackTest : public ::testing::Test {
 
   Feedback& add(const std::string& service_url = "http://service.test/") {
     step();  // the start-up saves: the profile file is on disk
-    FeedbackServices services = feedback_services();
+    FeedbackServices services = feedback_services(test_context());
     services.service_url = service_url;
     services.version_text = "1.2.3";
     services.capture = [this] {

@@ -26,6 +26,7 @@
 #include "rules/settings/player_settings.h"
 #include "screens/settings/settings_screen.h"
 #include "support/temp_dir.h"
+#include "support/test_context.h"
 #include "unit/game/input/fake_controllers.h"
 #include "views/widgets/button_ext.h"
 
@@ -61,7 +62,7 @@ class SettingsScreenTest : public ::testing::Test {
   SettingsScreen& open(const Platform* platform = nullptr, bool editor_build = false,
                        InputExt* input_ext = nullptr) {
     app_.scene_tree().step(0.0);  // the start-up saves are behind us
-    SettingsScreenServices services = settings_screen_services([this] {
+    SettingsScreenServices services = settings_screen_services(test_context(), [this] {
       ++menus_made_;
       return std::make_unique<engine::Control>("MainMenu");
     });
