@@ -15,6 +15,7 @@
 #include "media/stage/stage.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
+#include "views/cards/card_picture.h"
 #include "views/motion/opacity_tween.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
@@ -69,13 +70,9 @@ void Tutorial::parts_make(Stage& stage, InputExt& input_ext, engine::AudioServer
   parts_.label = outlined_label_add(*parts_.content, stage.text_services(), {30},
                                     {kLabelPosition, kLabelSize}, "TutorialLabel");
 
-  parts_.card_image = parts_.content->add_child(std::make_unique<engine::TextureRect>("CardImage"));
-  parts_.card_image->set_texture(stage.textures().get(kCardImagePath));
-  parts_.card_image->set_expand(true);
-  parts_.card_image->set_stretch(engine::TextureRect::Stretch::KEEP_ASPECT_CENTERED);
-  parts_.card_image->set_position(kCardImageRect.position);
-  parts_.card_image->set_size(kCardImageRect.size);
-  parts_.card_image->set_mouse_filter(engine::MouseFilter::IGNORE);
+  parts_.card_image = card_picture_add(*parts_.content, "CardImage", kCardImageRect,
+                                       engine::TextureRect::Stretch::KEEP_ASPECT_CENTERED);
+  card_picture_set(*parts_.card_image, card_picture_paths(kCardKey), stage.textures());
   parts_.card_image->hide();
 
   parts_.continue_button = parts_.content->add_child(

@@ -48,7 +48,7 @@ struct TutorialParts {
 
 class Tutorial : public engine::Control {
  public:
-  static constexpr const char* kCardImagePath = "cards/front/c001.png";
+  static constexpr const char* kCardKey = "c001";     // the card the box shows
   static constexpr float kBackdropOverhang = 100.0f;  // past every edge of the canvas
   static constexpr float kLabelDrop = 600.0f;
   static constexpr float kLabelTurnDegrees = 15.0f;

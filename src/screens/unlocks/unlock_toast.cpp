@@ -14,6 +14,7 @@
 #include "rules/profile/player_profile.h"
 #include "screens/unlocks/unlock_queue.h"
 #include "screens/unlocks/unlock_texts.h"
+#include "views/cards/card_picture.h"
 #include "views/motion/opacity_tween.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
@@ -58,7 +59,8 @@ UnlockToast::UnlockToast(Stage& stage, engine::AudioServer& audio, PlayerProfile
   parts_.title = label_make(*this, stage, "Title", 18.0f, 60.0f, 40);
   parts_.type = label_make(*this, stage, "Type", 76.0f, 40.0f, 28);
   parts_.unlock_desc = label_make(*this, stage, "UnlockDesc", 118.0f, 70.0f, 24);
-  parts_.unlock_image = image_make(*this, "UnlockImage", kCardImageRect);
+  parts_.unlock_image = card_picture_add(*this, "UnlockImage", kCardImageRect);
+  parts_.unlock_image->hide();
   parts_.unlock_hat_image = image_make(*this, "UnlockHatImage", kHatImageRect);
   audio_ = std::make_unique<engine::AudioPlayer>(audio);
   audio_->set_stream(kSoundUnlock);
@@ -69,7 +71,7 @@ UnlockToast::~UnlockToast() = default;
 
 void UnlockToast::card_unlock_set(const std::string& card_key) {
   texts_set(card_key, "NEW_TILE");
-  parts_.unlock_image->set_texture(stage_.textures().get("cards/front/" + card_key + ".png"));
+  card_picture_set(*parts_.unlock_image, card_picture_paths(card_key), stage_.textures());
   parts_.unlock_image->show();
   show_start();
 }

@@ -25,6 +25,7 @@
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
 #include "views/cards/card_particles.h"
+#include "views/cards/card_picture.h"
 #include "views/cards/card_press.h"
 #include "views/cards/card_reveal.h"
 #include "views/cards/card_sounds.h"
@@ -103,14 +104,14 @@ bool Card::face_up() const {
 void Card::card_data_set(CardDataPtr card_data) {
   card_data_ = std::move(card_data);
   if (!card_data_) return;
-  const engine::Texture front = stage_.textures().get("cards/front/" + card_data_->key + ".png");
+  const CardPicturePaths paths = card_picture_paths(*card_data_);
+  const engine::Texture front = stage_.textures().get(paths.front);
   layout_.front_image->set_texture(front);
   layout_.identified_front->set_texture(front);
   // The face takes the tint of the card's first type; a card without types shows the plain
   // background.
-  if (!card_data_->types.empty()) {
-    const engine::Texture face =
-        stage_.textures().get("cards/face/" + card_data_->types.front() + ".png");
+  if (!paths.face.empty()) {
+    const engine::Texture face = stage_.textures().get(paths.face);
     layout_.face_image->set_texture(face);
     layout_.identified_image->set_texture(face);
   }

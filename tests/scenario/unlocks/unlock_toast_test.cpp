@@ -37,7 +37,11 @@ TEST_F(UnlockToastTest, ACardToastPopsInStaysFiveSecondsAndTakesEveryCopyOfItsKe
   EXPECT_EQ(toast->parts().type->get_parsed_text(), "New card");
   EXPECT_EQ(toast->parts().unlock_desc->get_parsed_text(), "Unlock c001 by %s");  // never filled
   EXPECT_TRUE(toast->parts().unlock_image->is_visible());
+  // Its type's face, with its picture over it.
   EXPECT_FALSE(toast->parts().unlock_image->get_texture().empty());
+  auto* picture = dynamic_cast<engine::TextureRect*>(toast->parts().unlock_image->get_child(0));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(picture->get_texture().empty());
   EXPECT_FALSE(toast->parts().unlock_hat_image->is_visible());
   EXPECT_FLOAT_EQ(opacity_of(*toast), 0.0f);
   EXPECT_FLOAT_EQ(toast->get_scale().x, UnlockToast::kStartScale);
