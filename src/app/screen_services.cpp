@@ -91,3 +91,15 @@ CatSelectServices cat_select_services(AppContext& app, ScreenMake game_make,
   services.main_menu_make = std::move(main_menu_make);
   return services;
 }
+
+PauseMenuServices pause_menu_services(AppContext& app) {
+  return PauseMenuServices{app.input_ext(), app.audio_server(), app.transition()};
+}
+
+TutorialServices tutorial_services(AppContext& app) {
+  return TutorialServices{app.player_settings(), app.input_ext(), app.audio_server()};
+}
+
+UnlockToastServices unlock_toast_services(AppContext& app) {
+  return UnlockToastServices{app.audio_server(), app.player_profile()};
+}

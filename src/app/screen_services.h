@@ -12,9 +12,12 @@
 #include "screens/cat_select/cat_select_services.h"
 #include "screens/codex/codex.h"
 #include "screens/feedback/feedback.h"
+#include "screens/pause/pause_menu.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/stats/stats_ui.h"
+#include "screens/tutorial/tutorial.h"
 #include "screens/unlocks/notification_popup.h"
+#include "screens/unlocks/unlock_toast.h"
 
 class AppContext;
 
@@ -33,3 +36,6 @@ StatsViewServices stats_view_services(AppContext& app);
 // New game leads to `game_make`'s screen, the way back to `main_menu_make`'s.
 CatSelectServices cat_select_services(AppContext& app, ScreenMake game_make,
                                       ScreenMake main_menu_make);
+PauseMenuServices pause_menu_services(AppContext& app);
+TutorialServices tutorial_services(AppContext& app);
+UnlockToastServices unlock_toast_services(AppContext& app);

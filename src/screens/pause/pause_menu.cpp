@@ -43,15 +43,14 @@ RichTextLabelCustomFX& label_make(engine::Node& parent, Stage& stage, const char
 
 }  // namespace
 
-PauseMenu::PauseMenu(Stage& stage, InputExt& input_ext, engine::AudioServer& audio,
-                     Transition& transition)
-    : engine::Control("PauseMenu"), stage_(stage), transition_(transition) {
+PauseMenu::PauseMenu(Stage& stage, const PauseMenuServices& services)
+    : engine::Control("PauseMenu"), stage_(stage), transition_(services.transition) {
   set_anchors_preset(engine::LayoutPreset::FULL_RECT);
   // Clicks that none of its buttons takes end here, over the backdrop: the screen below,
   // paused, gets none of them.
   set_mouse_filter(engine::MouseFilter::STOP);
   set_pause_mode(engine::PauseMode::ALWAYS);
-  parts_make(stage, input_ext, audio);
+  parts_make(stage, services.input_ext, services.audio);
   hide();
   stage_.canvas_resized.connect(this, [this] { backdrop_fit(); });
 }

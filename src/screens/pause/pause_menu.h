@@ -5,7 +5,7 @@
 // The run screen builds it, hands in how to open the feedback form and how to make a new main
 // menu, and adds it over its rooms:
 //
-//   auto* pause = add_child(std::make_unique<PauseMenu>(stage, input_ext, audio, transition));
+//   auto* pause = add_child(std::make_unique<PauseMenu>(stage, pause_menu_services(app)));
 //   pause->main_menu_path = [] { return std::make_unique<MainMenu>(...); };
 //   pause->feedback_open = [&feedback] { feedback.open(); };
 //
@@ -42,6 +42,13 @@ struct PauseMenuParts {
   ButtonExt* exit_button = nullptr;
 };
 
+// What the menu reaches; everything given outlives it.
+struct PauseMenuServices {
+  InputExt& input_ext;  // its buttons' looks follow the device in use
+  engine::AudioServer& audio;
+  Transition& transition;  // the way back to the main menu
+};
+
 class PauseMenu : public engine::Control, public engine::InputListener {
  public:
   static constexpr double kDisplaySeconds = 0.25;
@@ -60,7 +67,7 @@ class PauseMenu : public engine::Control, public engine::InputListener {
   bool backdrop_click_to_resume = false;
 
   // Everything given must outlive the menu.
-  PauseMenu(Stage& stage, InputExt& input_ext, engine::AudioServer& audio, Transition& transition);
+  PauseMenu(Stage& stage, const PauseMenuServices& services);
   ~PauseMenu() override;
 
   void pause_menu_toggle();

@@ -45,12 +45,11 @@ float radians(float degrees) {
 
 }  // namespace
 
-Tutorial::Tutorial(Stage& stage, PlayerSettings& settings, InputExt& input_ext,
-                   engine::AudioServer& audio)
-    : engine::Control("Tutorial"), stage_(stage), settings_(settings) {
+Tutorial::Tutorial(Stage& stage, const TutorialServices& services)
+    : engine::Control("Tutorial"), stage_(stage), settings_(services.settings) {
   set_anchors_preset(engine::LayoutPreset::FULL_RECT);
   set_mouse_filter(engine::MouseFilter::IGNORE);
-  parts_make(stage, input_ext, audio);
+  parts_make(stage, services.input_ext, services.audio);
   stage_.canvas_resized.connect(this, [this] { backdrop_fit(); });
 }
 

@@ -46,6 +46,13 @@ struct TutorialParts {
   RichTextLabelCustomFX* button_label = nullptr;
 };
 
+// What the overlay reaches; everything given outlives it.
+struct TutorialServices {
+  PlayerSettings& settings;  // the tutorials seen, where it marks its own when it ends
+  InputExt& input_ext;       // its button's look follows the device in use
+  engine::AudioServer& audio;
+};
+
 class Tutorial : public engine::Control {
  public:
   static constexpr const char* kCardKey = "c001";     // the card the box shows
@@ -55,7 +62,7 @@ class Tutorial : public engine::Control {
 
   // Everything given must outlive the overlay; the continue button needs the input layer and
   // the sound server.
-  Tutorial(Stage& stage, PlayerSettings& settings, InputExt& input_ext, engine::AudioServer& audio);
+  Tutorial(Stage& stage, const TutorialServices& services);
   ~Tutorial() override;
 
   // Begins the tutorial `key` with its slides (at least one).

@@ -44,8 +44,8 @@ engine::TextureRect* image_make(engine::Node& parent, const char* name, const en
 
 }  // namespace
 
-UnlockToast::UnlockToast(Stage& stage, engine::AudioServer& audio, PlayerProfile& profile)
-    : engine::Control("unlock"), stage_(stage), profile_(profile) {
+UnlockToast::UnlockToast(Stage& stage, const UnlockToastServices& services)
+    : engine::Control("unlock"), stage_(stage), profile_(services.profile) {
   set_size(kSize);
   set_pivot_offset(kSize * 0.5f);
   set_mouse_filter(engine::MouseFilter::IGNORE);
@@ -62,7 +62,7 @@ UnlockToast::UnlockToast(Stage& stage, engine::AudioServer& audio, PlayerProfile
   parts_.unlock_image = card_picture_add(*this, "UnlockImage", kCardImageRect);
   parts_.unlock_image->hide();
   parts_.unlock_hat_image = image_make(*this, "UnlockHatImage", kHatImageRect);
-  audio_ = std::make_unique<engine::AudioPlayer>(audio);
+  audio_ = std::make_unique<engine::AudioPlayer>(services.audio);
   audio_->set_stream(kSoundUnlock);
   audio_->set_bus("Sound");
 }

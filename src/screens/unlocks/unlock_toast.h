@@ -2,9 +2,9 @@
 // stays 5 seconds, fades out, then takes its key off the profile's notification list, saves
 // the profile at once and frees itself.
 //
-//   auto* toast = layer->add_child(std::make_unique<UnlockToast>(stage, audio, profile));
-//   toast->set_position(where);
-//   toast->card_unlock_set("c001");   // or hat_unlock_set("h002")
+//   auto* toast = layer->add_child(std::make_unique<UnlockToast>(stage,
+//   unlock_toast_services(app))); toast->set_position(where); toast->card_unlock_set("c001");   //
+//   or hat_unlock_set("h002")
 #pragma once
 
 #include <memory>
@@ -32,6 +32,12 @@ struct UnlockToastParts {
   engine::TextureRect* unlock_hat_image = nullptr;  // "UnlockHatImage"
 };
 
+// What the toast reaches; everything given outlives it.
+struct UnlockToastServices {
+  engine::AudioServer& audio;
+  PlayerProfile& profile;  // the notifications it takes when it has shown one
+};
+
 class UnlockToast : public engine::Control {
  public:
   static constexpr const char* kSoundUnlock = "audio/sfx/notification.wav";
@@ -43,7 +49,7 @@ class UnlockToast : public engine::Control {
   static constexpr double kFadeOutSeconds = 0.25;
 
   // Everything given must outlive the toast.
-  UnlockToast(Stage& stage, engine::AudioServer& audio, PlayerProfile& profile);
+  UnlockToast(Stage& stage, const UnlockToastServices& services);
   ~UnlockToast() override;
 
   void card_unlock_set(const std::string& card_key);

@@ -50,5 +50,6 @@ engine::TextureRect* card_picture_add(engine::Node& parent, const char* name,
 void card_picture_set(engine::TextureRect& face, const CardPicturePaths& paths,
                       engine::TextureCache& textures) {
   face.set_texture(paths.face.empty() ? engine::Texture{} : textures.get(paths.face));
-  if (engine::TextureRect* picture = picture_of(face)) picture->set_texture(textures.get(paths.front));
+  if (engine::TextureRect* picture = picture_of(face))
+    picture->set_texture(textures.get(paths.front));
 }

@@ -74,8 +74,8 @@ TEST_F(DeckAndPauseRender, ThePauseMenuDimsTheScreenAndShowsTheGlossaryAndItsBut
   InputExt input_ext(
       InputExtServices{stage_->input(), nullptr, [] { return std::string("en"); }, [](bool) {}});
   Transition transition(*stage_, app_.context().audio_server());
-  auto* menu = stage_->screens().add_child(
-      std::make_unique<PauseMenu>(*stage_, input_ext, app_.context().audio_server(), transition));
+  auto* menu = stage_->screens().add_child(std::make_unique<PauseMenu>(
+      *stage_, PauseMenuServices{input_ext, app_.context().audio_server(), transition}));
   menu->main_menu_path = [] { return std::make_unique<engine::Node>("MainMenu"); };
   tree().step(1.0 / 60);
   menu->pause_menu_toggle();

@@ -58,7 +58,8 @@ TEST_F(ScreensRender, AWipedBackdropDimmedByATutorialThenCoveredByTheTransition)
   InputExt input_ext(
       InputExtServices{stage.input(), nullptr, [] { return std::string("en"); }, [](bool) {}});
   auto* tutorial = menu->add_child(std::make_unique<Tutorial>(
-      stage, app_.context().player_settings(), input_ext, app_.context().audio_server()));
+      stage, TutorialServices{app_.context().player_settings(), input_ext,
+                              app_.context().audio_server()}));
   tutorial->parts().content->set_position({510, 320});
   Slide slide;
   slide.text = "Turn cards face up to find equal ones.";

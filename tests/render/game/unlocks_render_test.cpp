@@ -57,8 +57,8 @@ TEST_F(UnlocksRender, TheScreenDimsTheMenuAndShowsTheCardWhileAToastAnnouncesAHa
   app_.player_profile().notifications = {"c001"};
   auto* popup = app_.stage().screens().add_child(
       std::make_unique<NotificationPopup>(notification_popup_services(app_)));
-  auto* toast = app_.stage().overlays().add_child(
-      std::make_unique<UnlockToast>(app_.stage(), app_.audio_server(), app_.player_profile()));
+  auto* toast = app_.stage().overlays().add_child(std::make_unique<UnlockToast>(
+      app_.stage(), UnlockToastServices{app_.audio_server(), app_.player_profile()}));
   toast->set_position({1240.0f, 40.0f});
   toast->hat_unlock_set("h002");
   advance(2.0);  // the fade, the card's rise, the toast fully in

@@ -43,8 +43,8 @@ class PauseMenuTest : public ::testing::Test {
     screen_ = app_.stage().screens().add_child(std::make_unique<engine::Control>("RunScreen"));
     screen_->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
     ticker_ = screen_->add_child(std::make_unique<Ticker>());
-    auto menu = std::make_unique<PauseMenu>(app_.stage(), app_.input_ext(), app_.audio_server(),
-                                            app_.transition());
+    auto menu = std::make_unique<PauseMenu>(
+        app_.stage(), PauseMenuServices{app_.input_ext(), app_.audio_server(), app_.transition()});
     menu->main_menu_path = [] { return std::make_unique<engine::Control>("MainMenu"); };
     menu->feedback_open = [this] {
       log_ += menu_->is_visible() ? "feedback over the menu;" : "feedback;";

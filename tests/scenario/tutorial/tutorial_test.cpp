@@ -35,8 +35,8 @@ class TutorialTest : public AppTest {
  protected:
   TutorialTest() {
     tree().step(0.1);  // the settings' start-up save is behind us
-    tutorial_ = stage_.screens().add_child(
-        std::make_unique<Tutorial>(stage_, settings(), input_ext_, app_.context().audio_server()));
+    tutorial_ = stage_.screens().add_child(std::make_unique<Tutorial>(
+        stage_, TutorialServices{settings(), input_ext_, app_.context().audio_server()}));
     tutorial_->tutorial_done.connect([this] { log_ += "done;"; });
   }
 

@@ -21,8 +21,8 @@ namespace {
 class UnlockToastTest : public UnlocksTest {
  protected:
   UnlockToast* toast_make() {
-    return stage().overlays().add_child(
-        std::make_unique<UnlockToast>(stage(), app().audio_server(), profile()));
+    return stage().overlays().add_child(std::make_unique<UnlockToast>(
+        stage(), UnlockToastServices{app().audio_server(), profile()}));
   }
 };
 

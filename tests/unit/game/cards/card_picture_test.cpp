@@ -19,9 +19,9 @@ TEST_F(CardPictureTest, TheFaceIsTheFirstTypesAndAnUnknownKeyShowsItsPictureAlon
     const char* face;
     const char* front;
   };
-  for (const Case& c : {Case{"c990", "cards/face/t_tool.png", "cards/front/c990.png"},
-                        Case{"c991", "", "cards/front/c991.png"},
-                        Case{"c999", "", "cards/front/c999.png"}}) {
+  for (const Case& c :
+       {Case{"c990", "cards/face/t_tool.png", "cards/front/c990.png"},
+        Case{"c991", "", "cards/front/c991.png"}, Case{"c999", "", "cards/front/c999.png"}}) {
     const CardPicturePaths paths = card_picture_paths(c.key);
     EXPECT_EQ(paths.face, c.face) << c.key;
     EXPECT_EQ(paths.front, c.front) << c.key;
@@ -30,9 +30,8 @@ TEST_F(CardPictureTest, TheFaceIsTheFirstTypesAndAnUnknownKeyShowsItsPictureAlon
 
 TEST_F(CardPictureTest, ThePictureLiesOverTheWholeFaceAndLetsThePointerThrough) {
   engine::Control parent;
-  engine::TextureRect* face =
-      card_picture_add(parent, "Face", {{10, 20}, {120, 160}},
-                       engine::TextureRect::Stretch::KEEP_ASPECT_CENTERED);
+  engine::TextureRect* face = card_picture_add(parent, "Face", {{10, 20}, {120, 160}},
+                                               engine::TextureRect::Stretch::KEEP_ASPECT_CENTERED);
   ASSERT_EQ(face->get_child_count(), 1);
   auto* picture = dynamic_cast<engine::TextureRect*>(face->get_child(0));
   ASSERT_NE(picture, nullptr);
