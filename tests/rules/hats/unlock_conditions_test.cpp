@@ -11,6 +11,8 @@
 
 #include "rules/content/card_data.h"
 #include "rules/content/content_services.h"
+#include "rules/content/definition_registry.h"
+#include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
 
 namespace {
@@ -75,6 +77,27 @@ TEST(StatUnlockTest, ProgressWritesTheTotalPlainOrGrouped) {
     const StatUnlock unlock{UnlockEvent::ROUND_END, "money_earned", 500000, row.form};
     EXPECT_EQ(unlock.progress(profile), row.text) << row.value;
   }
+}
+
+// The hats that wait for a statistic ask the installed profile.
+TEST(StatUnlockTest, TheShopHatsUnlockByTheirStatistics) {
+  StatProfile profile;
+  ContentServiceInstall<ContentProfile> profile_install(&profile);
+  const auto packs = HatRegistry::factories().at("h038")();
+  const auto snacks = HatRegistry::factories().at("h041")();
+  ASSERT_NE(packs, nullptr);
+  ASSERT_NE(snacks, nullptr);
+  profile.stats = {{"booster_purchase_count", 9}, {"cat_snack_spent", 4999}};
+  EXPECT_FALSE(packs->condition_unlock_event(UnlockEvent::SHOP_BOOSTER_PURCHASE, nullptr, nullptr));
+  EXPECT_FALSE(snacks->condition_unlock_event(UnlockEvent::SHOP_END, nullptr, nullptr));
+  EXPECT_EQ(packs->unlock_progress_str(), "9");
+  EXPECT_EQ(snacks->unlock_progress_str(), "4,999");
+  profile.stats = {{"booster_purchase_count", 10}, {"cat_snack_spent", 5000}};
+  EXPECT_TRUE(packs->condition_unlock_event(UnlockEvent::SHOP_BOOSTER_PURCHASE, nullptr, nullptr));
+  EXPECT_FALSE(packs->condition_unlock_event(UnlockEvent::SHOP_END, nullptr, nullptr));
+  EXPECT_TRUE(snacks->condition_unlock_event(UnlockEvent::SHOP_END, nullptr, nullptr));
+  EXPECT_FALSE(
+      snacks->condition_unlock_event(UnlockEvent::SHOP_BOOSTER_PURCHASE, nullptr, nullptr));
 }
 
 TEST(DeckConditionTest, CountsRarityPayoutAndKeys) {
