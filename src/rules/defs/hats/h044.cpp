@@ -1,12 +1,12 @@
-// Double Beanie: every card taken from a booster pack joins the deck a second time, as a copy.
+// Mirror Beanie: every card taken from a booster pack joins the deck a second time, as a copy.
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
 
 namespace {
 
-class DoubleBeanie : public HatData {
+class MirrorBeanie : public HatData {
  public:
-  DoubleBeanie() {
+  MirrorBeanie() {
     rarity = Rarity::RARE;
     unlock = Unlock::CONDITION;
     lower_pos = {0, 84};
@@ -14,6 +14,6 @@ class DoubleBeanie : public HatData {
   }
 };
 
-[[maybe_unused]] const bool registered = HatRegistry::add<DoubleBeanie>("h044");
+[[maybe_unused]] const bool registered = HatRegistry::add<MirrorBeanie>("h044");
 
 }  // namespace

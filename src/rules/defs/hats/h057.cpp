@@ -1,4 +1,4 @@
-// Prospector Cap: whenever a ring joins the deck, every ring of the deck, the new one included,
+// Stone Cap: whenever a ring joins the deck, every ring of the deck, the new one included,
 // gets +1 payout.
 #include "rules/content/card_bundle.h"
 #include "rules/content/definition_registry.h"
@@ -6,9 +6,9 @@
 
 namespace {
 
-class ProspectorCap : public HatData {
+class StoneCap : public HatData {
  public:
-  ProspectorCap() {
+  StoneCap() {
     rarity = Rarity::UNCOMMON;
     unlock = Unlock::CONDITION;
     types = {"t_shiny"};
@@ -18,6 +18,6 @@ class ProspectorCap : public HatData {
   }
 };
 
-[[maybe_unused]] const bool registered = HatRegistry::add<ProspectorCap>("h057");
+[[maybe_unused]] const bool registered = HatRegistry::add<StoneCap>("h057");
 
 }  // namespace
