@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "rules/content/card_data.h"
 #include "rules/content/content_services.h"
@@ -40,6 +41,15 @@ bool last_all(MatchSpan matches, Test test) {
 bool match_of_type(const MatchData& match, std::string_view type) {
   return !match.card_data_list.empty() && match.card_data_list.front() &&
          has_type(*match.card_data_list.front(), type);
+}
+
+// The last match and the one before it; both none unless the round holds two.
+std::pair<const MatchData*, const MatchData*> last_two(MatchSpan matches) {
+  if (matches.size() < 2) return {nullptr, nullptr};
+  const MatchData* last = matches[matches.size() - 1].get();
+  const MatchData* before = matches[matches.size() - 2].get();
+  if (!last || !before) return {nullptr, nullptr};
+  return {last, before};
 }
 
 }  // namespace
@@ -121,19 +131,15 @@ int matches_of_type_count(MatchSpan matches, std::string_view type) {
 }
 
 bool last_two_share_key(MatchSpan matches) {
-  if (matches.size() < 2) return false;
-  const auto& last = matches[matches.size() - 1];
-  const auto& before = matches[matches.size() - 2];
-  if (!last || !before) return false;
+  const auto [last, before] = last_two(matches);
+  if (!last) return false;
   const std::string key = match_key(*last);
   return !key.empty() && key == match_key(*before);
 }
 
 bool last_two_key_and_type(MatchSpan matches, std::string_view key, std::string_view type) {
-  if (matches.size() < 2) return false;
-  const auto& last = matches[matches.size() - 1];
-  const auto& before = matches[matches.size() - 2];
-  if (!last || !before) return false;
+  const auto [last, before] = last_two(matches);
+  if (!last) return false;
   return (match_key(*last) == key && match_of_type(*before, type)) ||
          (match_key(*before) == key && match_of_type(*last, type));
 }
