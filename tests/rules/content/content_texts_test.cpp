@@ -1,4 +1,5 @@
-// Every card in the registry has an English name and description in the game's catalogues.
+// Every card, hat and paint in the registry has an English name and description in the game's
+// catalogues.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +13,7 @@ namespace {
 
 using ContentTextsTest = ContentTest;
 
-TEST_F(ContentTextsTest, EveryCardHasAnEnglishNameAndDescription) {
+TEST_F(ContentTextsTest, EveryDefinitionHasAnEnglishNameAndDescription) {
   std::vector<std::shared_ptr<engine::Translation>> english;
   const auto folder = std::filesystem::path(build_config::source_dir) / "assets/translations";
   for (const auto& file : std::filesystem::directory_iterator(folder)) {
@@ -29,10 +30,15 @@ TEST_F(ContentTextsTest, EveryCardHasAnEnglishNameAndDescription) {
     }
     return false;
   };
-  for (const auto& entry : game_data().card_defs) {
-    EXPECT_TRUE(has_text(entry.key)) << entry.key;
-    EXPECT_TRUE(has_text(entry.key + "_desc")) << entry.key;
-  }
+  auto names_all = [&](const auto& definitions) {
+    for (const auto& entry : definitions) {
+      EXPECT_TRUE(has_text(entry.key)) << entry.key;
+      EXPECT_TRUE(has_text(entry.key + "_desc")) << entry.key;
+    }
+  };
+  names_all(game_data().card_defs);
+  names_all(game_data().hat_defs);
+  names_all(game_data().paint_defs);
   EXPECT_TRUE(has_text("cat_grumpy_locked"));
   EXPECT_TRUE(has_text("cat_wizard_locked"));
 }

@@ -1,0 +1,17 @@
+// Hourglass Beret: three more turns per round for the rest of the run, from the moment it is won.
+#include "rules/content/definition_registry.h"
+#include "rules/content/hat_data.h"
+
+namespace {
+
+class HourglassBeret : public HatData {
+ public:
+  HourglassBeret() {
+    lower_pos = {0, 96};
+    upper_pos = {-8, 10};
+  }
+};
+
+[[maybe_unused]] const bool registered = HatRegistry::add<HourglassBeret>("h001");
+
+}  // namespace

@@ -1,0 +1,19 @@
+// Gift Party Hat: each card removal bought in the shop makes one booster pack free.
+#include "rules/content/definition_registry.h"
+#include "rules/content/hat_data.h"
+
+namespace {
+
+class GiftPartyHat : public HatData {
+ public:
+  GiftPartyHat() {
+    rarity = Rarity::UNCOMMON;
+    spawn = Spawn::ENABLED | Spawn::UNIQUE;
+    lower_pos = {0, 90};
+    upper_pos = {-32, -72};
+  }
+};
+
+[[maybe_unused]] const bool registered = HatRegistry::add<GiftPartyHat>("h035");
+
+}  // namespace

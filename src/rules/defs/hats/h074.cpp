@@ -1,0 +1,22 @@
+// Shield Fez: at the cleanup, shields matched right before a ring match become crowns.
+#include "rules/content/card_bundle.h"
+#include "rules/content/definition_registry.h"
+#include "rules/content/hat_data.h"
+
+namespace {
+
+class ShieldFez : public HatData {
+ public:
+  ShieldFez() {
+    unlock = Unlock::CONDITION;
+    types = {"t_clothing"};
+    card_bundles = {CardBundle::from_key("c114")};
+    tooltip_card_keys = {"c127"};
+    lower_pos = {2, 90};
+    upper_pos = {2, -60};
+  }
+};
+
+[[maybe_unused]] const bool registered = HatRegistry::add<ShieldFez>("h074");
+
+}  // namespace

@@ -1,0 +1,14 @@
+// Seers Teal paint: identifies its card whenever the card is revealed.
+#include "rules/content/definition_registry.h"
+#include "rules/content/paint_data.h"
+
+namespace {
+
+class SeersTeal : public PaintData {
+ public:
+  SeersTeal() { keywords = {"k_identify"}; }
+};
+
+[[maybe_unused]] const bool registered = PaintRegistry::add<SeersTeal>("p001");
+
+}  // namespace

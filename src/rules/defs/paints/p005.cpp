@@ -1,0 +1,17 @@
+// Bullseye paint: out of play: its card was always dealt into the centre of the board.
+#include "rules/content/definition_registry.h"
+#include "rules/content/paint_data.h"
+
+namespace {
+
+class Bullseye : public PaintData {
+ public:
+  Bullseye() {
+    out_of_play = true;
+    spawn = Spawn::DISABLED;
+  }
+};
+
+[[maybe_unused]] const bool registered = PaintRegistry::add<Bullseye>("p005");
+
+}  // namespace
