@@ -15,7 +15,6 @@ CardList cards_of_type(const CardList& cards, const std::string& type) {
 }
 
 bool cards_hold_type(const CardList& cards, const std::string& type) {
-  return std::any_of(cards.begin(), cards.end(), [&](const CardDataPtr& card) {
-    return card && card_has_type(*card, type);
-  });
+  return std::any_of(cards.begin(), cards.end(),
+                     [&](const CardDataPtr& card) { return card && card_has_type(*card, type); });
 }
