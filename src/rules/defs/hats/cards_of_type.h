@@ -1,0 +1,14 @@
+// Cards of a type: the tests and picks by card type that many hats make on a match's cards, the
+// board or the run's deck.
+#pragma once
+
+#include <string>
+
+#include "rules/content/card_data.h"
+
+// Whether the card's types hold `type`.
+bool card_has_type(const CardData& card, const std::string& type);
+// The cards of `cards` whose types hold `type`, in their order; empty slots (none) are skipped.
+CardList cards_of_type(const CardList& cards, const std::string& type);
+// Whether any card of `cards` has `type` (a match's cards share a key, so one decides).
+bool cards_hold_type(const CardList& cards, const std::string& type);

@@ -1,0 +1,18 @@
+// Candy bowler: the round's first match gets +5 coins this round on each of its cards.
+#include "rules/content/definition_registry.h"
+#include "rules/content/hat_data.h"
+
+namespace {
+
+class CandyBowler : public HatData {
+ public:
+  CandyBowler() {
+    unlock = Unlock::CONDITION;
+    lower_pos = {2, 96};
+    upper_pos = {-4, 8};
+  }
+};
+
+[[maybe_unused]] const bool registered = HatRegistry::add<CandyBowler>("h004");
+
+}  // namespace

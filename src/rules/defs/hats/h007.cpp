@@ -1,0 +1,18 @@
+// Coin cap: the orange cat's starting hat; each turn that ends without a match collects 3 coins.
+#include "rules/content/definition_registry.h"
+#include "rules/content/hat_data.h"
+
+namespace {
+
+class CoinCap : public HatData {
+ public:
+  CoinCap() {
+    spawn = Spawn::DISABLED;
+    lower_pos = {45, 90};
+    upper_pos = {-5, 0};
+  }
+};
+
+[[maybe_unused]] const bool registered = HatRegistry::add<CoinCap>("h007");
+
+}  // namespace

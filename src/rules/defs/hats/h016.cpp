@@ -1,0 +1,24 @@
+// Goat bucket hat: matching a food that is no fruit gives every goat of the deck +1 coin this
+// round.
+#include "rules/content/definition_registry.h"
+#include "rules/content/hat_data.h"
+
+namespace {
+
+class GoatBucketHat : public HatData {
+ public:
+  GoatBucketHat() {
+    spawn = Spawn::ENABLED | Spawn::UNIQUE;
+    unlock = Unlock::CONDITION;
+    types = {"t_animal", "t_food"};
+    card_bundles = {CardBundle::from_key("c047")};
+    tooltip_card_keys = {"c047"};
+    tooltip_type_icons = {"t_food"};
+    lower_pos = {0, 96};
+    upper_pos = {0, -12};
+  }
+};
+
+[[maybe_unused]] const bool registered = HatRegistry::add<GoatBucketHat>("h016");
+
+}  // namespace

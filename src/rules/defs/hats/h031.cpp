@@ -1,0 +1,24 @@
+// Hound bowler: in the round's last 3 turns, revealing an animal ignites every card of its kind in
+// the deck for the turn.
+#include "rules/content/definition_registry.h"
+#include "rules/content/hat_data.h"
+
+namespace {
+
+class HoundBowler : public HatData {
+ public:
+  HoundBowler() {
+    spawn = Spawn::ENABLED | Spawn::UNIQUE;
+    unlock = Unlock::CONDITION;
+    types = {"t_animal"};
+    card_bundles = {CardBundle::from_type("t_animal")};
+    keywords = {"k_ignite"};
+    tooltip_type_icons = {"t_animal"};
+    lower_pos = {0, 86};
+    upper_pos = {24, -20};
+  }
+};
+
+[[maybe_unused]] const bool registered = HatRegistry::add<HoundBowler>("h031");
+
+}  // namespace

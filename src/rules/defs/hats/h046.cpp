@@ -1,0 +1,22 @@
+// Builder's bowler: after a match, each structure card in it collects its coins once more.
+#include "rules/content/definition_registry.h"
+#include "rules/content/hat_data.h"
+
+namespace {
+
+class BuildersBowler : public HatData {
+ public:
+  BuildersBowler() {
+    unlock = Unlock::TYPE;
+    types = {"t_structure"};
+    card_bundles = {CardBundle::from_type("t_structure")};
+    tooltip_type_icons = {"t_structure"};
+    unlock_type_icons = {"t_structure"};
+    lower_pos = {-4, 96};
+    upper_pos = {-8, -24};
+  }
+};
+
+[[maybe_unused]] const bool registered = HatRegistry::add<BuildersBowler>("h046");
+
+}  // namespace

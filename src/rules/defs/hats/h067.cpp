@@ -1,0 +1,25 @@
+// Rival's stetson: at a match it pays +2 coins to each hero card while its state is 1 or 3 and
+// to each monster card while it is 2 or 3; the paid cards make the next state (2 for each hero,
+// 1 for each monster); the cleanup sets it back to 0. As the state starts every round at 0 and
+// only paid cards raise it, it never pays: kept so for the game's balance.
+#include "rules/content/definition_registry.h"
+#include "rules/content/hat_data.h"
+
+namespace {
+
+class RivalsStetson : public HatData {
+ public:
+  RivalsStetson() {
+    unlock = Unlock::TYPE;
+    types = {"t_hero", "t_monster"};
+    card_bundles = {CardBundle::from_types({"t_hero", "t_monster"})};
+    tooltip_type_icons = {"t_hero", "t_monster"};
+    unlock_type_icons = {"t_hero", "t_monster"};
+    lower_pos = {0, 96};
+    upper_pos = {0, -60};
+  }
+};
+
+[[maybe_unused]] const bool registered = HatRegistry::add<RivalsStetson>("h067");
+
+}  // namespace
