@@ -1,4 +1,4 @@
-#include "rules/defs/hats/cards_of_type.h"
+#include "rules/hats/cards_of_type.h"
 
 #include <algorithm>
 

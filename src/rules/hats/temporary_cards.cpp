@@ -1,4 +1,4 @@
-#include "rules/defs/hats/temporary_cards.h"
+#include "rules/hats/temporary_cards.h"
 
 #include "rules/content/paint_data.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "rules/content/paint_data.h"
-#include "rules/defs/hats/cards_of_type.h"
-#include "rules/defs/hats/temporary_cards.h"
+#include "rules/hats/cards_of_type.h"
+#include "rules/hats/temporary_cards.h"
 #include "support/content_fixture.h"
 
 namespace {
