@@ -178,3 +178,37 @@ TEST(MatchConditionTest, AMatchsWorthIsItsRecordedMoney) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hats whose condition is a statistic reached at the end of a round, and the cat's pet.
+TEST(StatUnlockTest, TheRoundEndHatsUnlockByTheirStatisticsAndTheCandyBowlerByAPet) {
+  struct Case {
+    const char* hat;
+    const char* stat;
+    std::int64_t at_least;
+    const char* progress_below;  // the progress text one short of it
+  };
+  const Case cases[] = {
+      {"h012", "match_animal_count", 100, "99"},   {"h016", "rounds_won", 15, "14"},
+      {"h031", "match_dog_count", 100, "99"},      {"h048", "money_earned", 500000, "499,999"},
+      {"h095", "match_transport_count", 50, "49"},
+  };
+  StatProfile profile;
+  ContentServiceInstall<ContentProfile> profile_install(&profile);
+  for (const Case& c : cases) {
+    const auto hat = HatRegistry::factories().at(c.hat)();
+    ASSERT_NE(hat, nullptr) << c.hat;
+    profile.stats = {{c.stat, c.at_least - 1}};
+    EXPECT_FALSE(hat->condition_unlock_event(UnlockEvent::ROUND_END, nullptr, nullptr)) << c.hat;
+    EXPECT_EQ(hat->unlock_progress_str(), c.progress_below) << c.hat;
+    profile.stats = {{c.stat, c.at_least}};
+    EXPECT_TRUE(hat->condition_unlock_event(UnlockEvent::ROUND_END, nullptr, nullptr)) << c.hat;
+    EXPECT_FALSE(hat->condition_unlock_event(UnlockEvent::ROUND_START, nullptr, nullptr)) << c.hat;
+  }
+  const auto bowler = HatRegistry::factories().at("h004")();
+  EXPECT_TRUE(bowler->condition_unlock_event(UnlockEvent::CAT_PET, nullptr, nullptr));
+  EXPECT_FALSE(bowler->condition_unlock_event(UnlockEvent::ROUND_END, nullptr, nullptr));
+}
+
+}  // namespace

@@ -11,6 +11,11 @@ class CandyBowler : public HatData {
     lower_pos = {2, 96};
     upper_pos = {-4, 8};
   }
+
+  // Unlocked by petting the cat.
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return event == UnlockEvent::CAT_PET;
+  }
 };
 
 [[maybe_unused]] const bool registered = HatRegistry::add<CandyBowler>("h004");

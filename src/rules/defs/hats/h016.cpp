@@ -1,9 +1,15 @@
 // Goat bucket hat: matching a food that is no fruit gives every goat of the deck +1 coin this
 // round.
+#include <string>
+
+#include "rules/content/content_services.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/hats/unlock_conditions.h"
 
 namespace {
+
+constexpr StatUnlock kUnlock{UnlockEvent::ROUND_END, "rounds_won", 15, StatForm::PLAIN};
 
 class GoatBucketHat : public HatData {
  public:
@@ -17,6 +23,11 @@ class GoatBucketHat : public HatData {
     lower_pos = {0, 96};
     upper_pos = {0, -12};
   }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return kUnlock.met(event, content_profile());
+  }
+  std::string unlock_progress_str() const override { return kUnlock.progress(content_profile()); }
 };
 
 [[maybe_unused]] const bool registered = HatRegistry::add<GoatBucketHat>("h016");

@@ -1,9 +1,15 @@
 // Hound bowler: in the round's last 3 turns, revealing an animal ignites every card of its kind in
 // the deck for the turn.
+#include <string>
+
+#include "rules/content/content_services.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/hats/unlock_conditions.h"
 
 namespace {
+
+constexpr StatUnlock kUnlock{UnlockEvent::ROUND_END, "match_dog_count", 100, StatForm::PLAIN};
 
 class HoundBowler : public HatData {
  public:
@@ -17,6 +23,11 @@ class HoundBowler : public HatData {
     lower_pos = {0, 86};
     upper_pos = {24, -20};
   }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return kUnlock.met(event, content_profile());
+  }
+  std::string unlock_progress_str() const override { return kUnlock.progress(content_profile()); }
 };
 
 [[maybe_unused]] const bool registered = HatRegistry::add<HoundBowler>("h031");

@@ -1,9 +1,15 @@
 // Landlord's sombrero: each matched finance card gives up 1 coin of its payout, and every structure
 // card on the board gains 1 for good.
+#include <string>
+
+#include "rules/content/content_services.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/hats/unlock_conditions.h"
 
 namespace {
+
+constexpr StatUnlock kUnlock{UnlockEvent::ROUND_END, "money_earned", 500000, StatForm::GROUPED};
 
 class LandlordsSombrero : public HatData {
  public:
@@ -16,6 +22,11 @@ class LandlordsSombrero : public HatData {
     lower_pos = {0, 90};
     upper_pos = {0, -40};
   }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return kUnlock.met(event, content_profile());
+  }
+  std::string unlock_progress_str() const override { return kUnlock.progress(content_profile()); }
 };
 
 [[maybe_unused]] const bool registered = HatRegistry::add<LandlordsSombrero>("h048");
