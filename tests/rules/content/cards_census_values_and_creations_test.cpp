@@ -49,12 +49,20 @@ const std::vector<Family>& families() {
        9,
        {},
        {}},
+      {"other cards and matches",
+       {"c004", "c032", "c034", "c035", "c036", "c047", "c048", "c049", "c050",
+        "c051", "c056", "c059", "c068", "c069", "c074", "c097", "c102", "c103",
+        "c104", "c107", "c111", "c133", "c137", "c141", "c143", "c148"},
+       43,
+       14,
+       {"c148"},
+       {}},
   };
   return table;
 }
 
 // The cards whose unlock waits for a condition of their own, as the unlock conditions give them.
-const std::set<std::string> condition_cards = {"c025"};
+const std::set<std::string> condition_cards = {"c025", "c032", "c035", "c047", "c068"};
 
 // The locked cards whose unlock text shows a progress value.
 const std::set<std::string> progress_cards = {"c021", "c025", "c031", "c034", "c047", "c055",
