@@ -57,12 +57,22 @@ const std::vector<Family>& families() {
        14,
        {"c148"},
        {}},
+      {"creations, heroes and monsters",
+       {"c003", "c020", "c021", "c041", "c042", "c044", "c052", "c081", "c083",
+        "c084", "c085", "c086", "c087", "c088", "c089", "c090", "c091", "c094",
+        "c096", "c119", "c121", "c122", "c126", "c132", "c136", "c144", "c147"},
+       57,
+       19,
+       {"c084", "c086"},
+       {{"c087", {"k_identify"}}, {"c126", {"k_ignite"}}}},
   };
   return table;
 }
 
 // The cards whose unlock waits for a condition of their own, as the unlock conditions give them.
-const std::set<std::string> condition_cards = {"c025", "c032", "c035", "c047", "c068"};
+const std::set<std::string> condition_cards = {"c020", "c021", "c025", "c032", "c035",
+                                               "c041", "c047", "c068", "c081", "c091",
+                                               "c094", "c122", "c126", "c132", "c136"};
 
 // The locked cards whose unlock text shows a progress value.
 const std::set<std::string> progress_cards = {"c021", "c025", "c031", "c034", "c047", "c055",
@@ -132,9 +142,9 @@ TEST_F(CardsCensusTest, EachFamilyAddsUpToItsCatalogueFigures) {
   }
 }
 
-// The trash group shares its fields.
+// The trash group shares its fields; the tombstone is trash of the hero and monster family.
 TEST_F(CardsCensusTest, TrashIsWorthlessAndNeverDrawn) {
-  for (const char* key : {"c901", "c902", "c903", "c905"}) {
+  for (const char* key : {"c901", "c902", "c903", "c905", "c086"}) {
     const CardData& prototype = card(key);
     EXPECT_EQ(prototype.money_payout, 0) << key;
     EXPECT_EQ(prototype.rarity, Rarity::TRASH) << key;
