@@ -3,6 +3,7 @@
 // completion rows with their bars, and a locked card's picture as a silhouette on its face.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "rules/core/assets_folder.h"
 #include "rules/profile/player_profile.h"
 #include "screens/codex/codex.h"
+#include "screens/codex/codex_order.h"
 #include "screens/codex/codex_unlock_stat.h"
 #include "support/test_context.h"
 #include "views/cards/card.h"
@@ -87,12 +89,29 @@ TEST_F(CodexRender, CardsTabShowsTabsGridAndCompletionBars) {
 // place is neither all black nor the picture in colour.
 TEST_F(CodexRender, ALockedCardShowsItsPictureAsASilhouetteOnItsTintedFace) {
   ASSERT_NE(window_, nullptr);
-  app_.player_profile().discovery["c001"] = 0;
-  app_.game_data().card_defs.get("c002")->unlock = Unlock::CONDITION;
+  // Two cards of one face from the grid's first row: one found and free, one locked.
+  auto& cards = app_.game_data().card_defs;
+  const std::vector<std::string> order = codex_card_order(cards);
+  const std::size_t first_row = std::min<std::size_t>(order.size(), 5);
+  std::string found_key;
+  std::string locked_key;
+  for (std::size_t i = 0; i < first_row && locked_key.empty(); ++i) {
+    for (std::size_t j = i + 1; j < first_row && locked_key.empty(); ++j) {
+      if (cards.get(order[i])->types.front() != cards.get(order[j])->types.front()) continue;
+      found_key = order[i];
+      locked_key = order[j];
+    }
+  }
+  ASSERT_FALSE(locked_key.empty()) << "the first row holds no two cards of one face";
+  const std::string face_type = cards.get(found_key)->types.front();
+  cards.get(found_key)->unlock = Unlock::UNLOCKED;
+  app_.player_profile().discovery[found_key] = 0;
+  cards.get(locked_key)->unlock = Unlock::CONDITION;
   const Codex& codex = codex_show();
-  const Card* found = view_of(codex, "c001");
-  const Card* locked = view_of(codex, "c002");
+  const Card* found = view_of(codex, found_key);
+  const Card* locked = view_of(codex, locked_key);
   ASSERT_TRUE(found && locked);
+  ASSERT_FALSE(found->locked);
   ASSERT_TRUE(locked->locked);
 
   const engine::Image shown = capture();
@@ -109,7 +128,7 @@ TEST_F(CodexRender, ALockedCardShowsItsPictureAsASilhouetteOnItsTintedFace) {
   auto area = [](const engine::Rect2& r) { return static_cast<int>(r.size.x * r.size.y); };
 
   const std::optional<engine::Image> face =
-      engine::Image::load_file(assets_folder() + "/cards/face/t_fruit.png");
+      engine::Image::load_file(assets_folder() + "/cards/face/" + face_type + ".png");
   ASSERT_TRUE(face);
   const Color tint = face->get_pixel(face->width() / 2, face->height() / 20);
 

@@ -1,0 +1,18 @@
+// Strawberry: each of its matches raises its payout by a coin for good.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class Strawberry : public CardData {
+ public:
+  Strawberry() {
+    money_payout = 1;
+    rarity = Rarity::UNCOMMON;
+    types = {"t_fruit"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Strawberry>("c005");
+
+}  // namespace

@@ -1,0 +1,17 @@
+// Flying money: loses a coin of payout each time it is left unmatched.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class FlyingMoney : public CardData {
+ public:
+  FlyingMoney() {
+    money_payout = 8;
+    types = {"t_finance"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<FlyingMoney>("c007");
+
+}  // namespace

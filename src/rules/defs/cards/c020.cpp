@@ -1,0 +1,20 @@
+// Sunflower: its match sows sprouts on every empty slot of the board.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class Sunflower : public CardData {
+ public:
+  Sunflower() {
+    money_payout = 1;
+    rarity = Rarity::UNCOMMON;
+    unlock = Unlock::CONDITION;
+    types = {"t_produce"};
+    tooltip_card_keys = {"c019"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Sunflower>("c020");
+
+}  // namespace

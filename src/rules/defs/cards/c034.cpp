@@ -1,0 +1,19 @@
+// Fireworks: turned up, they give the cards beside them a coin more.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class Fireworks : public CardData {
+ public:
+  Fireworks() {
+    money_payout = 3;
+    rarity = Rarity::UNCOMMON;
+    unlock = Unlock::TYPE;
+    types = {"t_explosive", "t_sky"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Fireworks>("c034");
+
+}  // namespace

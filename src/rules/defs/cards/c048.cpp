@@ -1,0 +1,17 @@
+// Shirt: part of an outfit that pays each of its pieces once the whole outfit is matched.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class Shirt : public CardData {
+ public:
+  Shirt() {
+    money_payout = 3;
+    types = {"t_clothing"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Shirt>("c048");
+
+}  // namespace

@@ -1,0 +1,17 @@
+// Trousers: part of an outfit that pays each of its pieces once the whole outfit is matched.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class Trousers : public CardData {
+ public:
+  Trousers() {
+    money_payout = 2;
+    types = {"t_clothing"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Trousers>("c049");
+
+}  // namespace

@@ -1,0 +1,18 @@
+// Bomb: its match gains a coin for each card left next to it on the board.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class Bomb : public CardData {
+ public:
+  Bomb() {
+    money_payout = 1;
+    unlock = Unlock::TYPE;
+    types = {"t_explosive"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Bomb>("c055");
+
+}  // namespace

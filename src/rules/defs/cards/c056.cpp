@@ -1,0 +1,19 @@
+// Cottage: gains what every matched fruit card pays.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class Cottage : public CardData {
+ public:
+  Cottage() {
+    rarity = Rarity::RARE;
+    unlock = Unlock::TYPE;
+    types = {"t_structure"};
+    tooltip_type_icons = {"t_fruit"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Cottage>("c056");
+
+}  // namespace

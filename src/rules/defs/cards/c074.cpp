@@ -1,0 +1,18 @@
+// Brick wall: its match gives every brick wall of the deck a coin more.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class BrickWall : public CardData {
+ public:
+  BrickWall() {
+    money_payout = 1;
+    unlock = Unlock::TYPE;
+    types = {"t_structure"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<BrickWall>("c074");
+
+}  // namespace
