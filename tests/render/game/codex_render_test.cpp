@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/screen_services.h"
 #include "engine/canvas/control.h"
+#include "engine/canvas/option_button.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
@@ -88,7 +89,14 @@ TEST_F(CodexRender, ALockedCardShowsItsPictureAsASilhouetteOnItsTintedFace) {
   ASSERT_NE(window_, nullptr);
   app_.player_profile().discovery["c001"] = 0;
   app_.game_data().card_defs.get("c002")->unlock = Unlock::CONDITION;
-  const Codex& codex = codex_show();
+  Codex& codex = codex_show();
+  // Only the fruit, so that both cards lie in the grid's first rows whatever the catalogue holds.
+  engine::OptionButton& types = *codex.parts().card_type_filter;
+  for (int i = 0; i < types.get_item_count(); ++i) {
+    if (types.get_item_metadata(i) == "t_fruit") types.select(i);
+  }
+  codex.cards_filter();
+  for (int i = 0; i < 4; ++i) app_.scene_tree().step(0.1);
   const Card* found = view_of(codex, "c001");
   const Card* locked = view_of(codex, "c002");
   ASSERT_TRUE(found && locked);

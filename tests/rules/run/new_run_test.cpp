@@ -99,11 +99,12 @@ TEST_F(NewRunTest, OtherCatsUnlockNoTypeAndLeaveLockedCardsOut) {
   EXPECT_TRUE(profile.notifications.empty());
   EXPECT_EQ(std::find(run().card_unlocks.begin(), run().card_unlocks.end(), "c993"),
             run().card_unlocks.end());
-  // The unlocked keys keep the registry's order.
+  // The unlocked keys keep the registry's order (the catalogue's own locked cards stay out too).
   Keys expected;
   for (const auto& entry : game_data().card_defs) {
-    if (entry.key != "c993") expected.push_back(entry.key);
+    if (profile.card_unlock_check(entry.key)) expected.push_back(entry.key);
   }
+  EXPECT_EQ(std::find(expected.begin(), expected.end(), "c993"), expected.end());
   EXPECT_EQ(run().card_unlocks, expected);
   Keys hats_expected;
   for (const auto& entry : game_data().hat_defs) {
