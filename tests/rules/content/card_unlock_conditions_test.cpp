@@ -14,6 +14,14 @@ namespace {
 using CardUnlockConditionsTest = ContentTest;
 namespace uc = unlock_conditions;
 
+bool asks(const std::string& key, UnlockEvent event) {
+  return game_data().card_defs.get(key)->condition_unlock_event(event, nullptr, nullptr);
+}
+
+std::string progress(const std::string& key) {
+  return game_data().card_defs.get(key)->unlock_progress_str();
+}
+
 CardDataPtr card_of_types(std::vector<std::string> types) {
   auto card = std::make_shared<CardData>();
   card->types = std::move(types);
@@ -57,6 +65,57 @@ TEST_F(CardUnlockConditionsTest, TheDeckIsCountedInSetsOfTheRunsSetSize) {
   EXPECT_FALSE(uc::deck_holds_type_sets("t_monster", 2));  // three of four
   run.set_size = 3;
   EXPECT_FALSE(uc::deck_holds_type_sets("t_hero", 2));
+}
+
+TEST_F(CardUnlockConditionsTest, CardsAskOnlyAtTheirEvents) {
+  profile.rounds_won = 15;
+  profile.totals["reveal_structure_count"] = 100;
+  EXPECT_TRUE(asks("c139", UnlockEvent::ROUND_END));
+  EXPECT_FALSE(asks("c139", UnlockEvent::RUN_WIN));
+  EXPECT_TRUE(asks("c134", UnlockEvent::ROUND_END));
+  EXPECT_FALSE(asks("c134", UnlockEvent::MATCH));
+  profile.rounds_won = 14;
+  profile.totals["reveal_structure_count"] = 99;
+  EXPECT_FALSE(asks("c139", UnlockEvent::ROUND_END));
+  EXPECT_FALSE(asks("c134", UnlockEvent::ROUND_END));
+
+  // The circus tent waits for every animal, asked as cards join in the shop and at round ends.
+  EXPECT_FALSE(asks("c131", UnlockEvent::ROUND_END));
+  for (const auto& entry : game_data().card_defs) profile.discovery.insert(entry.key);
+  EXPECT_TRUE(asks("c131", UnlockEvent::ROUND_END));
+  EXPECT_TRUE(asks("c131", UnlockEvent::SHOP_CARDS_ADD));
+  EXPECT_FALSE(asks("c131", UnlockEvent::SHOP_PAINT_ADD));
+
+  // The squire wants two sets of heroes and two of monsters in a won run's deck.
+  for (int i = 0; i < 4; ++i) run.deck.push_back(card_of_types({"t_hero"}));
+  for (int i = 0; i < 3; ++i) run.deck.push_back(card_of_types({"t_monster"}));
+  EXPECT_FALSE(asks("c120", UnlockEvent::RUN_WIN));
+  run.deck.push_back(card_of_types({"t_monster", "t_hero"}));
+  EXPECT_TRUE(asks("c120", UnlockEvent::RUN_WIN));
+  EXPECT_FALSE(asks("c120", UnlockEvent::ROUND_END));
+}
+
+// Each progress text shows the total behind its card's unlock, in its form.
+TEST_F(CardUnlockConditionsTest, ProgressTextsShowTheirTotal) {
+  profile.rounds_won = 1501;
+  profile.totals = {{"highest_multi", 1502},
+                    {"ignite_count", 1503},
+                    {"reveal_count", 1504},
+                    {"money_earned", 1505},
+                    {"reveal_structure_count", 1506}};
+  const std::vector<std::pair<std::string, std::vector<std::string>>> shown = {
+      {"1501", {"c139"}},
+      {"1502", {"c022", "c023", "c040", "c060", "c123", "c124"}},
+      {"1503", {"c095"}},
+      {"1504", {"c079"}},
+      {"1,504", {"c033", "c066", "c098", "c099", "c100"}},
+      {"1,505", {"c075", "c135"}},
+      {"1506", {"c134"}},
+      {"", {"c077", "c109", "c130", "c131", "c070", "c073", "c120", "c039", "c108", "c017"}},
+  };
+  for (const auto& [text, keys] : shown) {
+    for (const std::string& key : keys) EXPECT_EQ(progress(key), text) << key;
+  }
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(CatDataTest, StartingDecksAndHatsHoldTheRegisteredKeysInDeckOrder) {
   const std::map<std::string, std::string> hats = {
       {"orange", "h007"}, {"grumpy", "h089"}, {"wizard", "h034"}};
   const std::set<std::string> still_missing = {"c016", "c091", "c129", "c027",
-                                               "c073", "h007", "h089", "h034"};
+                                               "h007", "h089", "h034"};
 
   std::set<std::string> missing;
   for (const auto& [cat_key, deck] : decks) {
