@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@ class FakeRun : public ContentRun {
   int difficulty() const override { return run_difficulty; }
   int level() const override { return run_level; }
   int cards_per_match() const override { return set_size; }
+  const CardList& deck_cards() const override { return deck; }
   bool card_unlocked(const std::string& key) const override {
     return all_unlocked || unlocked.count(key) > 0;
   }
@@ -46,11 +48,15 @@ class FakeProfile : public ContentProfile {
  public:
   bool discovered(const std::string& key) const override { return discovery.count(key) > 0; }
   std::int64_t stat_get(const std::string& bucket, const std::string& key) const override {
-    return bucket == "TOTAL" && key == "rounds_won" ? rounds_won : 0;
+    if (bucket != "TOTAL") return 0;
+    if (key == "rounds_won") return rounds_won;
+    const auto found = totals.find(key);
+    return found == totals.end() ? 0 : found->second;
   }
 
   std::set<std::string> discovery;
   std::int64_t rounds_won = 0;
+  std::map<std::string, std::int64_t> totals;  // the other statistics of "TOTAL"
 };
 
 class ContentTest : public ::testing::Test {

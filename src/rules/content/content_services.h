@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/content/card_list.h"
+
 class CardData;
 class CatData;
 
@@ -35,6 +37,11 @@ class ContentRun {
   virtual int cards_per_match() const { return 2; }
   // Whether the key is among the cards unlocked when the run began.
   virtual bool card_unlocked(const std::string& /*key*/) const { return false; }
+  // The run's deck in deck order; empty while no run is loaded.
+  virtual const CardList& deck_cards() const {
+    static const CardList none;
+    return none;
+  }
   // The card types unlocked in the profile the run books into, now (not those the run began
   // with), in the profile's order.
   virtual std::vector<std::string> profile_type_unlocks() const { return {}; }

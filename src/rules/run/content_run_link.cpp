@@ -23,6 +23,11 @@ int ContentRunLink::cards_per_match() const {
   return run_.loaded ? run_.cards_per_match : 2;
 }
 
+const CardList& ContentRunLink::deck_cards() const {
+  static const CardList none;
+  return run_.loaded ? run_.deck : none;
+}
+
 bool ContentRunLink::card_unlocked(const std::string& key) const {
   return run_.loaded && std::find(run_.card_unlocks.begin(), run_.card_unlocks.end(), key) !=
                             run_.card_unlocks.end();

@@ -16,6 +16,7 @@ class ContentRunLink : public ContentRun {
   int difficulty() const override;
   int level() const override;
   int cards_per_match() const override;
+  const CardList& deck_cards() const override;
   bool card_unlocked(const std::string& key) const override;
   std::vector<std::string> profile_type_unlocks() const override;
   void card_add(std::shared_ptr<CardData> card) override;

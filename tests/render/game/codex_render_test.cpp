@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/screen_services.h"
 #include "engine/canvas/control.h"
+#include "engine/canvas/option_button.h"
 #include "engine/canvas/screenshot.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"

@@ -157,7 +157,7 @@ TEST_F(CatDataTest, StartingDecksAndHatsHoldTheRegisteredKeysInDeckOrder) {
   };
   const std::map<std::string, std::string> hats = {
       {"orange", "h007"}, {"grumpy", "h089"}, {"wizard", "h034"}};
-  const std::set<std::string> still_missing = {"c128", "c124", "c017", "c130", "c073"};
+  const std::set<std::string> still_missing = {};
 
   std::set<std::string> missing;
   for (const auto& [cat_key, deck] : decks) {

@@ -1,0 +1,18 @@
+// Puzzle Piece: each card of its match gives experience.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class PuzzlePiece : public CardData {
+ public:
+  PuzzlePiece() {
+    money_payout = 3;
+    rarity = Rarity::UNCOMMON;
+    types = {"t_trinket"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<PuzzlePiece>("c015");
+
+}  // namespace

@@ -1,0 +1,23 @@
+// Hammer: loses payout every time cards are bought in the shop.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+#include "rules/defs/cards/unlock_conditions.h"
+
+namespace {
+
+class Hammer : public CardData {
+ public:
+  Hammer() {
+    money_payout = 8;
+    unlock = Unlock::TYPE;
+    types = {"t_tool"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::HIGHEST_MULTI);
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Hammer>("c022");
+
+}  // namespace

@@ -1,0 +1,23 @@
+// Bicycle: left unmatched, it gives experience.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+#include "rules/defs/cards/unlock_conditions.h"
+
+namespace {
+
+class Bicycle : public CardData {
+ public:
+  Bicycle() {
+    money_payout = 2;
+    unlock = Unlock::TYPE;
+    types = {"t_transport"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_full(unlock_conditions::REVEAL_COUNT);
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Bicycle>("c033");
+
+}  // namespace

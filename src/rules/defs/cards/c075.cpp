@@ -1,0 +1,26 @@
+// Castle: each card of its match identifies every explosive card on the board.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+#include "rules/defs/cards/unlock_conditions.h"
+
+namespace {
+
+class Castle : public CardData {
+ public:
+  Castle() {
+    money_payout = 3;
+    rarity = Rarity::UNCOMMON;
+    unlock = Unlock::TYPE;
+    types = {"t_structure"};
+    keywords = {"k_identify"};
+    tooltip_type_icons = {"t_explosive"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_full(unlock_conditions::MONEY_EARNED);
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Castle>("c075");
+
+}  // namespace

@@ -1,0 +1,19 @@
+// Magnifying Glass: identifies the cards next to it when it turns up.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class MagnifyingGlass : public CardData {
+ public:
+  MagnifyingGlass() {
+    money_payout = 3;
+    rarity = Rarity::UNCOMMON;
+    types = {"t_trinket"};
+    keywords = {"k_identify"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<MagnifyingGlass>("c078");
+
+}  // namespace

@@ -1,0 +1,20 @@
+// Hibiscus: a rare flower; each card of its match raises its multiplier.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class Hibiscus : public CardData {
+ public:
+  Hibiscus() {
+    money_payout = 25;
+    rarity = Rarity::EXOTIC;
+    spawn = Spawn::DISABLED;
+    unlock = Unlock::DISCOVERY;
+    types = {"t_charm"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Hibiscus>("c082");
+
+}  // namespace

@@ -1,0 +1,27 @@
+// Rocket: each card of its match identifies every transport card on the board and raises its
+// payout.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+#include "rules/defs/cards/unlock_conditions.h"
+
+namespace {
+
+class Rocket : public CardData {
+ public:
+  Rocket() {
+    money_payout = 1;
+    rarity = Rarity::UNCOMMON;
+    unlock = Unlock::TYPE;
+    types = {"t_explosive"};
+    keywords = {"k_identify"};
+    tooltip_type_icons = {"t_transport"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::IGNITE_COUNT);
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Rocket>("c095");
+
+}  // namespace

@@ -1,0 +1,17 @@
+// Helmet: a piece of armour that grows as more armour is bought in the shop.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class Helmet : public CardData {
+ public:
+  Helmet() {
+    money_payout = 1;
+    types = {"t_clothing", "t_shiny"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Helmet>("c106");
+
+}  // namespace

@@ -1,0 +1,17 @@
+// Boot: a piece of armour that grows as more armour is bought in the shop.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+
+namespace {
+
+class Boot : public CardData {
+ public:
+  Boot() {
+    money_payout = 2;
+    types = {"t_clothing", "t_shiny"};
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Boot>("c113");
+
+}  // namespace

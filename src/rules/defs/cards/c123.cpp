@@ -1,0 +1,24 @@
+// Candle: left unmatched, it ignites every candle on the board.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+#include "rules/defs/cards/unlock_conditions.h"
+
+namespace {
+
+class Candle : public CardData {
+ public:
+  Candle() {
+    money_payout = 2;
+    unlock = Unlock::TYPE;
+    types = {"t_tool"};
+    keywords = {"k_ignite"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::HIGHEST_MULTI);
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Candle>("c123");
+
+}  // namespace

@@ -1,0 +1,24 @@
+// Torch: its match ignites a random set of cards on the board for two turns.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+#include "rules/defs/cards/unlock_conditions.h"
+
+namespace {
+
+class Torch : public CardData {
+ public:
+  Torch() {
+    money_payout = 1;
+    unlock = Unlock::TYPE;
+    types = {"t_tool"};
+    keywords = {"k_ignite"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::HIGHEST_MULTI);
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Torch>("c124");
+
+}  // namespace

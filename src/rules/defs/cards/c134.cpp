@@ -1,0 +1,32 @@
+// Satellite: each card of its match identifies every structure card of the deck, wherever it lies.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+#include "rules/defs/cards/unlock_conditions.h"
+
+namespace {
+
+class Satellite : public CardData {
+ public:
+  Satellite() {
+    money_payout = 1;
+    rarity = Rarity::UNCOMMON;
+    unlock = Unlock::TYPE | Unlock::CONDITION;
+    types = {"t_sky"};
+    keywords = {"k_identify"};
+    tooltip_type_icons = {"t_structure"};
+    unlock_type_icons = {"t_structure"};
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return event == UnlockEvent::ROUND_END &&
+           unlock_conditions::stat_reached(unlock_conditions::REVEAL_STRUCTURE_COUNT, 100);
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::REVEAL_STRUCTURE_COUNT);
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Satellite>("c134");
+
+}  // namespace

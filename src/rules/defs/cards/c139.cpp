@@ -1,0 +1,31 @@
+// Owl: identifies itself when a sky card is matched, and gains payout when dealt to the top row.
+#include "rules/content/card_data.h"
+#include "rules/content/definition_registry.h"
+#include "rules/defs/cards/unlock_conditions.h"
+
+namespace {
+
+class Owl : public CardData {
+ public:
+  Owl() {
+    money_payout = 4;
+    rarity = Rarity::UNCOMMON;
+    unlock = Unlock::CONDITION;
+    types = {"t_animal", "t_sky"};
+    keywords = {"k_identify"};
+    tooltip_type_icons = {"t_sky"};
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return event == UnlockEvent::ROUND_END &&
+           unlock_conditions::stat_reached(unlock_conditions::ROUNDS_WON, 15);
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::ROUNDS_WON);
+  }
+};
+
+[[maybe_unused]] const bool registered = CardRegistry::add<Owl>("c139");
+
+}  // namespace

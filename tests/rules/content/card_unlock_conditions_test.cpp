@@ -1,0 +1,121 @@
+// Card unlock conditions and progress texts: the shared tests over the profile's totals,
+// discovery and the run's deck, and the cards that ask them at their events.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "rules/defs/cards/unlock_conditions.h"
+#include "support/content_fixture.h"
+
+namespace {
+
+using CardUnlockConditionsTest = ContentTest;
+namespace uc = unlock_conditions;
+
+bool asks(const std::string& key, UnlockEvent event) {
+  return game_data().card_defs.get(key)->condition_unlock_event(event, nullptr, nullptr);
+}
+
+std::string progress(const std::string& key) {
+  return game_data().card_defs.get(key)->unlock_progress_str();
+}
+
+CardDataPtr card_of_types(std::vector<std::string> types) {
+  auto card = std::make_shared<CardData>();
+  card->types = std::move(types);
+  return card;
+}
+
+TEST_F(CardUnlockConditionsTest, TotalsReachTheirGoalAndShowPlainOrGrouped) {
+  profile.totals["money_earned"] = 999999;
+  EXPECT_FALSE(uc::stat_reached(uc::MONEY_EARNED, 1000000));
+  profile.totals["money_earned"] = 1000000;
+  EXPECT_TRUE(uc::stat_reached(uc::MONEY_EARNED, 1000000));
+  EXPECT_EQ(uc::stat_full(uc::MONEY_EARNED), "1,000,000");
+  EXPECT_EQ(uc::stat_plain(uc::MONEY_EARNED), "1000000");
+  // An absent total is 0.
+  EXPECT_EQ(uc::stat_plain(uc::IGNITE_COUNT), "0");
+  EXPECT_TRUE(uc::stat_reached(uc::IGNITE_COUNT, 0));
+}
+
+TEST_F(CardUnlockConditionsTest, ATypeIsDiscoveredOnceEveryRegisteredCardOfItIs) {
+  card_def_add("c991", 1, Rarity::COMMON, {"t_animal"});
+  card_def_add("c992", 1, Rarity::COMMON, {"t_fruit"});
+  for (const auto& entry : game_data().card_defs) {
+    const auto& types = entry.prototype->types;
+    if (std::find(types.begin(), types.end(), "t_animal") != types.end()) {
+      profile.discovery.insert(entry.key);
+    }
+  }
+  EXPECT_TRUE(uc::type_all_discovered("t_animal"));
+  profile.discovery.erase("c991");
+  EXPECT_FALSE(uc::type_all_discovered("t_animal"));
+  // Cards of other types do not matter.
+  EXPECT_FALSE(profile.discovery.contains("c992"));
+}
+
+TEST_F(CardUnlockConditionsTest, TheDeckIsCountedInSetsOfTheRunsSetSize) {
+  for (int i = 0; i < 3; ++i) run.deck.push_back(card_of_types({"t_hero", "t_monster"}));
+  run.deck.push_back(card_of_types({"t_hero"}));
+  EXPECT_TRUE(uc::deck_holds_sets(2));
+  EXPECT_FALSE(uc::deck_holds_sets(3));
+  EXPECT_TRUE(uc::deck_holds_type_sets("t_hero", 2));
+  EXPECT_FALSE(uc::deck_holds_type_sets("t_monster", 2));  // three of four
+  run.set_size = 3;
+  EXPECT_FALSE(uc::deck_holds_type_sets("t_hero", 2));
+}
+
+TEST_F(CardUnlockConditionsTest, CardsAskOnlyAtTheirEvents) {
+  profile.rounds_won = 15;
+  profile.totals["reveal_structure_count"] = 100;
+  EXPECT_TRUE(asks("c139", UnlockEvent::ROUND_END));
+  EXPECT_FALSE(asks("c139", UnlockEvent::RUN_WIN));
+  EXPECT_TRUE(asks("c134", UnlockEvent::ROUND_END));
+  EXPECT_FALSE(asks("c134", UnlockEvent::MATCH));
+  profile.rounds_won = 14;
+  profile.totals["reveal_structure_count"] = 99;
+  EXPECT_FALSE(asks("c139", UnlockEvent::ROUND_END));
+  EXPECT_FALSE(asks("c134", UnlockEvent::ROUND_END));
+
+  // The circus tent waits for every animal, asked as cards join in the shop and at round ends.
+  EXPECT_FALSE(asks("c131", UnlockEvent::ROUND_END));
+  for (const auto& entry : game_data().card_defs) profile.discovery.insert(entry.key);
+  EXPECT_TRUE(asks("c131", UnlockEvent::ROUND_END));
+  EXPECT_TRUE(asks("c131", UnlockEvent::SHOP_CARDS_ADD));
+  EXPECT_FALSE(asks("c131", UnlockEvent::SHOP_PAINT_ADD));
+
+  // The squire wants two sets of heroes and two of monsters in a won run's deck.
+  for (int i = 0; i < 4; ++i) run.deck.push_back(card_of_types({"t_hero"}));
+  for (int i = 0; i < 3; ++i) run.deck.push_back(card_of_types({"t_monster"}));
+  EXPECT_FALSE(asks("c120", UnlockEvent::RUN_WIN));
+  run.deck.push_back(card_of_types({"t_monster", "t_hero"}));
+  EXPECT_TRUE(asks("c120", UnlockEvent::RUN_WIN));
+  EXPECT_FALSE(asks("c120", UnlockEvent::ROUND_END));
+}
+
+// Each progress text shows the total behind its card's unlock, in its form.
+TEST_F(CardUnlockConditionsTest, ProgressTextsShowTheirTotal) {
+  profile.rounds_won = 1501;
+  profile.totals = {{"highest_multi", 1502},
+                    {"ignite_count", 1503},
+                    {"reveal_count", 1504},
+                    {"money_earned", 1505},
+                    {"reveal_structure_count", 1506}};
+  const std::vector<std::pair<std::string, std::vector<std::string>>> shown = {
+      {"1501", {"c139"}},
+      {"1502", {"c022", "c023", "c040", "c060", "c123", "c124"}},
+      {"1503", {"c095"}},
+      {"1504", {"c079"}},
+      {"1,504", {"c033", "c066", "c098", "c099", "c100"}},
+      {"1,505", {"c075", "c135"}},
+      {"1506", {"c134"}},
+      {"", {"c077", "c109", "c130", "c131", "c070", "c073", "c120", "c039", "c108", "c017"}},
+  };
+  for (const auto& [text, keys] : shown) {
+    for (const std::string& key : keys) EXPECT_EQ(progress(key), text) << key;
+  }
+}
+
+}  // namespace
