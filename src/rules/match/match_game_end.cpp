@@ -111,8 +111,8 @@ void MatchGame::round_complete() {
 
 Money MatchGame::money_to_cat_snacks(Money money) const {
   const PlayerRun& player_run = run();
-  std::vector<Money> bands = player_run.cat ? player_run.cat->cat_snack_conversion
-                                            : CatData().cat_snack_conversion;
+  std::vector<Money> bands =
+      player_run.cat ? player_run.cat->cat_snack_conversion : CatData().cat_snack_conversion;
   for (int i = 0; i < GROWING_BANDS && !bands.empty(); ++i)
     bands.push_back(money_mul(bands.back(), GROWING_BAND_FACTOR));
   Money snacks = 0;
@@ -292,6 +292,10 @@ void MatchGame::animate_hat_goal(HatData& hat_data) {
   run_info_update.emit();
 }
 
-void MatchGame::round_complete_continue_pressed() { match_game_ended.emit(); }
+void MatchGame::round_complete_continue_pressed() {
+  match_game_ended.emit();
+}
 
-void MatchGame::round_complete_main_menu_pressed() { back_to_main_menu.emit(); }
+void MatchGame::round_complete_main_menu_pressed() {
+  back_to_main_menu.emit();
+}

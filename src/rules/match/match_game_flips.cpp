@@ -83,13 +83,12 @@ bool MatchGame::board_has_face_down() const {
 
 void MatchGame::match_check_player_reveal() {
   const bool turn_ends = flips >= flips_per_turn || !board_has_face_down();
-  if (!turn_ends && (static_cast<int>(match_queue.size()) < cards_per_match ||
-                     !match_end_turn_early))
+  if (!turn_ends &&
+      (static_cast<int>(match_queue.size()) < cards_per_match || !match_end_turn_early))
     return;
   const bool matched = match_check();
   if (!turn_ends && !matched) return;
-  for (const CardDataPtr& card : match_queue)
-    state_queue([this, card] { card_mismatch(card); });
+  for (const CardDataPtr& card : match_queue) state_queue([this, card] { card_mismatch(card); });
   state_queue([this] { turn_end_reset_check(); });
   state_queue([this] { turn_end(); });
   state_queue([this] { game_end_check(); });
@@ -219,7 +218,9 @@ void MatchGame::cards_auto_flip_back() {
   cards_flip_back();
 }
 
-void MatchGame::turns_update() { looks_.turns_update(turns_remaining, run().turns); }
+void MatchGame::turns_update() {
+  looks_.turns_update(turns_remaining, run().turns);
+}
 
 // --- Experience and the streak multiplier ---
 

@@ -25,8 +25,8 @@ constexpr int SET_SIZE_MAX = 16;
 // The run's value when it makes sense, else the cat's (logged).
 int count_checked(int value, int cat_value, const char* name) {
   if (value >= SET_SIZE_MIN && value <= SET_SIZE_MAX) return value;
-  engine::log_error(std::string("[match_game] ") + name + " out of range: " +
-                    std::to_string(value));
+  engine::log_error(std::string("[match_game] ") + name +
+                    " out of range: " + std::to_string(value));
   return std::clamp(cat_value, SET_SIZE_MIN, SET_SIZE_MAX);
 }
 
@@ -39,7 +39,9 @@ MatchGame::MatchGame(const MatchGameServices& services, MatchGameLooks* looks)
 
 MatchGame::~MatchGame() = default;
 
-void MatchGame::game_start() { game_start_deferred(); }
+void MatchGame::game_start() {
+  game_start_deferred();
+}
 
 void MatchGame::game_start_deferred() {
   PlayerRun& player_run = run();

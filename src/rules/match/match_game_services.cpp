@@ -17,7 +17,9 @@ constexpr int SOUND_COIN_PENDING_MAX = 16;
 constexpr double SOUND_COIN_BEAT = 0.03;
 constexpr int BOARD_SIDE = 4;
 
-bool on_board(int i) { return i >= 0 && i < MatchGame::BOARD_SIZE; }
+bool on_board(int i) {
+  return i >= 0 && i < MatchGame::BOARD_SIZE;
+}
 
 }  // namespace
 
@@ -197,7 +199,9 @@ void MatchGame::turns_remaining_add(int turns) {
   looks_.turns_increase_text(turns);
 }
 
-void MatchGame::sound_play(const std::string& name) { looks_.sound_play(name); }
+void MatchGame::sound_play(const std::string& name) {
+  looks_.sound_play(name);
+}
 
 void MatchGame::fx_coin_floating_text(Money amount, engine::Vec2 position, bool diamond) {
   looks_.coin_text(amount, position, diamond || floating_text_diamond);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/json.h"
+#include "match_fixture.h"
 #include "rules/content/utils.h"
 #include "rules/run/player_run.h"
-#include "match_fixture.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ TEST_F(MatchGameTest, StartHooksRunCardThenPaintThenHatsAndEveryCardStartsFaceDo
   hat_add("h1");
   for (const CardDataPtr& card : run().deck) card->revealed = true;
   room().game_start();
-  const Journal expected = {"A on_match_game_start", "A:paint start",
-                            "B on_match_game_start", "B:paint start",
+  const Journal expected = {"A on_match_game_start",  "A:paint start",
+                            "B on_match_game_start",  "B:paint start",
                             "h1 on_match_game_start", "h1 triggered"};
   EXPECT_EQ(journal_, expected);
   for (const CardDataPtr& card : run().deck) EXPECT_FALSE(card->revealed);
