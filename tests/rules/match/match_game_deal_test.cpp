@@ -79,8 +79,9 @@ TEST_F(MatchGameTest, SeventeenCardsInPairsDealEightPairsFirstAndTheSingleLast) 
   for (const auto& [key, count] : counts) EXPECT_EQ(count, 2) << key;
   ASSERT_EQ(room().deck.size(), 1u);
   EXPECT_EQ(room().deck[0]->key, "Z");
-  const auto last_count = std::find_if(looks_.calls.rbegin(), looks_.calls.rend(),
-                                       [](const std::string& c) { return c.rfind("deck ", 0) == 0; });
+  const auto last_count =
+      std::find_if(looks_.calls.rbegin(), looks_.calls.rend(),
+                   [](const std::string& c) { return c.rfind("deck ", 0) == 0; });
   EXPECT_EQ(*last_count, "deck 1/17");
 }
 
