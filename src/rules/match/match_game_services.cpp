@@ -77,7 +77,9 @@ bool MatchGame::card_fill_board(const CardData& card_data) {
   bool any = false;
   for (int i = 0; i < BOARD_SIZE; ++i) {
     if (board[static_cast<std::size_t>(i)]) continue;
-    card_put_on_board(card_data.duplicate(), i);
+    CardDataPtr copy = card_data.duplicate();
+    if (!copy) return any;  // no longer a definition: nothing to copy
+    card_put_on_board(copy, i);
     any = true;
   }
   return any;

@@ -29,8 +29,9 @@ TEST_F(MatchGameTest, AMismatchEndsTheTurnAndLeavesBothCardsWaitingFaceUp) {
   EXPECT_EQ(room().flips, 0);
   EXPECT_EQ(keys_of(room().cards_to_flip_back), (std::vector<std::string>{"A", "B"}));
   EXPECT_TRUE(on_board("A")->revealed);
-  const Journal expected = {"B on_reveal", "A on_mismatch", "B on_mismatch", "A on_turn_start",
-                            "B on_turn_start", "C on_turn_start", "D on_turn_start"};
+  const Journal expected = {"B on_reveal",     "A on_mismatch",   "B on_mismatch",
+                            "A on_turn_start", "B on_turn_start", "C on_turn_start",
+                            "D on_turn_start"};
   EXPECT_EQ(journal_, expected);
 }
 
@@ -96,8 +97,8 @@ struct GroupCase {
   int flips_per_turn;
   bool exact;
   bool end_turn_early;
-  const char* presses;         // keys pressed in order
-  int matches;                 // made by the turn
+  const char* presses;  // keys pressed in order
+  int matches;          // made by the turn
   std::vector<std::string> mismatched;
   std::vector<std::string> waiting;  // face up, waiting to turn back
 };
@@ -109,7 +110,14 @@ TEST_F(MatchGameTest, TheTurnsFaceUpCardsGroupIntoMatchesByKeyInRevealOrder) {
       {"two keys", "AABBC", 4, true, false, "ABAB", 2, {}, {}},
       {"a match ends the turn early", "AABC", 3, true, true, "AA", 1, {}, {}},
       {"the other mode leaves a third card face up", "AAAB", 3, false, false, "AAA", 1, {}, {}},
-      {"the last face-down card ends the turn", "AB", 3, true, true, "AB", 0, {"A", "B"},
+      {"the last face-down card ends the turn",
+       "AB",
+       3,
+       true,
+       true,
+       "AB",
+       0,
+       {"A", "B"},
        {"A", "B"}},
   };
   for (const GroupCase& c : cases) {
@@ -127,7 +135,8 @@ TEST_F(MatchGameTest, TheTurnsFaceUpCardsGroupIntoMatchesByKeyInRevealOrder) {
     EXPECT_EQ(room().match_number, c.matches);
     std::vector<std::string> mismatched;
     for (const std::string& line : journal_)
-      if (line.size() > 12 && line.substr(2) == "on_mismatch") mismatched.push_back(line.substr(0, 1));
+      if (line.size() > 12 && line.substr(2) == "on_mismatch")
+        mismatched.push_back(line.substr(0, 1));
     EXPECT_EQ(mismatched, c.mismatched);
     EXPECT_EQ(keys_of(room().cards_to_flip_back), c.waiting);
   }
