@@ -64,8 +64,8 @@ class Summoner : public JournalCard {
     JournalCard::on_match(match, game);
     if (summoned_) return false;
     summoned_ = true;
-    game.cards_add_and_match({std::make_shared<JournalCard>("Z", nullptr),
-                              std::make_shared<JournalCard>("Z", nullptr)});
+    game.cards_add_and_match(
+        {std::make_shared<JournalCard>("Z", nullptr), std::make_shared<JournalCard>("Z", nullptr)});
     return false;
   }
 
