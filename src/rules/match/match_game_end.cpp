@@ -110,6 +110,7 @@ void MatchGame::round_complete() {
 }
 
 Money MatchGame::money_to_cat_snacks(Money money) const {
+  if (money <= 0) return 0;
   const PlayerRun& player_run = run();
   std::vector<Money> bands =
       player_run.cat ? player_run.cat->cat_snack_conversion : CatData().cat_snack_conversion;

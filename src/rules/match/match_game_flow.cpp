@@ -160,10 +160,11 @@ void MatchGame::background_pressed() {
 
 // --- Frames and timers ---
 
+// Timers first: one started by this frame's step counts from the next frame on.
 void MatchGame::process(double delta) {
-  scheduler_.state_process(delta);
   timers_process(delta);
   sound_coin_process(delta);
+  scheduler_.state_process(delta);
 }
 
 void MatchGame::timer_start(double seconds, std::function<void()> f) {

@@ -37,14 +37,19 @@ class RecordingLooks : public MatchGameLooks {
   }
   void round_complete_show(const RoundCompleteFields& shown) override {
     fields = shown;
+    scored_at = now;
     calls.push_back("round_complete");
   }
   void score_tick(MatchData& match, int tick, double) override {
     calls.push_back("tick " + std::to_string(match.match_number) + " " + std::to_string(tick));
+    tick_times.push_back(now);
   }
 
   Journal calls;
   RoundCompleteFields fields;
+  double now = 0.0;  // the test's clock, for the times of the scoring and its ticks
+  double scored_at = -1.0;
+  std::vector<double> tick_times;
 };
 
 // A card whose hooks write "<key> <hook>" into the journal.
@@ -180,12 +185,16 @@ class MatchGameTest : public RulesTest {
   }
 
   // Frames until the room is idle (awaiting the player or done).
+  void frame(double delta = FRAME) {
+    looks_.now += delta;
+    room().process(delta);
+  }
   void settle() {
-    room().process(FRAME);
-    for (int frame = 0; frame < 20000 && room().busy(); ++frame) room().process(FRAME);
+    frame();
+    for (int i = 0; i < 20000 && room().busy(); ++i) frame();
   }
   void frames(int count, double delta = FRAME) {
-    for (int i = 0; i < count; ++i) room().process(delta);
+    for (int i = 0; i < count; ++i) frame(delta);
   }
   void start() {
     room().game_start();

@@ -26,7 +26,8 @@ Journal deck_hook(const std::string& hook, const std::string& paint_hook = "") {
   return lines;
 }
 
-const Journal TURN_START = concat({{"h1 on_turn_start", "h1 triggered"}, deck_hook("on_turn_start")});
+const Journal TURN_START =
+    concat({{"h1 on_turn_start", "h1 triggered"}, deck_hook("on_turn_start")});
 
 class HookOrderTest : public MatchGameTest {
  public:
@@ -51,15 +52,13 @@ struct HookRow {
   Journal expected;
 };
 
-
 TEST_F(HookOrderTest, EveryPointOfPlayCallsItsHooksInOrder) {
   const std::vector<HookRow> rows = {
       {"reveal",
        [](HookOrderTest&) {},
        [](HookOrderTest& t) { t.press_first("A"); },
        {"A on_reveal", "A:paint reveal", "h1 on_card_reveal A", "h1 triggered"}},
-      {"match",
-       [](HookOrderTest& t) { t.press_first("A"); },
+      {"match", [](HookOrderTest& t) { t.press_first("A"); },
        [](HookOrderTest& t) { t.press_first("A"); },
        concat({{"A on_reveal", "A:paint reveal", "h1 on_card_reveal A", "h1 triggered",
                 "A on_match", "A on_match", "A:paint match", "A:paint match"},
@@ -68,8 +67,7 @@ TEST_F(HookOrderTest, EveryPointOfPlayCallsItsHooksInOrder) {
                 "A on_post_match", "A:paint post_match", "A on_post_match", "A:paint post_match",
                 "h1 on_post_match 0", "h1 triggered"},
                TURN_START})},
-      {"mismatch and a turn without a match",
-       [](HookOrderTest& t) { t.press_first("A"); },
+      {"mismatch and a turn without a match", [](HookOrderTest& t) { t.press_first("A"); },
        [](HookOrderTest& t) { t.press_first("B"); },
        concat({{"B on_reveal", "B:paint reveal", "h1 on_card_reveal B", "h1 triggered",
                 "A on_mismatch", "A:paint mismatch", "h1 on_card_mismatch A", "h1 triggered",
