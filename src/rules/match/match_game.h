@@ -25,6 +25,7 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/signal.h"
+#include "engine/io/json.h"
 #include "rules/content/card_data.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
@@ -215,6 +216,10 @@ class MatchGame : public engine::Object {
   void turns_update();
   int xp_to_multi_add() const;
   bool board_has_face_down() const;
+  // A queued reveal finds its card face up when something turned it meanwhile: once is enough.
+  static void reveal_if_face_down(CardData& card_data) {
+    if (!card_data.revealed) card_data.reveal();
+  }
 
   // --- Services (match_game_services.cpp) ---
   void card_put_on_board(const CardDataPtr& card_data, int position);
@@ -237,6 +242,8 @@ class MatchGame : public engine::Object {
  public:
   // Coins to cat snacks by the cat's bands (30 per band, at most 600).
   Money money_to_cat_snacks(Money money) const;
+  // The body of the usage event "round_completed" (without the client's common fields).
+  engine::Json round_completed_event() const;
 
  private:
   struct Timer {

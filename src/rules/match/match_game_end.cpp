@@ -164,7 +164,7 @@ void MatchGame::round_complete_score_animate() {
 // --- After the count ---
 
 void MatchGame::round_complete_scoring_completed() {
-  // The match views stop following their records (the screen does it on scoring_complete).
+  looks_.match_views_stop_updates();
   game_cleanup();
   statistics_record();
   round_award();
@@ -270,8 +270,7 @@ void MatchGame::round_unlocks() {
   }
 }
 
-void MatchGame::analytics_send() {
-  if (!services_.analytics) return;
+engine::Json MatchGame::round_completed_event() const {
   const PlayerRun& player_run = run();
   engine::Json match_list = engine::Json::array();
   for (const MatchDataPtr& match : matches) match_list.push_back(match->to_analytics_view());
@@ -283,7 +282,11 @@ void MatchGame::analytics_send() {
   event["total_turns"] = player_run.turns;
   event["round_money"] = total_money;
   event["matches"] = match_list;
-  services_.analytics->send("round_completed", event);
+  return event;
+}
+
+void MatchGame::analytics_send() {
+  if (services_.analytics) services_.analytics->send("round_completed", round_completed_event());
 }
 
 // --- The panel ---

@@ -147,9 +147,12 @@ void MatchGame::card_pressed(CardData& card_data) {
                                        [&](const CardDataPtr& c) { return c.get() == &card_data; });
   cards_flip_back();
   if (was_waiting || card_data.revealed) return;
+  // Only the card that lies at its position takes a flip.
+  const int i = card_data.board_i;
+  if (i >= BOARD_SIZE || board[static_cast<std::size_t>(i)].get() != &card_data) return;
+  const CardDataPtr card = board[static_cast<std::size_t>(i)];
   ++flips;
-  CardData* card = &card_data;
-  state_queue_main([card] { card->reveal(); });
+  state_queue_main([card] { reveal_if_face_down(*card); });
   state_queue_main([this] { match_check_player_reveal(); });
 }
 

@@ -82,4 +82,7 @@ class MatchGameLooks {
   virtual void score_tick(MatchData& /*match_data*/, int /*tick*/, double /*pitch_step*/) {}
   // The panel's own final count.
   virtual void scoring_complete() {}
+  // The match views stop following their records and cards, so the cleanup that follows
+  // leaves the shown payouts as they were scored.
+  virtual void match_views_stop_updates() {}
 };

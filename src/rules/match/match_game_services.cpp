@@ -89,7 +89,8 @@ bool MatchGame::card_reveal_briefly(int i) {
   if (!on_board(i)) return true;
   const CardDataPtr card = board[static_cast<std::size_t>(i)];
   if (!card || card->revealed) return true;
-  state_queue([card] { card->reveal(); }, Timings::card_reveal_pre, Timings::card_reveal_briefly);
+  state_queue([card] { reveal_if_face_down(*card); }, Timings::card_reveal_pre,
+              Timings::card_reveal_briefly);
   state_queue([this] { match_check_auto_reveal(); });
   return true;
 }

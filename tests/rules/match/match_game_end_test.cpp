@@ -36,9 +36,8 @@ TEST_F(MatchEndTest, CoinsBecomeCatSnacksBandByBand) {
   deck_set("A");
   room().game_start();
   const std::vector<std::pair<Money, Money>> cases = {
-      {0, 0},       {31, 31},      {100, 64},     {500, 125},       {1000, 160},
-      {5000, 224},  {90000, 300},  {90001, 301},  {540000, 330},    {MONEY_MAX, 600},
-      {-5, 0},
+      {0, 0},       {31, 31},     {100, 64},     {500, 125},       {1000, 160}, {5000, 224},
+      {90000, 300}, {90001, 301}, {540000, 330}, {MONEY_MAX, 600}, {-5, 0},
   };
   for (const auto& [money, snacks] : cases)
     EXPECT_EQ(room().money_to_cat_snacks(money), snacks) << money;
@@ -121,6 +120,14 @@ TEST_F(MatchEndTest, ARecordMadeAheadWithoutCardsGivesNoTickButCountsItsMultipli
   EXPECT_TRUE(looks_.tick_times.empty());
   EXPECT_EQ(room().highest_multi, 14);
   EXPECT_TRUE(room().victory);
+  // The usage event lists it too, with no card to name.
+  const engine::Json event = room().round_completed_event();
+  ASSERT_EQ(event["matches"].size(), 2u);
+  EXPECT_EQ(event["matches"][1]["card_name"], "");
+  EXPECT_EQ(event["matches"][1]["multi"], 14);
+  EXPECT_EQ(event["victory"], true);
+  EXPECT_EQ(event["cat"], "orange");
+  EXPECT_EQ(event["total_turns"], 8);
 }
 
 TEST_F(MatchEndTest, FromTheRoundsEndWaitingCardsStayFaceUpWithoutHideHooks) {
