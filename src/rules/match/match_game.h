@@ -13,6 +13,7 @@
 // match_game_end.cpp (scoring, records, unlocks, report).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -216,6 +217,9 @@ class MatchGame : public engine::Object {
   void turns_update();
   int xp_to_multi_add() const;
   bool board_has_face_down() const;
+  static bool card_has_type(const CardData& card_data, const std::string& type) {
+    return std::find(card_data.types.begin(), card_data.types.end(), type) != card_data.types.end();
+  }
   // A queued reveal finds its card face up when something turned it meanwhile: once is enough.
   static void reveal_if_face_down(CardData& card_data) {
     if (!card_data.revealed) card_data.reveal();

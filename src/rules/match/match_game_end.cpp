@@ -26,10 +26,6 @@ constexpr Money SNACKS_PER_BAND = 30;
 constexpr int GROWING_BANDS = 10;
 constexpr Money GROWING_BAND_FACTOR = 6;
 
-bool has_type(const CardData& card, const std::string& type) {
-  return std::find(card.types.begin(), card.types.end(), type) != card.types.end();
-}
-
 }  // namespace
 
 // --- The round's end (at the end check) ---
@@ -63,11 +59,12 @@ void MatchGame::round_complete() {
     for (const CardDataPtr& card : match->card_data_list) {
       Money& matched = stat_card_matches[card->key];
       matched = money_add(matched, 1);
-      if (has_type(*card, "t_produce")) match_produce_count = money_add(match_produce_count, 1);
-      if (has_type(*card, "t_transport"))
+      if (card_has_type(*card, "t_produce"))
+        match_produce_count = money_add(match_produce_count, 1);
+      if (card_has_type(*card, "t_transport"))
         match_transport_count = money_add(match_transport_count, 1);
-      if (has_type(*card, "t_animal")) match_animal_count = money_add(match_animal_count, 1);
-      if (has_type(*card, "t_fruit")) match_fruit_count = money_add(match_fruit_count, 1);
+      if (card_has_type(*card, "t_animal")) match_animal_count = money_add(match_animal_count, 1);
+      if (card_has_type(*card, "t_fruit")) match_fruit_count = money_add(match_fruit_count, 1);
       if (card->key == "c046") match_dog_count = money_add(match_dog_count, 1);
       if (value > best_turn) best_key = card->key;
     }

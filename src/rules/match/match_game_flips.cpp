@@ -22,10 +22,6 @@ constexpr Money EARLY_XP_PER_TURN = 20;
 constexpr Money IGNITE_MATCH_BONUS = 2;
 constexpr double MATCH_ANIMATION_DELAY = 0.1;
 
-bool has_type(const CardData& card, const std::string& type) {
-  return std::find(card.types.begin(), card.types.end(), type) != card.types.end();
-}
-
 // The streak bonus grows by 50 for the first match of a turn, 25 for the second and third,
 // 10 for every further one.
 Money streak_bonus_step(int match_count_this_turn) {
@@ -43,7 +39,7 @@ void MatchGame::card_reveal_effect(CardData& card_data) {
   total_reveals = money_add(total_reveals, 1);
   Money& reveals = stat_card_reveals[card_data.key];
   reveals = money_add(reveals, 1);
-  if (has_type(card_data, "t_structure"))
+  if (card_has_type(card_data, "t_structure"))
     reveal_structure_count = money_add(reveal_structure_count, 1);
   card_data.on_reveal(*this);
   if (card_data.paint) card_data.paint->on_card_reveal(card_data, *this);

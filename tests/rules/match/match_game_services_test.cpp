@@ -130,7 +130,9 @@ TEST_F(MatchGameTest, ScramblesSwapOnlyFaceDownCardsAndKeepPositionsTrue) {
   room().card_scramble_specific(12);    // nothing lies there
   for (int i = 0; i < MatchGame::BOARD_SIZE; ++i) {
     const CardDataPtr& card = room().board[static_cast<std::size_t>(i)];
-    if (card) EXPECT_EQ(card->board_i, i);
+    if (card) {
+      EXPECT_EQ(card->board_i, i);
+    }
   }
   EXPECT_NE(a->board_i, a_at);
   EXPECT_TRUE(a->revealed);
