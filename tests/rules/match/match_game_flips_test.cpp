@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "match_fixture.h"
 #include "rules/run/player_run.h"
@@ -32,6 +33,32 @@ TEST_F(MatchGameTest, AMismatchEndsTheTurnAndLeavesBothCardsWaitingFaceUp) {
   const Journal expected = {"B on_reveal",     "A on_mismatch",   "B on_mismatch",
                             "A on_turn_start", "B on_turn_start", "C on_turn_start",
                             "D on_turn_start"};
+  EXPECT_EQ(journal_, expected);
+}
+
+// A card whose hide queues a step.
+class HideQueuer : public JournalCard {
+ public:
+  using JournalCard::JournalCard;
+  bool on_hide(MatchGame& game) override {
+    JournalCard::on_hide(game);
+    game.state_queue([this] { journal_note("queued by the hide"); });
+    return false;
+  }
+  std::function<void(const std::string&)> journal_note;
+};
+
+TEST_F(MatchGameTest, WhatAPressesHidesQueueRunsBeforeItsReveal) {
+  auto queuer = std::make_shared<HideQueuer>("Q", &journal_);
+  queuer->journal_note = [this](const std::string& line) { journal_.push_back(line); };
+  run().deck.push_back(queuer);
+  deck_set("ABC");
+  start();
+  press_key("Q");
+  press_key("A");
+  journal_.clear();
+  press_key("B");
+  const Journal expected = {"Q on_hide", "A on_hide", "queued by the hide", "B on_reveal"};
   EXPECT_EQ(journal_, expected);
 }
 

@@ -105,4 +105,20 @@ TEST_F(MatchGameTest, TutorialsHoldTheRoundUntilClosedAndAreShownOnce) {
   EXPECT_TRUE(tutorials_["match_game"]);
 }
 
+TEST_F(MatchGameTest, TheFirstMatchTutorialWaitsForAMatchAndOpensAtTheNextTurnStart) {
+  tutorials_.erase("first_match");
+  deck_set("AABBCC");
+  start();
+  press_key("A");
+  press_key("B");
+  EXPECT_FALSE(room().busy());
+  press_key("C");
+  press_key("C");
+  EXPECT_EQ(looks_.calls.back(), "tutorial first_match");
+  EXPECT_TRUE(room().busy());
+  room().tutorial_close();
+  settle();
+  EXPECT_FALSE(room().busy());
+}
+
 }  // namespace
