@@ -26,6 +26,9 @@ class RecordingLooks : public MatchGameLooks {
   void card_deal(CardData& card, int position) override {
     calls.push_back("deal " + card.key + " " + std::to_string(position));
   }
+  void card_move(CardData& card, int position) override {
+    calls.push_back("move " + card.key + " " + std::to_string(position));
+  }
   void deck_count_update(int left, int size) override {
     calls.push_back("deck " + std::to_string(left) + "/" + std::to_string(size));
   }
