@@ -63,7 +63,7 @@ class MatchGame : public engine::Object {
   // Starts the round: save, generators, start hooks, the dealing order; the first end check
   // follows 2.0 s later.
   void game_start();
-  // One frame of `delta` seconds: the scheduler, then the room's timers.
+  // One frame of `delta` seconds: the room's timers and coin sounds, then the scheduler.
   void process(double delta);
   bool busy() const { return scheduler_.busy(); }
   // The player pressed the card's view.
