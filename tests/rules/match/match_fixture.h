@@ -1,0 +1,232 @@
+// A match room over the rules services, with recording looks and cards, paints and hats that
+// write every hook they receive into one journal, for the match room's tests.
+//
+//   deck_set("AABB");       // four cards of keys "A", "A", "B", "B"
+//   start();                // the round starts and runs until the player is asked to flip
+//   press_key("A");         // the first card "A" on the board face down is pressed
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules/content/card_data.h"
+#include "rules/content/hat_data.h"
+#include "rules/content/paint_data.h"
+#include "rules/match/match_game.h"
+#include "support/rules_context.h"
+
+using Journal = std::vector<std::string>;
+
+// Looks that write what the room shows.
+class RecordingLooks : public MatchGameLooks {
+ public:
+  void card_deal(CardData& card, int position) override {
+    calls.push_back("deal " + card.key + " " + std::to_string(position));
+  }
+  void card_move(CardData& card, int position) override {
+    calls.push_back("move " + card.key + " " + std::to_string(position));
+  }
+  void deck_count_update(int left, int size) override {
+    calls.push_back("deck " + std::to_string(left) + "/" + std::to_string(size));
+  }
+  void sound_play(const std::string& name) override { calls.push_back("sound " + name); }
+  void tutorial_open(const std::string& key) override { calls.push_back("tutorial " + key); }
+  void multi_increase_text(int rise) override { calls.push_back("multi +" + std::to_string(rise)); }
+  void match_animate(MatchData& match) override {
+    calls.push_back("match " + std::to_string(match.match_number));
+  }
+  void round_complete_show(const RoundCompleteFields& shown) override {
+    fields = shown;
+    scored_at = now;
+    calls.push_back("round_complete");
+  }
+  void score_tick(MatchData& match, int tick, double) override {
+    calls.push_back("tick " + std::to_string(match.match_number) + " " + std::to_string(tick));
+    tick_times.push_back(now);
+  }
+
+  Journal calls;
+  RoundCompleteFields fields;
+  double now = 0.0;  // the test's clock, for the times of the scoring and its ticks
+  double scored_at = -1.0;
+  std::vector<double> tick_times;
+};
+
+// A card whose hooks write "<key> <hook>" into the journal.
+class JournalCard : public CardData {
+ public:
+  JournalCard(const std::string& new_key, Journal* journal) : journal_(journal) { key = new_key; }
+  bool on_reveal(MatchGame&) override { return note("on_reveal"); }
+  bool on_hide(MatchGame&) override { return note("on_hide"); }
+  bool on_mismatch(MatchGame&) override { return note("on_mismatch"); }
+  bool on_other_match(MatchData&, MatchGame&) override { return note("on_other_match"); }
+  bool on_money_collect(MatchGame&) override { return note("on_money_collect"); }
+  bool on_turn_start(MatchGame&) override { return note("on_turn_start"); }
+  bool on_match(MatchData&, MatchGame&) override { return note("on_match"); }
+  bool on_post_match(MatchData&, MatchGame&) override { return note("on_post_match"); }
+  bool on_match_game_start(MatchGame&) override { return note("on_match_game_start"); }
+  bool on_post_deal_cards(MatchGame&) override { return note("on_post_deal_cards"); }
+  bool on_match_game_end(MatchGame&) override { return note("on_match_game_end"); }
+  bool on_match_game_cleanup(MatchGame&) override { return note("on_match_game_cleanup"); }
+
+ private:
+  bool note(const std::string& hook) {
+    if (journal_) journal_->push_back(key + " " + hook);
+    return true;  // a card's result counts for nothing
+  }
+  Journal* journal_;
+};
+
+// A paint whose hooks write "<card key>:paint <hook>".
+class JournalPaint : public PaintData {
+ public:
+  explicit JournalPaint(Journal* journal) : journal_(journal) { key = "p_test"; }
+  bool on_card_match(MatchData&, CardData& c, MatchGame&) override { return note(c, "match"); }
+  bool on_card_post_match(MatchData&, CardData& c, MatchGame&) override {
+    return note(c, "post_match");
+  }
+  bool on_card_mismatch(CardData& c, MatchGame&) override { return note(c, "mismatch"); }
+  bool on_card_reveal(CardData& c, MatchGame&) override { return note(c, "reveal"); }
+  bool on_match_game_start(CardData& c, MatchGame&) override { return note(c, "start"); }
+  bool on_match_game_end(CardData& c, MatchGame&) override { return note(c, "end"); }
+  bool on_match_game_cleanup(CardData& c, MatchGame&) override { return note(c, "cleanup"); }
+
+ private:
+  bool note(CardData& card, const std::string& hook) {
+    journal_->push_back(card.key + ":paint " + hook);
+    return true;
+  }
+  Journal* journal_;
+};
+
+// A hat whose hooks write "<key> <hook> <arguments>" and answer `answer`; its `triggered`
+// writes "<key> triggered".
+class JournalHat : public HatData {
+ public:
+  JournalHat(const std::string& new_key, Journal* journal, bool answer = true)
+      : journal_(journal), answer_(answer) {
+    key = new_key;
+    triggered.connect([this] { journal_->push_back(key + " triggered"); });
+  }
+  bool on_turn_start(MatchGame&) override { return note("on_turn_start"); }
+  bool on_match(MatchData& m, MatchGame&) override {
+    return note("on_match " + std::to_string(m.match_number));
+  }
+  bool on_post_match(MatchData& m, MatchGame&) override {
+    return note("on_post_match " + std::to_string(m.match_number));
+  }
+  bool on_match_game_start(MatchGame&) override { return note("on_match_game_start"); }
+  bool on_post_deal_cards(MatchGame&) override { return note("on_post_deal_cards"); }
+  bool on_match_game_end(MatchGame&) override { return note("on_match_game_end"); }
+  bool on_match_game_end_batch_2(MatchGame&) override { return note("on_match_game_end_batch_2"); }
+  bool on_match_game_cleanup(MatchGame&) override { return note("on_match_game_cleanup"); }
+  bool on_card_reveal(CardData& c, MatchGame&) override { return note("on_card_reveal " + c.key); }
+  bool on_card_hide(CardData& c, MatchGame&) override { return note("on_card_hide " + c.key); }
+  bool on_card_mismatch(CardData& c, MatchGame&) override {
+    return note("on_card_mismatch " + c.key);
+  }
+  bool on_card_dealt_to_board(CardData& c, MatchGame&) override {
+    return note("on_card_dealt_to_board " + c.key);
+  }
+  bool on_card_add_to_board(CardData& c, MatchGame&) override {
+    return note("on_card_add_to_board " + c.key);
+  }
+  bool on_streak_add(int old_streak, int add, MatchGame&) override {
+    return note("on_streak_add " + std::to_string(old_streak) + " " + std::to_string(add));
+  }
+  bool on_turn_end_no_matches(MatchGame&) override { return note("on_turn_end_no_matches"); }
+  bool on_before_scoring(MatchGame&) override { return note("on_before_scoring"); }
+
+ private:
+  bool note(const std::string& what) {
+    journal_->push_back(key + " " + what);
+    return answer_;
+  }
+  Journal* journal_;
+  bool answer_;
+};
+
+class MatchGameTest : public RulesTest {
+ protected:
+  static constexpr double FRAME = 0.05;
+
+  MatchGameTest() {
+    rules_.run().game_new("orange");
+    rules_.run().deck.clear();
+    rules_.run().hats.clear();
+    rules_.run().turns = 8;
+    tutorials_ = {{"match_game", true}, {"first_match", true}, {"round_complete", true}};
+  }
+
+  PlayerRun& run() { return rules_.run(); }
+
+  // Cards of one-letter keys, one per character, in deck order; a paint on every card when
+  // `painted`.
+  void deck_set(const std::string& keys, bool painted = false) {
+    for (char k : keys) {
+      auto card = std::make_shared<JournalCard>(std::string(1, k), &journal_);
+      if (painted) card->paint = std::make_shared<JournalPaint>(&journal_);
+      run().deck.push_back(card);
+    }
+  }
+  std::shared_ptr<JournalHat> hat_add(const std::string& key, bool answer = true) {
+    auto hat = std::make_shared<JournalHat>(key, &journal_, answer);
+    run().hats.push_back(hat);
+    return hat;
+  }
+
+  MatchGame& room() {
+    if (!game_) {
+      MatchGameServices services{&run(), &rules_.profile(), &tutorials_, nullptr};
+      game_ = std::make_unique<MatchGame>(services, &looks_);
+      game_->rng_board.set_seed(seed_);
+    }
+    return *game_;
+  }
+
+  // Frames until the room is idle (awaiting the player or done).
+  void frame(double delta = FRAME) {
+    looks_.now += delta;
+    room().process(delta);
+  }
+  void settle() {
+    frame();
+    for (int i = 0; i < 20000 && room().busy(); ++i) frame();
+  }
+  void frames(int count, double delta = FRAME) {
+    for (int i = 0; i < count; ++i) frame(delta);
+  }
+  void start() {
+    room().game_start();
+    settle();
+  }
+
+  // The n-th card on the board (in position order) of the key.
+  CardDataPtr on_board(const std::string& key, int nth = 0) {
+    for (const CardDataPtr& card : room().board) {
+      if (card && card->key == key && nth-- == 0) return card;
+    }
+    ADD_FAILURE() << "no card " << key << " on the board";
+    return nullptr;
+  }
+  void press(const CardDataPtr& card) {
+    room().card_pressed(*card);
+    settle();
+  }
+  // The first face-down card of the key.
+  void press_key(const std::string& key) {
+    for (const CardDataPtr& card : room().board) {
+      if (card && card->key == key && !card->revealed) return press(card);
+    }
+    ADD_FAILURE() << "no face-down card " << key;
+  }
+
+  std::uint64_t seed_ = 7;
+  std::map<std::string, bool> tutorials_;
+  Journal journal_;
+  RecordingLooks looks_;
+  std::unique_ptr<MatchGame> game_;
+};
