@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/defs/cards/unlock_conditions.h"
+#include "rules/cards/unlock_conditions.h"
 #include "support/content_fixture.h"
 
 namespace {
@@ -98,23 +98,69 @@ TEST_F(CardUnlockConditionsTest, CardsAskOnlyAtTheirEvents) {
 // Each progress text shows the total behind its card's unlock, in its form.
 TEST_F(CardUnlockConditionsTest, ProgressTextsShowTheirTotal) {
   profile.rounds_won = 1501;
-  profile.totals = {{"highest_multi", 1502},
-                    {"ignite_count", 1503},
-                    {"reveal_count", 1504},
-                    {"money_earned", 1505},
-                    {"reveal_structure_count", 1506}};
+  profile.totals = {{"highest_multi", 1502},          {"ignite_count", 1503},
+                    {"reveal_count", 1504},           {"money_earned", 1505},
+                    {"reveal_structure_count", 1506}, {"match_fruit_count", 1507},
+                    {"match_produce_count", 1508},    {"boosters_purchased", 1509}};
   const std::vector<std::pair<std::string, std::vector<std::string>>> shown = {
-      {"1501", {"c139"}},
+      {"1501", {"c139", "c021", "c047", "c091"}},
       {"1502", {"c022", "c023", "c040", "c060", "c123", "c124"}},
-      {"1503", {"c095"}},
-      {"1504", {"c079"}},
+      {"1503", {"c095", "c031", "c034", "c055", "c092"}},
+      {"1504", {"c079", "c097"}},
       {"1,504", {"c033", "c066", "c098", "c099", "c100"}},
-      {"1,505", {"c075", "c135"}},
+      {"1,505", {"c075", "c135", "c068", "c056", "c074", "c076", "c133"}},
       {"1506", {"c134"}},
+      {"1507", {"c025"}},
+      {"1508", {"c136"}},
+      {"1509", {"c132"}},
       {"", {"c077", "c109", "c130", "c131", "c070", "c073", "c120", "c039", "c108", "c017"}},
   };
   for (const auto& [text, keys] : shown) {
     for (const std::string& key : keys) EXPECT_EQ(progress(key), text) << key;
+  }
+}
+
+// The totals and the deck behind the other cards' conditions, each asked at its own event.
+TEST_F(CardUnlockConditionsTest, TheTotalsAndTheDeckUnlockAtTheirEvents) {
+  struct Case {
+    const char* key;
+    UnlockEvent event;
+    const char* total;  // "" for the deck
+    std::int64_t at_least;
+  };
+  const Case cases[] = {
+      {"c021", UnlockEvent::ROUND_END, "rounds_won", 15},
+      {"c047", UnlockEvent::ROUND_END, "rounds_won", 15},
+      {"c091", UnlockEvent::ROUND_END, "rounds_won", 15},
+      {"c025", UnlockEvent::ROUND_END, "match_fruit_count", 50},
+      {"c136", UnlockEvent::ROUND_END, "match_produce_count", 50},
+      {"c068", UnlockEvent::ROUND_END, "money_earned", 1000000},
+      {"c132", UnlockEvent::SHOP_BOOSTER_PURCHASE, "boosters_purchased", 50},
+      {"c020", UnlockEvent::RUN_WIN, "", 20},
+      {"c032", UnlockEvent::RUN_WIN, "", 20},
+      {"c035", UnlockEvent::RUN_WIN, "", 20},
+  };
+  run.set_size = 2;
+  for (const Case& c : cases) {
+    const std::string total = c.total;
+    auto reach = [&](std::int64_t value) {
+      profile.rounds_won = 0;
+      profile.totals.clear();
+      run.deck.clear();
+      if (total.empty()) {
+        for (std::int64_t i = 0; i < value * run.set_size; ++i)
+          run.deck.push_back(card_of_types({}));
+      } else if (total == "rounds_won") {
+        profile.rounds_won = value;
+      } else {
+        profile.totals[total] = value;
+      }
+    };
+    reach(c.at_least - 1);
+    EXPECT_FALSE(asks(c.key, c.event)) << c.key;
+    reach(c.at_least);
+    EXPECT_TRUE(asks(c.key, c.event)) << c.key;
+    EXPECT_FALSE(asks(c.key, UnlockEvent::MATCH)) << c.key;
   }
 }
 

@@ -1,4 +1,5 @@
 // Sunflower: its match sows sprouts on every empty slot of the board.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -12,6 +13,10 @@ class Sunflower : public CardData {
     unlock = Unlock::CONDITION;
     types = {"t_produce"};
     tooltip_card_keys = {"c019"};
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return event == UnlockEvent::RUN_WIN && unlock_conditions::deck_holds_sets(20);
   }
 };
 

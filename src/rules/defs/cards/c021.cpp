@@ -1,4 +1,7 @@
 // Bee: its match pollinates a pair of sunflowers onto the board.
+#include <string>
+
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -12,6 +15,15 @@ class Bee : public CardData {
     unlock = Unlock::CONDITION;
     types = {"t_animal"};
     tooltip_card_keys = {"c020"};
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return event == UnlockEvent::ROUND_END &&
+           unlock_conditions::stat_reached(unlock_conditions::ROUNDS_WON, 15);
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::ROUNDS_WON);
   }
 };
 

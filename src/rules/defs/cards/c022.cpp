@@ -1,7 +1,7 @@
 // Hammer: loses payout every time cards are bought in the shop.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

@@ -1,4 +1,7 @@
 // Fireworks: turned up, they give the cards beside them a coin more.
+#include <string>
+
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -11,6 +14,10 @@ class Fireworks : public CardData {
     rarity = Rarity::UNCOMMON;
     unlock = Unlock::TYPE;
     types = {"t_explosive", "t_sky"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::IGNITE_COUNT);
   }
 };
 

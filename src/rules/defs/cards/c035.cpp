@@ -1,4 +1,5 @@
 // Caterpillar: grows a coin of payout for every sprout that is matched.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -11,6 +12,10 @@ class Caterpillar : public CardData {
     rarity = Rarity::RARE;
     unlock = Unlock::CONDITION;
     types = {"t_animal"};
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return event == UnlockEvent::RUN_WIN && unlock_conditions::deck_holds_sets(20);
   }
 };
 

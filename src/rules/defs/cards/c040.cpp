@@ -1,7 +1,7 @@
 // Pickaxe: turned up, it collects two coins at once.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

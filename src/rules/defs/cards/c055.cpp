@@ -1,4 +1,7 @@
 // Bomb: its match gains a coin for each card left next to it on the board.
+#include <string>
+
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -10,6 +13,10 @@ class Bomb : public CardData {
     money_payout = 1;
     unlock = Unlock::TYPE;
     types = {"t_explosive"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::IGNITE_COUNT);
   }
 };
 

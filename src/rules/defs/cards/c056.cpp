@@ -1,4 +1,7 @@
 // Cottage: gains what every matched fruit card pays.
+#include <string>
+
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -11,6 +14,10 @@ class Cottage : public CardData {
     unlock = Unlock::TYPE;
     types = {"t_structure"};
     tooltip_type_icons = {"t_fruit"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_full(unlock_conditions::MONEY_EARNED);
   }
 };
 

@@ -1,7 +1,7 @@
 // Bus: turned up, it collects a coin for every card on the board.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

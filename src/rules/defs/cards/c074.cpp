@@ -1,4 +1,7 @@
 // Brick wall: its match gives every brick wall of the deck a coin more.
+#include <string>
+
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -10,6 +13,10 @@ class BrickWall : public CardData {
     money_payout = 1;
     unlock = Unlock::TYPE;
     types = {"t_structure"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_full(unlock_conditions::MONEY_EARNED);
   }
 };
 

@@ -1,4 +1,7 @@
 // Ferris wheel: left unmatched, gains as many coins as the streak multiplier.
+#include <string>
+
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -11,6 +14,10 @@ class FerrisWheel : public CardData {
     rarity = Rarity::UNCOMMON;
     unlock = Unlock::TYPE;
     types = {"t_structure"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_full(unlock_conditions::MONEY_EARNED);
   }
 };
 

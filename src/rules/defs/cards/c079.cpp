@@ -1,7 +1,7 @@
 // Shopping Cart: pays a bonus for every identified card on the board when matched.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

@@ -1,4 +1,7 @@
 // Bat: a monster that flits to another slot when it is left unmatched.
+#include <string>
+
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -12,6 +15,15 @@ class Bat : public CardData {
     types = {"t_monster", "t_animal"};
     tooltip_card_keys = {"c086"};
     tooltip_type_icons = {"t_hero"};
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return event == UnlockEvent::ROUND_END &&
+           unlock_conditions::stat_reached(unlock_conditions::ROUNDS_WON, 15);
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::ROUNDS_WON);
   }
 };
 

@@ -1,4 +1,7 @@
 // Blast: its match raises its payout for the structures on the board, most for those beside it.
+#include <string>
+
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -11,6 +14,10 @@ class Blast : public CardData {
     unlock = Unlock::TYPE;
     types = {"t_explosive"};
     tooltip_type_icons = {"t_structure"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::IGNITE_COUNT);
   }
 };
 

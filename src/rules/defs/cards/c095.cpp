@@ -1,8 +1,8 @@
 // Rocket: each card of its match identifies every transport card on the board and raises its
 // payout.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Helicopter: turned up, it identifies a face-down castle and gains payout for it.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Steam Train: turned up, it identifies a face-down ferris wheel and gains payout for it.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

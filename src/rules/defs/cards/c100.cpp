@@ -1,8 +1,8 @@
 // Tractor: raises its match's multiplier after a fruit match, and the next match's when it holds a
 // hero.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

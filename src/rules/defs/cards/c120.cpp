@@ -1,7 +1,7 @@
 // Squire: matched right before a shield, ring, crystal ball or bell, it grows into a hero.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Candle: left unmatched, it ignites every candle on the board.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

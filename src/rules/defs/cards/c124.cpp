@@ -1,7 +1,7 @@
 // Torch: its match ignites a random set of cards on the board for two turns.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

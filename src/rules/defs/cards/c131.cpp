@@ -1,7 +1,7 @@
 // Circus Tent: each card of its match identifies a set of animals on the board, or one animal.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

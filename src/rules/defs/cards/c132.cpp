@@ -1,4 +1,7 @@
 // Corner shop: its match sells a pair of some food, matched at once.
+#include <string>
+
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -11,6 +14,15 @@ class CornerShop : public CardData {
     unlock = Unlock::TYPE | Unlock::CONDITION;
     types = {"t_structure"};
     tooltip_type_icons = {"t_food"};
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return event == UnlockEvent::SHOP_BOOSTER_PURCHASE &&
+           unlock_conditions::stat_reached(unlock_conditions::BOOSTERS_PURCHASED, 50);
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::BOOSTERS_PURCHASED);
   }
 };
 

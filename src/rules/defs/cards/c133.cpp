@@ -1,4 +1,7 @@
 // Department store: grows with every clothing match, for good every third time.
+#include <string>
+
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -11,6 +14,10 @@ class DepartmentStore : public CardData {
     unlock = Unlock::TYPE;
     types = {"t_structure"};
     tooltip_type_icons = {"t_clothing"};
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_full(unlock_conditions::MONEY_EARNED);
   }
 };
 

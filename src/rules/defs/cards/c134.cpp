@@ -1,7 +1,7 @@
 // Satellite: each card of its match identifies every structure card of the deck, wherever it lies.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

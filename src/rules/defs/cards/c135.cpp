@@ -1,7 +1,7 @@
 // Tower: each card of its match collects coins for every earlier match of the round.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

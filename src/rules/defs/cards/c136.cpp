@@ -1,4 +1,7 @@
 // Axe: after its match, it digs up emeralds for the round's produce matches.
+#include <string>
+
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -14,6 +17,15 @@ class Axe : public CardData {
     tooltip_card_keys = {"c093"};
     tooltip_type_icons = {"t_produce"};
     unlock_type_icons = {"t_produce"};
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return event == UnlockEvent::ROUND_END &&
+           unlock_conditions::stat_reached(unlock_conditions::MATCH_PRODUCE_COUNT, 50);
+  }
+
+  std::string unlock_progress_str() const override {
+    return unlock_conditions::stat_plain(unlock_conditions::MATCH_PRODUCE_COUNT);
   }
 };
 

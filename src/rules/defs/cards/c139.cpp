@@ -1,7 +1,7 @@
 // Owl: identifies itself when a sky card is matched, and gains payout when dealt to the top row.
+#include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/defs/cards/unlock_conditions.h"
 
 namespace {
 

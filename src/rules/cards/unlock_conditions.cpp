@@ -1,4 +1,4 @@
-#include "rules/defs/cards/unlock_conditions.h"
+#include "rules/cards/unlock_conditions.h"
 
 #include <algorithm>
 
