@@ -1,6 +1,7 @@
 // Firecracker: scores in the round it is matched, then leaves the deck.
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -10,6 +11,12 @@ class Firecracker : public CardData {
     money_payout = 8;
     unlock = Unlock::TYPE;
     types = {"t_explosive"};
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& /*game*/) override {
+    // It still scores this round; the cleanup takes it out of the deck.
+    deleted = true;
+    return true;
   }
 };
 

@@ -1,6 +1,7 @@
 // Bomb: its match gains a coin for each card left next to it on the board.
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -10,6 +11,11 @@ class Bomb : public CardData {
     money_payout = 1;
     unlock = Unlock::TYPE;
     types = {"t_explosive"};
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
+    money_bonus_add(static_cast<Money>(game.board_find_adjacent(board_i).size()));
+    return true;
   }
 };
 

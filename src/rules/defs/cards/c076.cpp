@@ -1,6 +1,7 @@
 // Ferris wheel: left unmatched, gains as many coins as the streak multiplier.
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -11,6 +12,11 @@ class FerrisWheel : public CardData {
     rarity = Rarity::UNCOMMON;
     unlock = Unlock::TYPE;
     types = {"t_structure"};
+  }
+
+  bool on_mismatch(MatchGame& game) override {
+    money_bonus_add(game.multi_add);
+    return true;
   }
 };
 

@@ -1,6 +1,9 @@
 // Blast: its match raises its payout for the structures on the board, most for those beside it.
+#include "rules/cards/card_types.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/content/utils.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -11,6 +14,17 @@ class Blast : public CardData {
     unlock = Unlock::TYPE;
     types = {"t_explosive"};
     tooltip_type_icons = {"t_structure"};
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
+    Money gain = 0;
+    for (const CardDataPtr& card : game.board) {
+      if (!card || card.get() == this || !has_type(*card, "t_structure")) continue;
+      gain = money_add(gain, Utils::board_is_adjacent(board_i, card->board_i) ? 2 : 1);
+    }
+    if (gain <= 0) return false;
+    money_payout_add(gain);
+    return true;
   }
 };
 
