@@ -20,15 +20,15 @@ enum class Book { payout, bonus, none };
 
 struct Setting {
   int slot = 5;
-  Money payout = -1;                               // -1: the definition's
-  std::vector<std::pair<int, std::string>> board;  // other cards lying on slots
-  std::vector<int> partners = {15};                // slots of the rest of its set (match)
-  int turns_remaining = 8;                         // of the run's 8
+  Money payout = -1;                                    // -1: the definition's
+  std::vector<std::pair<int, std::string>> board = {};  // other cards lying on slots
+  std::vector<int> partners = {15};                     // slots of the rest of its set (match)
+  int turns_remaining = 8;                              // of the run's 8
   int multi_add = 1;
-  int match_number = 0;          // matches made before (of two fruit cards each)
-  std::vector<Money> previous;   // the payouts of the previous match's cards
+  int match_number = 0;              // matches made before (of two fruit cards each)
+  std::vector<Money> previous = {};  // the payouts of the previous match's cards
   int hats = 0;
-  int last_match = 0;            // round end: 0 none made, 1 its own set, 2 another set
+  int last_match = 0;  // round end: 0 none made, 1 its own set, 2 another set
   std::uint64_t seed = 1;
 };
 
@@ -44,7 +44,9 @@ struct Row {
   Money collected = 0;   // coins the room collects
 };
 
-void PrintTo(const Row& row, std::ostream* out) { *out << row.key << " " << row.name; }
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.key << " " << row.name;
+}
 
 class OwnValueCardsTest : public MatchGameTest,
                           public ::testing::WithParamInterface<std::tuple<Row, bool>> {
@@ -135,122 +137,87 @@ TEST_P(OwnValueCardsTest, ChangesItsOwnValueUnderItsOwnKey) {
   EXPECT_EQ(room().total_money, row.collected);
 }
 
-Setting at_slot(int slot) {
-  Setting s;
-  s.slot = slot;
-  return s;
-}
-Setting with_payout(Money payout) {
-  Setting s;
-  s.payout = payout;
-  return s;
-}
-Setting turns_left(int turns) {
-  Setting s;
-  s.turns_remaining = turns;
-  return s;
-}
-Setting multiplier(int multi) {
-  Setting s;
-  s.multi_add = multi;
-  return s;
-}
-Setting after_matches(int made, std::vector<Money> previous = {}) {
-  Setting s;
-  s.match_number = made;
-  s.previous = std::move(previous);
-  return s;
-}
-Setting set_on(std::vector<int> partners) {
-  Setting s;
-  s.partners = std::move(partners);
-  return s;
-}
-Setting around(std::vector<std::pair<int, std::string>> board) {
-  Setting s;
-  s.board = std::move(board);
-  return s;
-}
-Setting seeded(std::uint64_t seed) {
-  Setting s;
-  s.seed = seed;
-  return s;
-}
-Setting hats(int count) {
-  Setting s;
-  s.hats = count;
-  return s;
-}
-Setting last_match(int which) {
-  Setting s;
-  s.last_match = which;
-  return s;
-}
-
 const std::vector<Row> rows = {
     // Matched: each card of the set for itself.
     {"strawberry", "c005", At::match, {}, Book::payout, 1},
-    {"silver_medal_second_match", "c006", At::match, after_matches(1), Book::bonus, 3},
-    {"silver_medal_first_match", "c006", At::match, after_matches(0), Book::none},
-    {"silver_medal_third_match", "c006", At::match, after_matches(2), Book::none},
-    {"die_roll", "c008", At::match, seeded(1), Book::bonus, 4},
-    {"die_other_roll", "c008", At::match, seeded(2), Book::bonus, 3},
-    {"mirror_previous_payouts", "c009", At::match, after_matches(1, {4, 2}), Book::bonus, 6},
-    {"mirror_first_match", "c009", At::match, after_matches(0), Book::none},
-    {"cherries_multiplier", "c013", At::match, multiplier(3), Book::bonus, 3},
-    {"potted_plant_corner", "c018", At::match, at_slot(0), Book::bonus, 3},
-    {"potted_plant_last_corner", "c018", At::match, at_slot(15), Book::bonus, 3},
-    {"potted_plant_centre", "c018", At::match, at_slot(5), Book::none},
-    {"pie_last_turn", "c025", At::match, turns_left(1), Book::bonus, 3},
-    {"pie_no_turn_left", "c025", At::match, turns_left(0), Book::bonus, 3},
-    {"pie_earlier_turn", "c025", At::match, turns_left(2), Book::none},
-    {"alarm_clock_turns_left", "c027", At::match, turns_left(4), Book::bonus, 4},
-    {"alarm_clock_no_turn_left", "c027", At::match, turns_left(0), Book::bonus, 0},
-    {"stopwatch_turns_played", "c028", At::match, turns_left(5), Book::bonus, 6},
-    {"stopwatch_first_turn", "c028", At::match, turns_left(8), Book::bonus, 0},
-    {"stopwatch_turns_added", "c028", At::match, turns_left(10), Book::bonus, -4},
+    {"silver_medal_second_match", "c006", At::match, {.match_number = 1}, Book::bonus, 3},
+    {"silver_medal_first_match", "c006", At::match, {.match_number = 0}, Book::none},
+    {"silver_medal_third_match", "c006", At::match, {.match_number = 2}, Book::none},
+    {"die_roll", "c008", At::match, {.seed = 1}, Book::bonus, 4},
+    {"die_other_roll", "c008", At::match, {.seed = 2}, Book::bonus, 3},
+    {"mirror_previous_payouts",
+     "c009",
+     At::match,
+     {.match_number = 1, .previous = {4, 2}},
+     Book::bonus,
+     6},
+    {"mirror_first_match", "c009", At::match, {.match_number = 0}, Book::none},
+    {"cherries_multiplier", "c013", At::match, {.multi_add = 3}, Book::bonus, 3},
+    {"potted_plant_corner", "c018", At::match, {.slot = 0}, Book::bonus, 3},
+    {"potted_plant_last_corner", "c018", At::match, {.slot = 15}, Book::bonus, 3},
+    {"potted_plant_centre", "c018", At::match, {.slot = 5}, Book::none},
+    {"pie_last_turn", "c025", At::match, {.turns_remaining = 1}, Book::bonus, 3},
+    {"pie_no_turn_left", "c025", At::match, {.turns_remaining = 0}, Book::bonus, 3},
+    {"pie_earlier_turn", "c025", At::match, {.turns_remaining = 2}, Book::none},
+    {"alarm_clock_turns_left", "c027", At::match, {.turns_remaining = 4}, Book::bonus, 4},
+    {"alarm_clock_no_turn_left", "c027", At::match, {.turns_remaining = 0}, Book::bonus, 0},
+    {"stopwatch_turns_played", "c028", At::match, {.turns_remaining = 5}, Book::bonus, 6},
+    {"stopwatch_first_turn", "c028", At::match, {.turns_remaining = 8}, Book::bonus, 0},
+    {"stopwatch_turns_added", "c028", At::match, {.turns_remaining = 10}, Book::bonus, -4},
     {"firecracker", "c031", At::match, {}, Book::none},
-    {"magnet_beside_partner", "c038", At::match, set_on({6}), Book::bonus, 3},
-    {"magnet_far_partner", "c038", At::match, set_on({15}), Book::none},
-    {"magnet_diagonal_partner", "c038", At::match, set_on({10}), Book::none},
-    {"magnet_set_of_three", "c038", At::match, set_on({1, 9}), Book::bonus, 6, 2},
-    {"magnet_one_of_two_beside", "c038", At::match, set_on({4, 10}), Book::bonus, 3},
-    {"bomb_neighbours", "c055", At::match, around({{1, "c001"}, {4, "c001"}, {10, "c001"}}),
-     Book::bonus, 2},
+    {"magnet_beside_partner", "c038", At::match, {.partners = {6}}, Book::bonus, 3},
+    {"magnet_far_partner", "c038", At::match, {.partners = {15}}, Book::none},
+    {"magnet_diagonal_partner", "c038", At::match, {.partners = {10}}, Book::none},
+    {"magnet_set_of_three", "c038", At::match, {.partners = {1, 9}}, Book::bonus, 6, 2},
+    {"magnet_one_of_two_beside", "c038", At::match, {.partners = {4, 10}}, Book::bonus, 3},
+    {"bomb_neighbours",
+     "c055",
+     At::match,
+     {.board = {{1, "c001"}, {4, "c001"}, {10, "c001"}}},
+     Book::bonus,
+     2},
     {"bomb_alone", "c055", At::match, {}, Book::bonus, 0},
-    {"blast_structures", "c092", At::match,
-     around({{1, "c074"}, {6, "c001"}, {14, "c074"}, {12, "c074"}}), Book::payout, 4},
-    {"blast_no_structure", "c092", At::match, around({{6, "c001"}}), Book::none},
-    {"hamsa_neighbour_payouts", "c101", At::match,
-     around({{1, "c002"}, {9, "c001"}, {10, "c002"}}), Book::bonus, 3},
-    {"hamsa_neighbours_worth_nothing", "c101", At::match, around({{1, "c008"}}), Book::none},
+    {"blast_structures",
+     "c092",
+     At::match,
+     {.board = {{1, "c074"}, {6, "c001"}, {14, "c074"}, {12, "c074"}}},
+     Book::payout,
+     4},
+    {"blast_no_structure", "c092", At::match, {.board = {{6, "c001"}}}, Book::none},
+    {"hamsa_neighbour_payouts",
+     "c101",
+     At::match,
+     {.board = {{1, "c002"}, {9, "c001"}, {10, "c002"}}},
+     Book::bonus,
+     3},
+    {"hamsa_neighbours_worth_nothing", "c101", At::match, {.board = {{1, "c008"}}}, Book::none},
     // Turned face up.
-    {"mantel_clock_one", "c010", At::reveal, with_payout(1), Book::payout, 1},
-    {"mantel_clock_eleven", "c010", At::reveal, with_payout(11), Book::payout, 1},
-    {"mantel_clock_twelve", "c010", At::reveal, with_payout(12), Book::payout, -11},
+    {"mantel_clock_one", "c010", At::reveal, {.payout = 1}, Book::payout, 1},
+    {"mantel_clock_eleven", "c010", At::reveal, {.payout = 11}, Book::payout, 1},
+    {"mantel_clock_twelve", "c010", At::reveal, {.payout = 12}, Book::payout, -11},
     {"cash_machine_reveal", "c030", At::reveal, {}, Book::none, 0, 1, false, 2},
     {"teddy_bear", "c058", At::reveal, {}, Book::bonus, 1},
     // Left unmatched.
     {"flying_money", "c007", At::mismatch, {}, Book::payout, -1},
-    {"flying_money_at_zero", "c007", At::mismatch, with_payout(0), Book::payout, -1},
+    {"flying_money_at_zero", "c007", At::mismatch, {.payout = 0}, Book::payout, -1},
     {"charm_eye", "c014", At::mismatch, {}, Book::payout, 1},
     {"cheese", "c016", At::mismatch, {}, Book::bonus, 2},
     {"cash_machine_mismatch", "c030", At::mismatch, {}, Book::payout, 1},
-    {"ferris_wheel", "c076", At::mismatch, multiplier(4), Book::bonus, 4},
-    {"broccoli_roll", "c145", At::mismatch, seeded(1), Book::bonus, 3},
-    {"broccoli_roll_of_nothing", "c145", At::mismatch, seeded(4), Book::none},
+    {"ferris_wheel", "c076", At::mismatch, {.multi_add = 4}, Book::bonus, 4},
+    {"broccoli_roll", "c145", At::mismatch, {.seed = 1}, Book::bonus, 3},
+    {"broccoli_roll_of_nothing", "c145", At::mismatch, {.seed = 4}, Book::none},
     // Other moments.
-    {"chair_hats", "c011", At::round_start, hats(2), Book::bonus, 2, 1, true},
-    {"chair_no_hat", "c011", At::round_start, hats(0), Book::bonus, 0, 1, true},
-    {"pie_in_last_match", "c025", At::round_end, last_match(1), Book::bonus, 3},
-    {"pie_no_match_made", "c025", At::round_end, last_match(0), Book::none},
-    {"pie_not_in_last_match", "c025", At::round_end, last_match(2), Book::none},
-    {"amphora_turns_left", "c037", At::round_end, turns_left(3), Book::payout, 3},
-    {"amphora_turns_ran_out", "c037", At::round_end, turns_left(0), Book::payout, 0},
+    {"chair_hats", "c011", At::round_start, {.hats = 2}, Book::bonus, 2, 1, true},
+    {"chair_no_hat", "c011", At::round_start, {.hats = 0}, Book::bonus, 0, 1, true},
+    {"pie_in_last_match", "c025", At::round_end, {.last_match = 1}, Book::bonus, 3},
+    {"pie_no_match_made", "c025", At::round_end, {.last_match = 0}, Book::none},
+    {"pie_not_in_last_match", "c025", At::round_end, {.last_match = 2}, Book::none},
+    {"amphora_turns_left", "c037", At::round_end, {.turns_remaining = 3}, Book::payout, 3},
+    {"amphora_turns_ran_out", "c037", At::round_end, {.turns_remaining = 0}, Book::payout, 0},
     {"red_envelope", "c105", At::money_collect, {}, Book::bonus, 1, 1, true, 5},
-    {"frog_lower_rows", "c138", At::post_deal, at_slot(8), Book::payout, 1, 1, true},
-    {"frog_last_slot", "c138", At::post_deal, at_slot(15), Book::payout, 1, 1, true},
-    {"frog_upper_rows", "c138", At::post_deal, at_slot(7), Book::none},
+    {"frog_lower_rows", "c138", At::post_deal, {.slot = 8}, Book::payout, 1, 1, true},
+    {"frog_last_slot", "c138", At::post_deal, {.slot = 15}, Book::payout, 1, 1, true},
+    {"frog_upper_rows", "c138", At::post_deal, {.slot = 7}, Book::none},
 };
 
 std::string row_name(const ::testing::TestParamInfo<std::tuple<Row, bool>>& info) {
@@ -259,7 +226,8 @@ std::string row_name(const ::testing::TestParamInfo<std::tuple<Row, bool>>& info
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, OwnValueCardsTest,
-                         ::testing::Combine(::testing::ValuesIn(rows), ::testing::Bool()), row_name);
+                         ::testing::Combine(::testing::ValuesIn(rows), ::testing::Bool()),
+                         row_name);
 
 // Played rounds, where the room's own flow matters.
 class OwnValueRoundTest : public MatchGameTest {
