@@ -204,6 +204,43 @@ class MatchGameTest : public RulesTest {
     settle();
   }
 
+  // A card of a registered definition at the end of the deck.
+  CardDataPtr deck_add_key(const std::string& key) {
+    CardDataPtr card = CardData::from_key(key);
+    if (!card) {
+      ADD_FAILURE() << "no card definition " << key;
+      return nullptr;
+    }
+    run().deck.push_back(card);
+    return card;
+  }
+  // A card of a registered definition in the deck, lying face down on the slot as if dealt.
+  CardDataPtr board_put(const std::string& key, int slot) {
+    CardDataPtr card = deck_add_key(key);
+    if (!card) return nullptr;
+    card->revealed = false;
+    card->board_i = slot;
+    room().board[static_cast<std::size_t>(slot)] = card;
+    return card;
+  }
+  // The cards as the record of the room's current match number, master first, taken off the
+  // board but keeping their slots, as the room leaves them for the match's hooks.
+  MatchData& match_record(const CardList& cards) {
+    MatchGame& game = room();
+    game.matches_ensure_up_to(game.match_number);
+    MatchData& match = *game.matches[static_cast<std::size_t>(game.match_number)];
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+      CardData& card = *cards[k];
+      if (card.board_i >= 0 && card.board_i < MatchGame::BOARD_SIZE &&
+          game.board[static_cast<std::size_t>(card.board_i)] == cards[k])
+        game.board[static_cast<std::size_t>(card.board_i)] = nullptr;
+      card.match_number = game.match_number;
+      card.match_master = k == 0;
+    }
+    match.cards_add(cards);
+    return match;
+  }
+
   // The n-th card on the board (in position order) of the key.
   CardDataPtr on_board(const std::string& key, int nth = 0) {
     for (const CardDataPtr& card : room().board) {

@@ -1,6 +1,7 @@
 // Flying money: loses a coin of payout each time it is left unmatched.
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -9,6 +10,11 @@ class FlyingMoney : public CardData {
   FlyingMoney() {
     money_payout = 8;
     types = {"t_finance"};
+  }
+
+  bool on_mismatch(MatchGame& /*game*/) override {
+    money_payout_add(-1);
+    return true;
   }
 };
 

@@ -4,6 +4,7 @@
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ class Firecracker : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_plain(unlock_conditions::IGNITE_COUNT);
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& /*game*/) override {
+    // It still scores this round; the cleanup takes it out of the deck.
+    deleted = true;
+    return true;
   }
 };
 

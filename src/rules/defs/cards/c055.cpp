@@ -4,6 +4,7 @@
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ class Bomb : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_plain(unlock_conditions::IGNITE_COUNT);
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
+    money_bonus_add(static_cast<Money>(game.board_find_adjacent(board_i).size()));
+    return true;
   }
 };
 

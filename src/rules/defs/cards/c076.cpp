@@ -4,6 +4,7 @@
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ class FerrisWheel : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_full(unlock_conditions::MONEY_EARNED);
+  }
+
+  bool on_mismatch(MatchGame& game) override {
+    money_bonus_add(game.multi_add);
+    return true;
   }
 };
 

@@ -1,6 +1,8 @@
 // Hamsa: its match gains, for this round, what the cards beside it pay.
+#include "rules/cards/card_sums.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -12,6 +14,13 @@ class Hamsa : public CardData {
     unlock = Unlock::TYPE;
     types = {"t_charm"};
     unlock_type_icons = {"t_shiny"};
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
+    const Money beside = payout_sum(game.board_find_adjacent(board_i));
+    if (beside <= 0) return false;
+    money_bonus_add(beside);
+    return true;
   }
 };
 
