@@ -1,6 +1,7 @@
 // The game's entry point: opens the window (or runs headless), starts the services in their
 // order, puts the stage and its screen up, then runs frames on the real clock until asked to
 // quit (the window's close button; SIGINT or SIGTERM from the terminal; or --frames N).
+// With --match it plays one headless round of the match room instead and prints its outcome.
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/match_run.h"
 #include "app/user_data_hold.h"
 #include "app/video_driver.h"
 #include "build_config.h"
@@ -46,6 +48,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n%s", argv[0], arguments.error.c_str(),
                  command_line_usage(argv[0]).c_str());
     return 2;
+  }
+  if (arguments.action == CommandLine::Action::MATCH) {
+    if (!arguments.headless) {
+      std::fprintf(stderr,
+                   "%s: the windowed --match needs the match room's screen, which is not built "
+                   "yet: add --headless --bot\n",
+                   argv[0]);
+      return 2;
+    }
+    const MatchRunOutcome outcome = match_run_headless(arguments.match);
+    if (!outcome.played) {
+      std::fprintf(stderr, "%s: %s\n", argv[0], outcome.error.c_str());
+      return 2;
+    }
+    std::printf("%s\n", outcome.line.c_str());
+    return 0;
   }
 
   std::signal(SIGINT, on_quit_signal);
