@@ -1,7 +1,9 @@
 // Shield Fez: at the cleanup, shields matched right before a ring match become crowns.
 #include "rules/content/card_bundle.h"
+#include "rules/content/content_services.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/hats/unlock_conditions.h"
 
 namespace {
 
@@ -14,6 +16,12 @@ class ShieldFez : public HatData {
     tooltip_card_keys = {"c127"};
     lower_pos = {2, 90};
     upper_pos = {2, -60};
+  }
+
+  // Asked as a round starts, of the run's deck.
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return event == UnlockEvent::ROUND_START &&
+           deck_holds_all(content_run().deck_cards(), {"c106", "c112", "c113", "c114"});
   }
 };
 

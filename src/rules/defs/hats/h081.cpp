@@ -1,6 +1,8 @@
 // Fire Witch Hat: after the round's second deal, every card on the board is ignited for 8 turns.
+#include "rules/content/content_services.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/hats/unlock_conditions.h"
 
 namespace {
 
@@ -11,6 +13,11 @@ class FireWitchHat : public HatData {
     keywords = {"k_ignite"};
     lower_pos = {6, 96};
     upper_pos = {-6, -80};
+  }
+
+  // Asked as a round starts, of the run's deck.
+  bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
+    return event == UnlockEvent::ROUND_START && content_run().deck_cards().size() >= 32;
   }
 };
 
