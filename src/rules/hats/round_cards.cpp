@@ -8,8 +8,8 @@
 
 CardList earlier_matches_cards(const MatchGame& game, const MatchData& match) {
   CardList cards;
-  const auto made = std::min(static_cast<std::size_t>(std::max(match.match_number, 0)),
-                             game.matches.size());
+  const auto made =
+      std::min(static_cast<std::size_t>(std::max(match.match_number, 0)), game.matches.size());
   for (std::size_t index = 0; index < made; ++index) {
     const CardList& matched = game.matches[index]->card_data_list;
     cards.insert(cards.end(), matched.begin(), matched.end());

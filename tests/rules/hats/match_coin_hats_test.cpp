@@ -186,4 +186,54 @@ INSTANTIATE_TEST_SUITE_P(Rows, MatchCoinHatsTest, ::testing::ValuesIn(kRows),
                            return std::string(info.param.name);
                          });
 
+TEST_F(MatchHatTest, AMatchAddedByAnEffectHasNoNeighboursToPay) {
+  for (const char* key : {"N", "N", "U", "U"}) card_typed(key, {"t_furniture"});
+  hat_def_add("h021");
+  hat_def_add("h049");
+  start();
+  CardList summoned;
+  for (int k = 0; k < 2; ++k) {
+    summoned.push_back(std::make_shared<JournalCard>("F", nullptr));
+    summoned.back()->types = {"t_finance", "t_structure"};
+  }
+  room().state_queue([&] { room().cards_add_and_match(summoned); });
+  settle();
+  ASSERT_EQ(room().match_number, 1);
+  for (const CardDataPtr& card : room().board) {
+    if (!card) continue;
+    EXPECT_FALSE(card->sources.has("h021"));
+    EXPECT_FALSE(card->sources_bonus.has("h049"));
+  }
+  EXPECT_TRUE(hat_journal_.empty());
+}
+
+TEST_F(MatchHatTest, TheRoundsCountersAndBonesLastOneRound) {
+  card_typed("T", {"t_tool"});
+  card_typed("T", {"t_tool"});
+  const std::shared_ptr<HatData> bones = hat_def_add("h095");
+  const std::shared_ptr<HatData> tailor = hat_def_add("h097");
+  run().hat_goal = std::make_shared<JournalHat>("h_goal", &journal_, false);
+  start();
+  // One set of bones joins the round's deck, shuffled in and dealt with the rest.
+  int bone_cards = 0;
+  for (const CardDataPtr& card : run().deck) {
+    if (card->key != "c905") continue;
+    ++bone_cards;
+    EXPECT_GE(card->board_i, 0);
+    ASSERT_TRUE(card->paint);
+    EXPECT_EQ(card->paint->key, "p901");
+  }
+  EXPECT_EQ(bone_cards, run().cards_per_match);
+
+  match("T");
+  EXPECT_EQ(bones->counter, 2);
+  EXPECT_EQ(tailor->counter, 1);
+  match("c905");
+  frames(400, 0.025);  // the round ends, is counted and cleaned up
+  EXPECT_EQ(run().deck.size(), 2u);
+  for (const CardDataPtr& card : run().deck) EXPECT_EQ(card->key, "T");
+  EXPECT_EQ(bones->counter, 0);
+  EXPECT_EQ(tailor->counter, 0);
+}
+
 }  // namespace
