@@ -18,9 +18,10 @@ class BarnyardWitchHat : public HatData {
   }
 
   bool on_match(MatchData& match_data, MatchGame& game) override {
-    for (const CardDataPtr& card : cards_of_type(match_data.card_data_list, "t_produce"))
-      hat_money_collect(*this, game, 2);
-    return false;  // the coins show on their own
+    // Each produce card collects on its own; the coins show, the hat does not.
+    const auto produce = cards_of_type(match_data.card_data_list, "t_produce").size();
+    for (std::size_t k = 0; k < produce; ++k) hat_money_collect(*this, game, 2);
+    return false;
   }
 };
 

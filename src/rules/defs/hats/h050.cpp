@@ -17,7 +17,7 @@ class ScrapBucketHat : public HatData {
 
   bool on_match(MatchData& match_data, MatchGame& game) override {
     const CardList trash = cards_of_type(match_data.card_data_list, "t_trash");
-    for (const CardDataPtr& card : trash) hat_money_collect(*this, game, 5);
+    for (std::size_t k = 0; k < trash.size(); ++k) hat_money_collect(*this, game, 5);
     return !trash.empty();
   }
 };
