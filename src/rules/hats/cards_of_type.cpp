@@ -18,3 +18,8 @@ bool cards_hold_type(const CardList& cards, const std::string& type) {
   return std::any_of(cards.begin(), cards.end(),
                      [&](const CardDataPtr& card) { return card && card_has_type(*card, type); });
 }
+
+bool cards_hold_key(const CardList& cards, const std::string& key) {
+  return std::any_of(cards.begin(), cards.end(),
+                     [&](const CardDataPtr& card) { return card && card->key == key; });
+}

@@ -1,5 +1,5 @@
-// Cards of a type: the tests and picks by card type that many hats make on a match's cards, the
-// board or the run's deck.
+// Cards of a type: the tests and picks by card type (or key) that many hats make on a match's
+// cards, the board or the run's deck.
 #pragma once
 
 #include <string>
@@ -12,3 +12,5 @@ bool card_has_type(const CardData& card, const std::string& type);
 CardList cards_of_type(const CardList& cards, const std::string& type);
 // Whether any card of `cards` has `type` (a match's cards share a key, so one decides).
 bool cards_hold_type(const CardList& cards, const std::string& type);
+// Whether any card of `cards` has the key.
+bool cards_hold_key(const CardList& cards, const std::string& key);

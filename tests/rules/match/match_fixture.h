@@ -267,3 +267,54 @@ class MatchGameTest : public RulesTest {
   RecordingLooks looks_;
   std::unique_ptr<MatchGame> game_;
 };
+
+// --- The game's own hats on a board of chosen cards ---
+// A room for the effects of hat definitions: cards of chosen keys and types without effects of
+// their own, moved to chosen positions after the deal, and hats of the registry whose signals
+// write "<key> triggered" and "<key> collected <amount>" into `hat_journal_`.
+//
+//   const CardDataPtr coin = card_typed("F", {"t_finance"});
+//   hat_def_add("h021");
+//   start();
+//   board_place(coin, 5);
+//   match("F");
+class MatchHatTest : public MatchGameTest {
+ protected:
+  CardDataPtr card_typed(const std::string& key, std::vector<std::string> types, Money payout = 0) {
+    auto card = std::make_shared<JournalCard>(key, nullptr);
+    card->types = std::move(types);
+    card->money_payout = payout;
+    run().deck.push_back(card);
+    return card;
+  }
+  std::shared_ptr<HatData> hat_def_add(const std::string& key) {
+    std::shared_ptr<HatData> hat = HatData::from_key(key);
+    if (!hat) {
+      ADD_FAILURE() << "no hat " << key;
+      return nullptr;
+    }
+    HatData* raw = hat.get();
+    hat->triggered.connect([this, raw] { hat_journal_.push_back(raw->key + " triggered"); });
+    hat->money_collected.connect([this, raw](Money amount) {
+      hat_journal_.push_back(raw->key + " collected " + std::to_string(amount));
+    });
+    run().hats.push_back(hat);
+    return hat;
+  }
+  // The card moves to `position`; whatever was there takes the card's old position.
+  void board_place(const CardDataPtr& card, int position) {
+    const int from = card->board_i;
+    ASSERT_GE(from, 0) << card->key << " is not on the board";
+    auto& board = room().board;
+    std::swap(board[static_cast<std::size_t>(from)], board[static_cast<std::size_t>(position)]);
+    for (int i : {from, position}) {
+      if (board[static_cast<std::size_t>(i)]) board[static_cast<std::size_t>(i)]->board_i = i;
+    }
+  }
+  // The player turns up a set of the key.
+  void match(const std::string& key) {
+    for (int k = 0; k < room().cards_per_match; ++k) press_key(key);
+  }
+
+  Journal hat_journal_;
+};

@@ -1,6 +1,8 @@
 // Sparkle stetson: each card of a match gets as many coins this round as the bar multiplier.
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -11,6 +13,12 @@ class SparkleStetson : public HatData {
     unlock = Unlock::CONDITION;
     lower_pos = {12, 108};
     upper_pos = {-2, -24};
+  }
+
+  bool on_match(MatchData& match_data, MatchGame& game) override {
+    // The bar's multiplier as it stands, before this match's experience raises it.
+    match_data.money_bonus_add_to_each_card(game.multi_add, key);
+    return true;
   }
 };
 

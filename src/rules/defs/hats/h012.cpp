@@ -5,6 +5,10 @@
 #include "rules/content/content_services.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/hats/cards_of_type.h"
+#include "rules/hats/hat_coins.h"
+#include "rules/hats/round_cards.h"
 #include "rules/hats/unlock_conditions.h"
 
 namespace {
@@ -27,6 +31,12 @@ class PawSombrero : public HatData {
     return kUnlock.met(event, content_profile());
   }
   std::string unlock_progress_str() const override { return kUnlock.progress(content_profile()); }
+
+  bool on_match(MatchData& match_data, MatchGame& game) override {
+    if (!cards_hold_type(match_data.card_data_list, "t_animal")) return false;
+    return cards_bonus_add(cards_of_type(earlier_matches_cards(game, match_data), "t_animal"), 1,
+                           key);
+  }
 };
 
 [[maybe_unused]] const bool registered = HatRegistry::add<PawSombrero>("h012");

@@ -5,6 +5,10 @@
 #include "rules/content/content_services.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/hats/cards_of_type.h"
+#include "rules/hats/hat_coins.h"
+#include "rules/hats/round_cards.h"
 #include "rules/hats/unlock_conditions.h"
 
 namespace {
@@ -27,6 +31,15 @@ class LandlordsSombrero : public HatData {
     return kUnlock.met(event, content_profile());
   }
   std::string unlock_progress_str() const override { return kUnlock.progress(content_profile()); }
+
+  bool on_match(MatchData& match_data, MatchGame& game) override {
+    bool acted = false;
+    for (const CardDataPtr& card : cards_of_type(match_data.card_data_list, "t_finance")) {
+      card->money_payout_add(-1, key);  // the card keeps its payout at 0 at least
+      acted |= cards_payout_add(cards_of_type(board_cards(game), "t_structure"), 1, key, false);
+    }
+    return acted;
+  }
 };
 
 [[maybe_unused]] const bool registered = HatRegistry::add<LandlordsSombrero>("h048");

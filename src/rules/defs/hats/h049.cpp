@@ -2,6 +2,10 @@
 // round.
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/hats/cards_of_type.h"
+#include "rules/hats/hat_coins.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -14,6 +18,15 @@ class CarpentersBowler : public HatData {
     tooltip_type_icons = {"t_structure", "t_furniture"};
     lower_pos = {0, 90};
     upper_pos = {-6, -24};
+  }
+
+  bool on_match(MatchData& match_data, MatchGame& game) override {
+    bool acted = false;
+    for (const CardDataPtr& card : cards_of_type(match_data.card_data_list, "t_structure")) {
+      acted |= cards_bonus_add(
+          cards_of_type(game.board_find_adjacent(card->board_i), "t_furniture"), 2, key, false);
+    }
+    return acted;
   }
 };
 

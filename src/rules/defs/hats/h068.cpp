@@ -2,6 +2,10 @@
 // +2 coins for good.
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/hats/cards_of_type.h"
+#include "rules/hats/hat_coins.h"
+#include "rules/hats/round_cards.h"
 
 namespace {
 
@@ -15,6 +19,12 @@ class TreasurersToque : public HatData {
     tooltip_type_icons = {"t_finance"};
     lower_pos = {0, 108};
     upper_pos = {0, -36};
+  }
+
+  bool on_match(MatchData& match_data, MatchGame& game) override {
+    if (!cards_hold_key(match_data.card_data_list, "c084")) return false;
+    cards_payout_add(cards_of_type(earlier_matches_cards(game, match_data), "t_finance"), 2, key);
+    return true;
   }
 };
 

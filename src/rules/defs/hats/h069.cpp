@@ -2,6 +2,9 @@
 // good.
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/hats/cards_of_type.h"
+#include "rules/hats/round_cards.h"
 
 namespace {
 
@@ -13,6 +16,16 @@ class GhostPartyHat : public HatData {
     card_bundles = {CardBundle::from_key("c088"), CardBundle::from_key("c077")};
     lower_pos = {6, 96};
     upper_pos = {-4, -72};
+  }
+
+  bool on_match(MatchData& match_data, MatchGame& game) override {
+    if (!cards_hold_key(match_data.card_data_list, "c088")) return false;
+    for (const CardDataPtr& card : board_cards(game)) {
+      if (card->key != "c077") continue;
+      card->identify();
+      card->money_payout_add(1, key);
+    }
+    return true;
   }
 };
 

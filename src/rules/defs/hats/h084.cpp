@@ -2,6 +2,10 @@
 // card of both matches +2 coins for good.
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/hats/cards_of_type.h"
+#include "rules/hats/hat_coins.h"
+#include "rules/hats/round_cards.h"
 
 namespace {
 
@@ -14,6 +18,18 @@ class ToymakersToque : public HatData {
     tooltip_type_icons = {"t_trinket", "t_shiny"};
     lower_pos = {0, 96};
     upper_pos = {0, -80};
+  }
+
+  bool on_match(MatchData& match_data, MatchGame& game) override {
+    const MatchData* previous = match_previous(game, match_data);
+    if (!previous) return false;
+    const CardList& now = match_data.card_data_list;
+    const CardList& before = previous->card_data_list;
+    const bool paired = (cards_hold_type(now, "t_trinket") && cards_hold_type(before, "t_shiny")) ||
+                        (cards_hold_type(now, "t_shiny") && cards_hold_type(before, "t_trinket"));
+    if (!paired) return false;
+    const bool acted = cards_payout_add(now, 2, key);
+    return cards_payout_add(before, 2, key) || acted;
   }
 };
 
