@@ -30,7 +30,8 @@ TEST_F(HatDeckUnlocksTest, EachAsksTheDeckAsARoundStartsAndOnlyThen) {
   const Case cases[] = {
       {"h039",  // 4 sets' worth of uncommon or rare cards
        [](CardList& deck, bool enough) {
-         for (int i = 0; i < 11; ++i) deck.push_back(card("c990", i % 2 ? Rarity::RARE : Rarity::UNCOMMON));
+         for (int i = 0; i < 11; ++i)
+           deck.push_back(card("c990", i % 2 ? Rarity::RARE : Rarity::UNCOMMON));
          deck.push_back(card("c991", enough ? Rarity::UNCOMMON : Rarity::COMMON));
        }},
       {"h056",  // 12 cards of payout 2 or less
