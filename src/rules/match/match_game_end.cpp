@@ -220,7 +220,9 @@ void MatchGame::statistics_record() {
     profile.stat_dict_add("card_matches", key, cat_key, count);
   if (!victory) return;
   profile.stat_add("rounds_won", cat_key, 1);
-  const std::string hat_key = player_run.hat_goal ? player_run.hat_goal->key : "";
+  // A round won without a goal hat stacks nothing, so it counts no stacked or priciest hat.
+  if (!player_run.hat_goal) return;
+  const std::string hat_key = player_run.hat_goal->key;
   profile.stat_dict_add("hats_stacked", hat_key, cat_key, 1);
   for (const std::string& bucket : {std::string("TOTAL"), cat_key}) {
     if (player_run.hat_cost <= profile.stat_get_int("most_expensive_hat_money", bucket, 0))

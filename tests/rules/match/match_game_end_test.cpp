@@ -67,6 +67,19 @@ TEST_F(MatchEndTest, CoinsEqualToThePriceWinTheRoundWithNothingLeft) {
   EXPECT_EQ(profile.stat_get("hats_stacked")["h_goal"], 1);
 }
 
+TEST_F(MatchEndTest, ARoundWonWithoutAGoalHatStacksNoneAndCountsNoHat) {
+  round_play(5, 0);
+  run().hat_goal = nullptr;
+  count_finish();
+  EXPECT_TRUE(room().victory);
+  EXPECT_TRUE(run().hats.empty());
+  PlayerProfile& profile = rules_.profile();
+  EXPECT_EQ(profile.stat_get_int("rounds_won", "orange"), 1);
+  EXPECT_TRUE(profile.stat_get("hats_stacked").is_null() ||
+              profile.stat_get("hats_stacked").empty());
+  EXPECT_EQ(profile.stat_get_int("most_expensive_hat_money"), 0);
+}
+
 TEST_F(MatchEndTest, ALostRoundKeepsItsCoinsAndEndsTheRun) {
   const Money snacks = run().cat_snacks;
   round_play(5, 100);
