@@ -13,7 +13,7 @@
 
 namespace {
 
-struct CardSpec {
+struct DeckCard {
   std::string key;
   std::vector<std::string> types;
   int slot = -1;  // -1: wherever the deal put it
@@ -32,7 +32,7 @@ struct CardShare {
 struct HatRow {
   const char* name;
   const char* hat;
-  std::vector<CardSpec> cards;
+  std::vector<DeckCard> cards;
   std::vector<std::string> matches;  // keys, in the order they are matched
   std::vector<CardShare> shares;
   std::vector<Money> collected;
@@ -43,12 +43,12 @@ struct HatRow {
 };
 
 // Two cards are one set; filler cards sit in corners the rows keep clear of.
-std::vector<CardSpec> pair(const std::string& key, std::vector<std::string> types, int slot_a = -1,
+std::vector<DeckCard> pair(const std::string& key, std::vector<std::string> types, int slot_a = -1,
                            int slot_b = -1, Money payout = 0) {
   return {{key, types, slot_a, payout}, {key, types, slot_b, payout}};
 }
-std::vector<CardSpec> join(std::vector<std::vector<CardSpec>> parts) {
-  std::vector<CardSpec> all;
+std::vector<DeckCard> join(std::vector<std::vector<DeckCard>> parts) {
+  std::vector<DeckCard> all;
   for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -58,9 +58,9 @@ class MatchCoinHatsTest : public MatchHatTest, public ::testing::WithParamInterf
 TEST_P(MatchCoinHatsTest, TheHatBooksItsOwnShare) {
   const HatRow& row = GetParam();
   CardList cards;
-  for (const CardSpec& spec : row.cards) {
-    cards.push_back(card_typed(spec.key, spec.types, spec.payout));
-    cards.back()->identified = spec.identified;
+  for (const DeckCard& deck_card : row.cards) {
+    cards.push_back(card_typed(deck_card.key, deck_card.types, deck_card.payout));
+    cards.back()->identified = deck_card.identified;
   }
   const CardDataPtr filler_a = card_typed("Z", {});
   const CardDataPtr filler_b = card_typed("Z", {});
@@ -108,7 +108,7 @@ TEST_P(MatchCoinHatsTest, TheHatBooksItsOwnShare) {
   EXPECT_EQ(triggers, row.triggers);
 }
 
-const std::vector<CardSpec> kAB = join({pair("A", {}), pair("B", {})});
+const std::vector<DeckCard> kAB = join({pair("A", {}), pair("B", {})});
 
 // clang-format off
 const HatRow kRows[] = {
