@@ -48,6 +48,8 @@ class ContentRun {
 
   // The one way a card joins the run's deck (its on_add, the hats' on_card_add, discovery).
   virtual void card_add(std::shared_ptr<CardData> /*card*/) {}
+  // More turns in every round of the run from now on.
+  virtual void turns_add(int /*turns*/) {}
 };
 
 // What lasts between runs, as the content sees it.

@@ -23,3 +23,10 @@ bool cards_hold_key(const CardList& cards, const std::string& key) {
   return std::any_of(cards.begin(), cards.end(),
                      [&](const CardDataPtr& card) { return card && card->key == key; });
 }
+
+int cards_of_any_type_count(const CardList& cards, std::initializer_list<const char*> types) {
+  return static_cast<int>(std::count_if(cards.begin(), cards.end(), [&](const CardDataPtr& card) {
+    return card && std::any_of(types.begin(), types.end(),
+                               [&](const char* type) { return card_has_type(*card, type); });
+  }));
+}

@@ -2,6 +2,7 @@
 // cards, the board or the run's deck.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "rules/content/card_data.h"
@@ -14,3 +15,5 @@ CardList cards_of_type(const CardList& cards, const std::string& type);
 bool cards_hold_type(const CardList& cards, const std::string& type);
 // Whether any card of `cards` has the key.
 bool cards_hold_key(const CardList& cards, const std::string& key);
+// The cards of `cards` that have at least one of `types` (hats that count per card).
+int cards_of_any_type_count(const CardList& cards, std::initializer_list<const char*> types);

@@ -8,7 +8,9 @@
 
 #include <string>
 
+#include "engine/core/random.h"
 #include "rules/content/card_data.h"
+#include "rules/hats/unlock_conditions.h"
 
 class MatchData;
 class MatchGame;
@@ -21,3 +23,11 @@ MatchData* match_previous(const MatchGame& game, const MatchData& match);
 CardList board_cards(const MatchGame& game);
 // The cards of the run's deck (wherever they are) of the key.
 CardList deck_cards_of_key(const std::string& key);
+// The matches the round has made so far (0 to match_number - 1), for the unlock conditions.
+MatchSpan round_matches(const MatchGame& game);
+// The last of them alone (empty before the round's first match).
+MatchSpan round_last_match(const MatchGame& game);
+// The card of the board in position i, none when it is empty or i lies off the board.
+CardDataPtr board_card(const MatchGame& game, int i);
+// One card of `cards` drawn uniformly with `rng`; none (and no draw) for an empty list.
+CardDataPtr card_pick(const CardList& cards, engine::RandomNumberGenerator& rng);

@@ -27,3 +27,10 @@ CardList temporary_cards_new(const std::string& key, int count) {
 bool card_is_temporary(const CardData& card) {
   return card.paint && card.paint->key == temporary_paint_key;
 }
+
+bool cards_hold_temporary(const CardList& cards) {
+  for (const CardDataPtr& card : cards) {
+    if (card && card_is_temporary(*card)) return true;
+  }
+  return false;
+}

@@ -17,3 +17,5 @@ CardDataPtr temporary_card_new(const std::string& key);
 CardList temporary_cards_new(const std::string& key, int count);
 // Whether the card wears the temporary-card paint.
 bool card_is_temporary(const CardData& card);
+// Whether some card of `cards` wears it.
+bool cards_hold_temporary(const CardList& cards);

@@ -41,3 +41,7 @@ std::vector<std::string> ContentRunLink::profile_type_unlocks() const {
 void ContentRunLink::card_add(std::shared_ptr<CardData> card) {
   run_.card_add(std::move(card));
 }
+
+void ContentRunLink::turns_add(int turns) {
+  run_.turns += turns;
+}

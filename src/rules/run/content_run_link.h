@@ -20,6 +20,7 @@ class ContentRunLink : public ContentRun {
   bool card_unlocked(const std::string& key) const override;
   std::vector<std::string> profile_type_unlocks() const override;
   void card_add(std::shared_ptr<CardData> card) override;
+  void turns_add(int turns) override;
 
  private:
   PlayerRun& run_;

@@ -2,6 +2,8 @@
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
+#include "rules/hats/round_cards.h"
+#include "rules/hats/unlock_conditions.h"
 #include "rules/match/match_game.h"
 
 namespace {
@@ -19,6 +21,10 @@ class SparkleStetson : public HatData {
     // The bar's multiplier as it stands, before this match's experience raises it.
     match_data.money_bonus_add_to_each_card(game.multi_add, key);
     return true;
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* game, Shop* /*shop*/) override {
+    return event == UnlockEvent::MATCH && game && game->multi_add >= 10;
   }
 };
 

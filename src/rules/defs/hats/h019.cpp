@@ -1,5 +1,7 @@
 // Dog Cap: when it is won, two sets of dogs join the deck.
 #include "rules/content/card_bundle.h"
+#include "rules/content/card_data.h"
+#include "rules/content/content_services.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
 
@@ -14,6 +16,12 @@ class DogCap : public HatData {
     tooltip_card_keys = {"c046"};
     lower_pos = {0, 96};
     upper_pos = {0, -8};
+  }
+
+  bool on_add() override {
+    const int count = 2 * content_run().cards_per_match();
+    for (int k = 0; k < count; ++k) content_run().card_add(CardData::from_key("c046"));
+    return false;
   }
 };
 

@@ -1,6 +1,9 @@
 // Penny beanie: revealing a finance card collects 2 coins.
+#include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/hats/cards_of_type.h"
+#include "rules/hats/hat_coins.h"
 
 namespace {
 
@@ -12,6 +15,12 @@ class PennyBeanie : public HatData {
     tooltip_type_icons = {"t_finance"};
     lower_pos = {8, 90};
     upper_pos = {8, -16};
+  }
+
+  bool on_card_reveal(CardData& card_data, MatchGame& game) override {
+    if (!card_has_type(card_data, "t_finance")) return false;
+    hat_money_collect(*this, game, 2);
+    return true;
   }
 };
 

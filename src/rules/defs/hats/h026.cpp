@@ -1,7 +1,12 @@
 // Lucky sombrero: the round's first match gets +5 multiplier, unless a turn went by without a match
 // before it.
+#include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/hats/round_cards.h"
+#include "rules/hats/unlock_conditions.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -11,6 +16,25 @@ class LuckySombrero : public HatData {
     unlock = Unlock::CONDITION;
     lower_pos = {0, 90};
     upper_pos = {0, -48};
+  }
+
+  bool on_match_game_start(MatchGame& /*game*/) override {
+    counter = 1;
+    return false;
+  }
+  bool on_turn_end_no_matches(MatchGame& /*game*/) override {
+    counter = 0;
+    return false;
+  }
+  bool on_match(MatchData& match_data, MatchGame& /*game*/) override {
+    if (counter <= 0) return false;
+    match_data.multiplier_add(5, key);
+    counter = 0;
+    return true;
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* game, Shop* /*shop*/) override {
+    return event == UnlockEvent::MATCH && game && game->turns_used == 0;
   }
 };
 

@@ -1,6 +1,9 @@
 // Harvest bucket hat: each matched fruit, food or produce card gives its match +1 multiplier.
+#include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/hats/cards_of_type.h"
 
 namespace {
 
@@ -12,6 +15,14 @@ class HarvestBucketHat : public HatData {
     tooltip_type_icons = {"t_produce", "t_food", "t_fruit"};
     lower_pos = {0, 90};
     upper_pos = {0, -50};
+  }
+
+  bool on_match(MatchData& match_data, MatchGame& /*game*/) override {
+    const int harvest =
+        cards_of_any_type_count(match_data.card_data_list, {"t_fruit", "t_food", "t_produce"});
+    if (harvest == 0) return false;
+    match_data.multiplier_add(harvest, key);
+    return true;
   }
 };
 

@@ -1,7 +1,10 @@
 // Starry witch hat: each step the bar multiplier rises adds +1 to the multiplier of every match of
 // the round so far.
+#include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -11,6 +14,12 @@ class StarryWitchHat : public HatData {
     rarity = Rarity::RARE;
     lower_pos = {0, 90};
     upper_pos = {28, -50};
+  }
+
+  bool on_streak_add(int old_streak, int add, MatchGame& game) override {
+    // The matches made, the one being made, and any made ahead.
+    for (const auto& match : game.matches) match->multiplier_add(add - old_streak, key);
+    return true;
   }
 };
 

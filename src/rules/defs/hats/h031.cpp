@@ -2,10 +2,14 @@
 // the deck for the turn.
 #include <string>
 
+#include "rules/content/card_data.h"
 #include "rules/content/content_services.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/hats/cards_of_type.h"
+#include "rules/hats/round_cards.h"
 #include "rules/hats/unlock_conditions.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -28,6 +32,13 @@ class HoundBowler : public HatData {
     return kUnlock.met(event, content_profile());
   }
   std::string unlock_progress_str() const override { return kUnlock.progress(content_profile()); }
+
+  bool on_card_reveal(CardData& card_data, MatchGame& game) override {
+    if (game.turns_remaining > 3 || !card_has_type(card_data, "t_animal")) return false;
+    // The whole key, wherever its cards are: matched, on the board or still in the pile.
+    for (const CardDataPtr& card : deck_cards_of_key(card_data.key)) card->ignite(0);
+    return true;
+  }
 };
 
 [[maybe_unused]] const bool registered = HatRegistry::add<HoundBowler>("h031");

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "rules/content/card_bundle.h"
+#include "rules/content/card_data.h"
 #include "rules/content/content_services.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/hats/hat_coins.h"
 #include "rules/hats/unlock_conditions.h"
+#include "rules/match/match_game.h"
+#include "rules/run/player_run.h"
 
 namespace {
 
@@ -26,6 +30,17 @@ class CashbackFez : public HatData {
     return kUnlock.met(event, content_profile());
   }
   std::string unlock_progress_str() const override { return kUnlock.progress(content_profile()); }
+
+  // The counter holds the cat snacks as the last shop visit began.
+  bool on_match_game_start(MatchGame& game) override {
+    const Money spent = static_cast<Money>(counter) - game.run().cat_snacks;
+    if (spent <= 0) {
+      counter = 0;
+      return false;
+    }
+    hat_money_collect(*this, game, spent);
+    return true;
+  }
 };
 
 [[maybe_unused]] const bool registered = HatRegistry::add<CashbackFez>("h041");

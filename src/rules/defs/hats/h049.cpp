@@ -5,6 +5,8 @@
 #include "rules/content/match_data.h"
 #include "rules/hats/cards_of_type.h"
 #include "rules/hats/hat_coins.h"
+#include "rules/hats/round_cards.h"
+#include "rules/hats/unlock_conditions.h"
 #include "rules/match/match_game.h"
 
 namespace {
@@ -27,6 +29,12 @@ class CarpentersBowler : public HatData {
           cards_of_type(game.board_find_adjacent(card->board_i), "t_furniture"), 2, key, false);
     }
     return acted;
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* game, Shop* /*shop*/) override {
+    return event == UnlockEvent::ROUND_END && game &&
+           matches_hold_key(round_matches(*game), "c011") &&
+           matches_hold_key(round_matches(*game), "c133");
   }
 };
 

@@ -1,7 +1,10 @@
 // Collector's bucket hat: an uncommon card left unmatched gives the next match +1 multiplier, a
 // rare one +2.
+#include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -11,6 +14,17 @@ class CollectorsBucketHat : public HatData {
     rarity = Rarity::UNCOMMON;
     lower_pos = {4, 90};
     upper_pos = {-4, -60};
+  }
+
+  bool on_card_mismatch(CardData& card_data, MatchGame& game) override {
+    int add = 0;
+    if (card_data.rarity == Rarity::UNCOMMON) add = 1;
+    if (card_data.rarity == Rarity::RARE) add = 2;
+    if (add == 0) return false;
+    // The turn's matches are made: match_number is the next one's.
+    game.matches_ensure_up_to(game.match_number);
+    game.matches[static_cast<std::size_t>(game.match_number)]->multiplier_add(add, key);
+    return true;
   }
 };
 

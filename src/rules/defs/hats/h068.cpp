@@ -6,6 +6,8 @@
 #include "rules/hats/cards_of_type.h"
 #include "rules/hats/hat_coins.h"
 #include "rules/hats/round_cards.h"
+#include "rules/hats/unlock_conditions.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -25,6 +27,11 @@ class TreasurersToque : public HatData {
     if (!cards_hold_key(match_data.card_data_list, "c084")) return false;
     cards_payout_add(cards_of_type(earlier_matches_cards(game, match_data), "t_finance"), 2, key);
     return true;
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* game, Shop* /*shop*/) override {
+    return event == UnlockEvent::ROUND_END && game &&
+           matched_key_count(round_matches(*game), "c084") >= 3;
   }
 };
 

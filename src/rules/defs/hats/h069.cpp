@@ -5,6 +5,8 @@
 #include "rules/content/match_data.h"
 #include "rules/hats/cards_of_type.h"
 #include "rules/hats/round_cards.h"
+#include "rules/hats/unlock_conditions.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -26,6 +28,11 @@ class GhostPartyHat : public HatData {
       card->money_payout_add(1, key);
     }
     return true;
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* game, Shop* /*shop*/) override {
+    return event == UnlockEvent::MATCH && game &&
+           last_all_identified_key(round_matches(*game), "c077");
   }
 };
 

@@ -5,6 +5,8 @@
 #include "rules/hats/cards_of_type.h"
 #include "rules/hats/hat_coins.h"
 #include "rules/hats/round_cards.h"
+#include "rules/hats/unlock_conditions.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -23,6 +25,12 @@ class ToolboxBucketHat : public HatData {
     if (!cards_hold_type(match_data.card_data_list, "t_tool")) return false;
     cards_bonus_add(cards_of_type(board_cards(game), "t_hero"), 2, key, false);
     return true;
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* game, Shop* /*shop*/) override {
+    return event == UnlockEvent::ROUND_END && game &&
+           matches_hold_key(round_matches(*game), "c124") &&
+           matches_hold_key(round_matches(*game), "c120");
   }
 };
 

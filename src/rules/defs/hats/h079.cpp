@@ -1,6 +1,10 @@
 // Blast stetson: two explosive matches in a row each get +1 multiplier.
+#include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/hats/cards_of_type.h"
+#include "rules/hats/round_cards.h"
 
 namespace {
 
@@ -15,6 +19,16 @@ class BlastStetson : public HatData {
     unlock_type_icons = {"t_explosive"};
     lower_pos = {0, 96};
     upper_pos = {0, -60};
+  }
+
+  bool on_match(MatchData& match_data, MatchGame& game) override {
+    MatchData* previous = match_previous(game, match_data);
+    if (!previous || !cards_hold_type(match_data.card_data_list, "t_explosive") ||
+        !cards_hold_type(previous->card_data_list, "t_explosive"))
+      return false;
+    match_data.multiplier_add(1, key);
+    previous->multiplier_add(1, key);
+    return true;
   }
 };
 

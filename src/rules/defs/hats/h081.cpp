@@ -1,7 +1,9 @@
 // Fire Witch Hat: after the round's second deal, every card on the board is ignited for 8 turns.
+#include "rules/content/card_data.h"
 #include "rules/content/content_services.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/hats/round_cards.h"
 #include "rules/hats/unlock_conditions.h"
 
 namespace {
@@ -18,6 +20,21 @@ class FireWitchHat : public HatData {
   // Asked as a round starts, of the run's deck.
   bool condition_unlock_event(UnlockEvent event, MatchGame* /*game*/, Shop* /*shop*/) override {
     return event == UnlockEvent::ROUND_START && content_run().deck_cards().size() >= 32;
+  }
+
+  bool on_match_game_start(MatchGame& /*game*/) override {
+    counter = 2;
+    return false;
+  }
+  bool on_post_deal_cards(MatchGame& game) override {
+    // Only the round's second wave: the count goes on below 0 after it.
+    if (--counter != 0) return false;
+    for (const CardDataPtr& card : board_cards(game)) card->ignite(8);
+    return false;
+  }
+  bool on_match_game_cleanup(MatchGame& /*game*/) override {
+    counter = 0;
+    return false;
   }
 };
 

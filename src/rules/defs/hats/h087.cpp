@@ -1,6 +1,12 @@
 // Gadget beret: each matched tool, trinket or shiny card gives its match +1 multiplier.
+#include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/hats/cards_of_type.h"
+#include "rules/hats/round_cards.h"
+#include "rules/hats/unlock_conditions.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -13,6 +19,18 @@ class GadgetBeret : public HatData {
     tooltip_type_icons = {"t_tool", "t_trinket", "t_shiny"};
     lower_pos = {6, 84};
     upper_pos = {0, -10};
+  }
+
+  bool on_match(MatchData& match_data, MatchGame& /*game*/) override {
+    const int gadgets =
+        cards_of_any_type_count(match_data.card_data_list, {"t_tool", "t_trinket", "t_shiny"});
+    if (gadgets == 0) return false;
+    match_data.multiplier_add(gadgets, key);
+    return true;
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* game, Shop* /*shop*/) override {
+    return event == UnlockEvent::MATCH && game && matches_hold_key(round_last_match(*game), "c023");
   }
 };
 

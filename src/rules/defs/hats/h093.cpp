@@ -1,6 +1,10 @@
 // Road trip fez: a food match right after a transport match gives both +1 multiplier.
+#include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/content/match_data.h"
+#include "rules/hats/cards_of_type.h"
+#include "rules/hats/round_cards.h"
 
 namespace {
 
@@ -14,6 +18,21 @@ class RoadTripFez : public HatData {
     unlock_type_icons = {"t_transport"};
     lower_pos = {0, 90};
     upper_pos = {4, -24};
+  }
+
+  bool on_match(MatchData& match_data, MatchGame& game) override {
+    MatchData* previous = match_previous(game, match_data);
+    if (!previous || !all_of_type(match_data.card_data_list, "t_food") ||
+        !all_of_type(previous->card_data_list, "t_transport"))
+      return false;
+    match_data.multiplier_add(1, key);
+    previous->multiplier_add(1, key);
+    return true;
+  }
+
+ private:
+  static bool all_of_type(const CardList& cards, const std::string& type) {
+    return !cards.empty() && cards_of_type(cards, type).size() == cards.size();
   }
 };
 
