@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,8 @@ class HatRoundTest : public MatchHatTest {
         for (int i = 0; i < 2000 && !room().round_ended; ++i) frame();
         EXPECT_TRUE(room().round_ended);
       } else if (move == "||") {
-        if (!run().hat_goal) run().hat_goal = std::make_shared<JournalHat>("h_goal", &journal_, false);
+        if (!run().hat_goal)
+          run().hat_goal = std::make_shared<JournalHat>("h_goal", &journal_, false);
         for (int i = 0; i < 2000 && !room().round_ended; ++i) frame();
         frames(400, 0.025);
       } else if (!move.empty() && move.back() == '.') {
@@ -171,6 +173,11 @@ class HatEffectTest : public HatRoundTest, public ::testing::WithParamInterface<
   using HatRoundTest::room;
   using HatRoundTest::run;
 };
+
+// A failing row names itself.
+inline void PrintTo(const EffectRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 inline std::string effect_row_name(const ::testing::TestParamInfo<EffectRow>& info) {
   return info.param.name;

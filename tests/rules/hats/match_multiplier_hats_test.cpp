@@ -6,15 +6,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "rules/content/card_data.h"
 #include "rules/content/match_data.h"
 #include "rules/hats/cards_of_type.h"
+#include "rules/hats/hat_round_fixture.h"
 #include "rules/hats/temporary_cards.h"
 #include "rules/run/player_run.h"
-#include "rules/hats/hat_round_fixture.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ struct MultiplierRow {
   int triggers;
   std::int64_t counter = 0;  // the hat's counter as the round starts (a run-long one)
 };
+
+void PrintTo(const MultiplierRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class MultiplierHatsTest : public HatRoundTest,
                            public ::testing::WithParamInterface<MultiplierRow> {};
@@ -86,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, MultiplierHatsTest, ::testing::ValuesIn(kMultipli
 
 class BoardHatsTest : public HatEffectTest {};
 
-TEST_P(BoardHatsTest, TheHatLeavesItsMark) { play_row(GetParam()); }
+TEST_P(BoardHatsTest, TheHatLeavesItsMark) {
+  play_row(GetParam());
+}
 
 // clang-format off
 const EffectRow kBoardRows[] = {
@@ -179,9 +186,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, BoardHatsTest, ::testing::ValuesIn(kBoardRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HatRoundTest, H065RelightsALitSetWhenNoUnlitSetIsLeft) {
-  round_setup(cards_join({set_of("X", {"t_explosive"}), set_of("M", {"t_monster"}),
-                          {{"N", {"t_monster"}}}}),
-              {"h065"});
+  round_setup(
+      cards_join(
+          {set_of("X", {"t_explosive"}), set_of("M", {"t_monster"}), {{"N", {"t_monster"}}}}),
+      {"h065"});
   round_start();
   cards_[2]->ignite(2);
   cards_[3]->ignite(2);
@@ -193,9 +201,10 @@ TEST_F(HatRoundTest, H065RelightsALitSetWhenNoUnlitSetIsLeft) {
 }
 
 TEST_F(HatRoundTest, H051PaintedCardsGive100ExperienceEach) {
-  round_setup(cards_join({{{"P", {}, -1, 0, Rarity::COMMON, true}, {"P", {}, -1, 0, Rarity::COMMON, true}},
-                          set_of("B")}),
-              {"h051"});
+  round_setup(
+      cards_join({{{"P", {}, -1, 0, Rarity::COMMON, true}, {"P", {}, -1, 0, Rarity::COMMON, true}},
+                  set_of("B")}),
+      {"h051"});
   round_start();
   HatData& hat = *hats_.front();
   const Money before = room().xp;

@@ -18,7 +18,9 @@ namespace {
 
 class RoundEdgeHatsTest : public HatEffectTest {};
 
-TEST_P(RoundEdgeHatsTest, TheHatActsAtTheRoundsEdges) { play_row(GetParam()); }
+TEST_P(RoundEdgeHatsTest, TheHatActsAtTheRoundsEdges) {
+  play_row(GetParam());
+}
 
 Money payout_of(HatEffectTest& t, int card, const char* hat) {
   return t.cards_[static_cast<std::size_t>(card)]->sources.get(hat);
@@ -26,7 +28,8 @@ Money payout_of(HatEffectTest& t, int card, const char* hat) {
 Money bonus_of(HatEffectTest& t, int card, const char* hat) {
   return t.cards_[static_cast<std::size_t>(card)]->sources_bonus.get(hat);
 }
-std::vector<RoundCard> paid(const std::string& key, Money payout, std::vector<std::string> types = {}) {
+std::vector<RoundCard> paid(const std::string& key, Money payout,
+                            std::vector<std::string> types = {}) {
   return {{key, types, -1, payout}};
 }
 // Eight sets of distinct keys: a full board.
@@ -144,6 +147,15 @@ const EffectRow kRows[] = {
        EXPECT_EQ(shares[0], 0);
        EXPECT_GT(shares[1], 0);
        EXPECT_EQ(t.room().matches[1]->multiplier, 2 * shares[1]);
+     }, 2},
+    {"h009_doubles_after_every_end_hook", {"h009", "h010"},
+     cards_join({set_of("A"), set_of("B"), set_of("C")}), {"A", "B", "|"}, {1, 1},
+     [](HatEffectTest& t) {
+       // The second pass: h010's +2 is in the doubled multiplier though h009 sits below it.
+       const MatchData& last = *t.room().matches[1];
+       EXPECT_EQ(last.sources_multiplier.get("h010"), 2);
+       EXPECT_EQ(last.multiplier, 2 * last.sources_multiplier.get("h009"));
+       EXPECT_GE(last.sources_multiplier.get("h009"), 3);
      }, 2},
     {"h009_nothing_without_a_match", {"h009"}, cards_join({set_of("A"), set_of("B")}), {"A/B", "|"}, {0},
      [](HatEffectTest&) {}, 1},

@@ -85,7 +85,8 @@ TEST_F(RunHatsTest, RoundStartHatsUseWhatTheShopLeft) {
     std::vector<Money> collected;
     std::int64_t counter_after;
   };
-  const Case cases[] = {{"spent_20", 50, 30, {20}, 50}, {"gained_since", 30, 40, {}, 0},
+  const Case cases[] = {{"spent_20", 50, 30, {20}, 50},
+                        {"gained_since", 30, 40, {}, 0},
                         {"spent_nothing", 30, 30, {}, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

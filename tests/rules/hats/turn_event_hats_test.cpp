@@ -17,7 +17,9 @@ namespace {
 
 class TurnEventHatsTest : public HatEffectTest {};
 
-TEST_P(TurnEventHatsTest, TheHatActsOnTheTurnsEvents) { play_row(GetParam()); }
+TEST_P(TurnEventHatsTest, TheHatActsOnTheTurnsEvents) {
+  play_row(GetParam());
+}
 
 Money bonus_of(HatEffectTest& t, int card, const char* hat) {
   return t.cards_[static_cast<std::size_t>(card)]->sources_bonus.get(hat);
@@ -170,7 +172,8 @@ TEST_F(HatRoundTest, StreakHatsTakeTheWholeRise) {
   ASSERT_GE(rise, 2);
   // h027: 5 coins per step of the rise; one trigger each for the one rise.
   const std::vector<Money> coins = collected("h027");
-  EXPECT_EQ(std::vector<Money>(coins.begin() + static_cast<std::ptrdiff_t>(collected_before), coins.end()),
+  EXPECT_EQ(std::vector<Money>(coins.begin() + static_cast<std::ptrdiff_t>(collected_before),
+                               coins.end()),
             std::vector<Money>(static_cast<std::size_t>(rise), 5));
   EXPECT_EQ(triggers("h027"), triggers_before + 1);
   EXPECT_EQ(triggers("h030"), triggers_before + 1);
