@@ -164,6 +164,13 @@ class HatEffectTest : public HatRoundTest, public ::testing::WithParamInterface<
     }
     return !cards.empty();
   }
+  // The hat's share of the row's card (by its index among the row's cards).
+  Money bonus_of(int card, const char* hat) const {
+    return cards_[static_cast<std::size_t>(card)]->sources_bonus.get(hat);
+  }
+  Money payout_of(int card, const char* hat) const {
+    return cards_[static_cast<std::size_t>(card)]->sources.get(hat);
+  }
   // What the checks read.
   using HatRoundTest::board_count;
   using HatRoundTest::cards_;

@@ -68,7 +68,8 @@ class HatsSoakTest : public RulesTest {
     run.hat_cost = draw.randi_range(0, 200);
     // A few keys, so that sets form; the hats join as a run gets them, each seeing the deck.
     std::vector<std::string> pool;
-    for (std::int64_t i = draw.randi_range(1, 10); i > 0; --i) pool.push_back(pick(card_keys, draw));
+    for (std::int64_t i = draw.randi_range(1, 10); i > 0; --i)
+      pool.push_back(pick(card_keys, draw));
     for (std::int64_t i = draw.randi_range(4, 36); i > 0; --i)
       run.deck.push_back(CardData::from_key(pick(pool, draw)));
     std::string described = "seed " + std::to_string(seed) + ", hats";

@@ -22,12 +22,6 @@ TEST_P(RoundEdgeHatsTest, TheHatActsAtTheRoundsEdges) {
   play_row(GetParam());
 }
 
-Money payout_of(HatEffectTest& t, int card, const char* hat) {
-  return t.cards_[static_cast<std::size_t>(card)]->sources.get(hat);
-}
-Money bonus_of(HatEffectTest& t, int card, const char* hat) {
-  return t.cards_[static_cast<std::size_t>(card)]->sources_bonus.get(hat);
-}
 std::vector<RoundCard> paid(const std::string& key, Money payout,
                             std::vector<std::string> types = {}) {
   return {{key, types, -1, payout}};
@@ -73,8 +67,8 @@ const EffectRow kRows[] = {
     {"h043_cans_wake_h042", {"h043", "h042"}, cards_join({set_of("L", {"t_clothing"}), set_of("B")}), {"L"},
      {1, 2},
      [](HatEffectTest& t) {
-       EXPECT_EQ(bonus_of(t, 2, "h042"), 2);  // once per trash card placed
-       EXPECT_EQ(bonus_of(t, 0, "h042"), 2);  // matched cards are in the deck too
+       EXPECT_EQ(t.bonus_of(2, "h042"), 2);  // once per trash card placed
+       EXPECT_EQ(t.bonus_of(0, "h042"), 2);  // matched cards are in the deck too
        for (const CardDataPtr& card : t.run().deck) {
          if (card->key == "c902") EXPECT_FALSE(card->sources_bonus.has("h042"));
        }
@@ -91,8 +85,8 @@ const EffectRow kRows[] = {
      }},
     {"h059_pays_payouts_of_4_or_less", {"h059"}, cards_join({paid("A", 4), paid("B", 5)}), {}, {0},
      [](HatEffectTest& t) {
-       EXPECT_EQ(bonus_of(t, 0, "h059"), 2);
-       EXPECT_EQ(bonus_of(t, 1, "h059"), 0);
+       EXPECT_EQ(t.bonus_of(0, "h059"), 2);
+       EXPECT_EQ(t.bonus_of(1, "h059"), 0);
      }},
     {"h081_a_single_wave_does_nothing", {"h081"}, cards_join({set_of("A")}), {}, {0},
      [](HatEffectTest& t) { EXPECT_FALSE(t.cards_[0]->ignited()); }},
@@ -110,10 +104,10 @@ const EffectRow kRows[] = {
      cards_join({set_of("A", {"t_animal"}), set_of("B", {"t_animal"}), set_of("C"), {{"D", {"t_animal"}}}}),
      {}, {0},
      [](HatEffectTest& t) {
-       EXPECT_EQ(payout_of(t, 0, "h101") + payout_of(t, 1, "h101"), 1);
+       EXPECT_EQ(t.payout_of(0, "h101") + t.payout_of(1, "h101"), 1);
        EXPECT_EQ(t.cards_[0]->identified + t.cards_[1]->identified, 1);
-       EXPECT_EQ(payout_of(t, 2, "h101") + payout_of(t, 3, "h101"), 1);
-       EXPECT_EQ(payout_of(t, 4, "h101") + payout_of(t, 5, "h101") + payout_of(t, 6, "h101"), 0);
+       EXPECT_EQ(t.payout_of(2, "h101") + t.payout_of(3, "h101"), 1);
+       EXPECT_EQ(t.payout_of(4, "h101") + t.payout_of(5, "h101") + t.payout_of(6, "h101"), 0);
        EXPECT_FALSE(t.cards_[6]->identified);  // a card without a set is left out
      }},
     {"h102_a_row_and_a_column", {"h102"}, eight_sets(), {}, {0},
@@ -170,8 +164,8 @@ const EffectRow kRows[] = {
     {"h011_the_boards_cards_get_5", {"h011"}, cards_join({set_of("A"), set_of("B"), set_of("C")}),
      {"A", "|"}, {1},
      [](HatEffectTest& t) {
-       EXPECT_EQ(payout_of(t, 0, "h011"), 0);
-       for (int card = 2; card < 6; ++card) EXPECT_EQ(payout_of(t, card, "h011"), 5);
+       EXPECT_EQ(t.payout_of(0, "h011"), 0);
+       for (int card = 2; card < 6; ++card) EXPECT_EQ(t.payout_of(card, "h011"), 5);
      }, 1},
     {"h025_10_per_turn_left_when_the_board_clears", {"h025"}, cards_join({set_of("A")}), {"A", "|"}, {1},
      [](HatEffectTest& t) {
@@ -183,24 +177,24 @@ const EffectRow kRows[] = {
     {"h062_eight_keys_pay_every_matched_card", {"h062"}, eight_sets(),
      {"A", "B", "C", "D", "E", "F", "G", "H", "|"}, {1},
      [](HatEffectTest& t) {
-       for (int card = 0; card < 16; ++card) EXPECT_EQ(payout_of(t, card, "h062"), 1);
+       for (int card = 0; card < 16; ++card) EXPECT_EQ(t.payout_of(card, "h062"), 1);
      }},
     {"h062_seven_keys_pay_nothing", {"h062"}, eight_sets(), {"A", "B", "C", "D", "E", "F", "G", "|"}, {0},
-     [](HatEffectTest& t) { EXPECT_EQ(payout_of(t, 0, "h062"), 0); }, 7},
+     [](HatEffectTest& t) { EXPECT_EQ(t.payout_of(0, "h062"), 0); }, 7},
     {"h089_the_last_match_gets_the_stacks_height", {"h015", "h029", "h089"},
      cards_join({set_of("A"), set_of("B"), set_of("C")}), {"A", "B", "|"}, {0, 0, 1},
      [](HatEffectTest& t) {
-       EXPECT_EQ(bonus_of(t, 0, "h089"), 0);
-       EXPECT_EQ(bonus_of(t, 2, "h089"), 3);
-       EXPECT_EQ(bonus_of(t, 3, "h089"), 3);
+       EXPECT_EQ(t.bonus_of(0, "h089"), 0);
+       EXPECT_EQ(t.bonus_of(2, "h089"), 3);
+       EXPECT_EQ(t.bonus_of(3, "h089"), 3);
      }, 2},
     // --- The cleanup ---
     {"h073_kings_take_the_clothing", {"h073"},
      cards_join({set_of("c090"), {{"L", {"t_clothing"}}, {"L", {"t_clothing"}}, {"M", {"t_clothing"}}}}),
      {"c090", "||"}, {0},
      [](HatEffectTest& t) {
-       EXPECT_EQ(payout_of(t, 0, "h073"), 6);
-       EXPECT_EQ(payout_of(t, 1, "h073"), 6);
+       EXPECT_EQ(t.payout_of(0, "h073"), 6);
+       EXPECT_EQ(t.payout_of(1, "h073"), 6);
        EXPECT_EQ(deck_count(t, "L") + deck_count(t, "M"), 0);
        EXPECT_EQ(deck_count(t, "c090"), 2);
      }, 1},
@@ -219,7 +213,7 @@ const EffectRow kRows[] = {
      {"F", "||"}, {0},
      [](HatEffectTest& t) {
        EXPECT_EQ(deck_count(t, "F"), 0);
-       EXPECT_EQ(payout_of(t, 2, "h100") + payout_of(t, 3, "h100"), 6);
+       EXPECT_EQ(t.payout_of(2, "h100") + t.payout_of(3, "h100"), 6);
      }, 1},
     {"h100_without_tools_the_fruit_stays", {"h100"},
      cards_join({paid("F", 3, {"t_fruit"}), paid("F", 3, {"t_fruit"}), set_of("B")}), {"F", "||"}, {0},

@@ -21,9 +21,6 @@ TEST_P(TurnEventHatsTest, TheHatActsOnTheTurnsEvents) {
   play_row(GetParam());
 }
 
-Money bonus_of(HatEffectTest& t, int card, const char* hat) {
-  return t.cards_[static_cast<std::size_t>(card)]->sources_bonus.get(hat);
-}
 int ignited_turns_of(HatEffectTest& t, std::initializer_list<int> cards) {
   int sum = 0;
   for (int card : cards) sum += t.cards_[static_cast<std::size_t>(card)]->ignited_turns;
@@ -48,14 +45,14 @@ const EffectRow kRows[] = {
     {"h014_a_corner_gets_2", {"h014"}, cards_join({set_of("C", {}, 0, 5), set_of("B", {}, 6, 9)}),
      {"C/B"}, {1},
      [](HatEffectTest& t) {
-       EXPECT_EQ(bonus_of(t, 0, "h014"), 2);
-       EXPECT_EQ(bonus_of(t, 2, "h014"), 0);
+       EXPECT_EQ(t.bonus_of(0, "h014"), 2);
+       EXPECT_EQ(t.bonus_of(2, "h014"), 0);
      }},
     {"h020_finance_collects_2", {"h020"}, cards_join({set_of("F", {"t_finance"}), set_of("B")}), {"F/B"}, {1},
      [](HatEffectTest& t) { EXPECT_EQ(t.collected("h020"), std::vector<Money>{2}); }},
     {"h023_explosive_pays_one_clothing", {"h023"},
      cards_join({set_of("X", {"t_explosive"}), set_of("L", {"t_clothing"}), set_of("B")}), {"X/B"}, {1},
-     [](HatEffectTest& t) { EXPECT_EQ(bonus_of(t, 2, "h023") + bonus_of(t, 3, "h023"), 1); }},
+     [](HatEffectTest& t) { EXPECT_EQ(t.bonus_of(2, "h023") + t.bonus_of(3, "h023"), 1); }},
     {"h031_three_turns_left_lights_the_key", {"h031"},
      cards_join({set_of("A", {"t_animal"}), set_of("B")}), {"A."}, {1},
      [](HatEffectTest& t) {
@@ -71,9 +68,9 @@ const EffectRow kRows[] = {
                  set_of("C", {}, 0, 3)}),
      {"S."}, {1},
      [](HatEffectTest& t) {
-       EXPECT_EQ(bonus_of(t, 2, "h036"), 1);
-       EXPECT_EQ(bonus_of(t, 3, "h036"), 1);
-       EXPECT_EQ(bonus_of(t, 4, "h036"), 0);
+       EXPECT_EQ(t.bonus_of(2, "h036"), 1);
+       EXPECT_EQ(t.bonus_of(3, "h036"), 1);
+       EXPECT_EQ(t.bonus_of(4, "h036"), 0);
      }},
     {"h058_identifies_another_sky_card", {"h058"}, cards_join({set_of("K", {"t_sky"}), set_of("B")}),
      {"K."}, {1},
@@ -110,7 +107,7 @@ const EffectRow kRows[] = {
      }},
     {"h094_counts_empty_neighbours_inside_the_board", {"h094"},
      cards_join({set_of("T", {"t_transport"}, 0, 5), set_of("B", {}, 1, 6)}), {"T."}, {0},
-     [](HatEffectTest& t) { EXPECT_EQ(bonus_of(t, 0, "h094"), 1); }},
+     [](HatEffectTest& t) { EXPECT_EQ(t.bonus_of(0, "h094"), 1); }},
     {"h013_identifies_the_key_in_the_first_turn_only", {"h013"},
      cards_join({set_of("A"), set_of("B"), set_of("C"), set_of("D")}), {"A/B", "C/D"}, {0},
      [](HatEffectTest& t) {
@@ -127,22 +124,22 @@ const EffectRow kRows[] = {
     {"h077_one_rabbit_pays_the_others", {"h077"},
      cards_join({set_of("c042"), set_of("c043"), set_of("B")}), {"c042/B"}, {1},
      [](HatEffectTest& t) {
-       EXPECT_EQ(bonus_of(t, 2, "h077"), 1);
-       EXPECT_EQ(bonus_of(t, 3, "h077"), 1);
-       EXPECT_EQ(bonus_of(t, 0, "h077") + bonus_of(t, 1, "h077"), 0);
+       EXPECT_EQ(t.bonus_of(2, "h077"), 1);
+       EXPECT_EQ(t.bonus_of(3, "h077"), 1);
+       EXPECT_EQ(t.bonus_of(0, "h077") + t.bonus_of(1, "h077"), 0);
      }},
     {"h082_charm_loses_a_monster_gains", {"h082"},
      cards_join({set_of("C", {"t_charm"}), one_of("M", {"t_monster"}, -1), set_of("B")}), {"C/B"}, {1},
      [](HatEffectTest& t) {
-       EXPECT_EQ(bonus_of(t, 0, "h082") + bonus_of(t, 1, "h082"), -1);
+       EXPECT_EQ(t.bonus_of(0, "h082") + t.bonus_of(1, "h082"), -1);
        EXPECT_EQ(t.cards_[2]->sources.get("h082"), 1);
      }},
     // --- Turns ---
     {"h005_turns_without_a_match_add_up", {"h005"}, cards_join({set_of("A"), set_of("B")}),
      {"A/B", "A/B", "A"}, {2},
      [](HatEffectTest& t) {
-       EXPECT_EQ(bonus_of(t, 0, "h005"), 2);
-       EXPECT_EQ(bonus_of(t, 1, "h005"), 2);
+       EXPECT_EQ(t.bonus_of(0, "h005"), 2);
+       EXPECT_EQ(t.bonus_of(1, "h005"), 2);
      }},
     {"h007_a_turn_without_a_match_collects_3", {"h007"}, cards_join({set_of("A"), set_of("B")}),
      {"A/B", "A"}, {1},

@@ -3,7 +3,7 @@
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
-#include "rules/hats/cards_of_type.h"
+#include "rules/hats/match_multiplier.h"
 
 namespace {
 
@@ -18,11 +18,7 @@ class HarvestBucketHat : public HatData {
   }
 
   bool on_match(MatchData& match_data, MatchGame& /*game*/) override {
-    const int harvest =
-        cards_of_any_type_count(match_data.card_data_list, {"t_fruit", "t_food", "t_produce"});
-    if (harvest == 0) return false;
-    match_data.multiplier_add(harvest, key);
-    return true;
+    return match_multiplier_add_per_card(match_data, {"t_fruit", "t_food", "t_produce"}, key);
   }
 };
 

@@ -3,7 +3,7 @@
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
-#include "rules/hats/cards_of_type.h"
+#include "rules/hats/match_multiplier.h"
 #include "rules/hats/round_cards.h"
 #include "rules/hats/unlock_conditions.h"
 #include "rules/match/match_game.h"
@@ -22,11 +22,7 @@ class GadgetBeret : public HatData {
   }
 
   bool on_match(MatchData& match_data, MatchGame& /*game*/) override {
-    const int gadgets =
-        cards_of_any_type_count(match_data.card_data_list, {"t_tool", "t_trinket", "t_shiny"});
-    if (gadgets == 0) return false;
-    match_data.multiplier_add(gadgets, key);
-    return true;
+    return match_multiplier_add_per_card(match_data, {"t_tool", "t_trinket", "t_shiny"}, key);
   }
 
   bool condition_unlock_event(UnlockEvent event, MatchGame* game, Shop* /*shop*/) override {
