@@ -1,5 +1,7 @@
 // Starry witch hat: each step the bar multiplier rises adds +1 to the multiplier of every match of
 // the round so far.
+#include <cstddef>
+
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
@@ -18,7 +20,8 @@ class StarryWitchHat : public HatData {
 
   bool on_streak_add(int old_streak, int add, MatchGame& game) override {
     // The matches made, the one being made, and any made ahead.
-    for (const auto& match : game.matches) match->multiplier_add(add - old_streak, key);
+    for (std::size_t i = 0; i < game.matches.size(); ++i)
+      game.matches[i]->multiplier_add(add - old_streak, key);
     return true;
   }
 };
