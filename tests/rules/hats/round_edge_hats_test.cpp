@@ -70,7 +70,9 @@ const EffectRow kRows[] = {
        EXPECT_EQ(t.bonus_of(2, "h042"), 2);  // once per trash card placed
        EXPECT_EQ(t.bonus_of(0, "h042"), 2);  // matched cards are in the deck too
        for (const CardDataPtr& card : t.run().deck) {
-         if (card->key == "c902") EXPECT_FALSE(card->sources_bonus.has("h042"));
+         if (card->key == "c902") {
+           EXPECT_FALSE(card->sources_bonus.has("h042"));
+         }
        }
      }},
     {"h055_collects_2_per_dealt_card", {"h055"}, cards_join({set_of("A"), set_of("B")}), {}, {4},
