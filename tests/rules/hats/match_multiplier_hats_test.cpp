@@ -200,6 +200,25 @@ TEST_F(HatRoundTest, H065RelightsALitSetWhenNoUnlitSetIsLeft) {
   EXPECT_EQ(triggers("h065"), 1);
 }
 
+// The turn comes at once; the cans only if the board still has room when their step runs.
+TEST_F(HatRoundTest, H043KeepsTheTurnWhenTheCansFindNoRoom) {
+  std::vector<RoundCard> cards = set_of("L", {"t_clothing"});
+  for (int k = 0; k < 14; ++k) cards.push_back({"B" + std::to_string(k % 7)});
+  round_setup(cards, {"h043"});
+  round_start();
+  const int turns = room().turns_remaining;
+  MatchData& record = match_record({cards_[0], cards_[1]});
+  const int empty_a = cards_[0]->board_i;
+  const int empty_b = cards_[1]->board_i;
+  EXPECT_TRUE(hats_.front()->on_match(record, room()));
+  EXPECT_EQ(room().turns_remaining, turns + 1);
+  // Something else takes one of the two freed positions before the cans' step runs.
+  board_put("c001", empty_a);
+  settle();
+  for (const CardDataPtr& card : run().deck) EXPECT_NE(card->key, "c902");
+  EXPECT_FALSE(room().board[static_cast<std::size_t>(empty_b)]);
+}
+
 TEST_F(HatRoundTest, H051PaintedCardsGive100ExperienceEach) {
   round_setup(
       cards_join({{{"P", {}, -1, 0, Rarity::COMMON, true}, {"P", {}, -1, 0, Rarity::COMMON, true}},

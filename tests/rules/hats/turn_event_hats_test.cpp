@@ -114,6 +114,12 @@ const EffectRow kRows[] = {
        EXPECT_EQ(identified_of(t, {0, 1, 2, 3}), 4);
        EXPECT_EQ(identified_of(t, {4, 5, 6, 7}), 0);
      }},
+    {"h013_not_for_the_brief_reveals_after_the_deal", {"h034", "h013"},
+     cards_join({set_of("A"), set_of("B")}), {}, {0, 0},
+     [](HatEffectTest& t) {
+       ASSERT_EQ(t.room().total_reveals, 4);
+       EXPECT_EQ(identified_of(t, {0, 1, 2, 3}), 0);
+     }},
     // --- Mismatches ---
     {"h054_uncommon_raises_the_next_match", {"h054"},
      cards_join({rarity_set("U", Rarity::UNCOMMON), set_of("B"), set_of("A")}), {"U/B", "A"}, {1},
