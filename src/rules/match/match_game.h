@@ -9,8 +9,9 @@
 // This is the header definitions include: the fields they read and the services they call are
 // public. The definition is split by concern: match_game_flow.cpp (start, end check, turn
 // start, tutorials, input), match_game_deal.cpp, match_game_flips.cpp (flips, matches, turns,
-// experience), match_game_services.cpp (services of definitions, coin effects) and
-// match_game_end.cpp (scoring, records, unlocks, report).
+// experience), match_game_services.cpp (services of definitions, coin effects),
+// match_game_end.cpp (scoring, records, unlocks, report), match_game_focus.cpp (keyboard and
+// controller focus) and match_game_editor.cpp (the developer keys of editor builds).
 #pragma once
 
 #include <algorithm>
