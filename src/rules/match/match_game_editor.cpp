@@ -32,7 +32,8 @@ void MatchGame::editor_card_pair_add() {
 void MatchGame::editor_hat_add() {
   std::vector<std::string> keys;
   for (const auto& entry : game_data().hat_defs) {
-    if (entry.prototype && !entry.prototype->out_of_play && entry.prototype->spawn != Spawn::DISABLED)
+    if (entry.prototype && !entry.prototype->out_of_play &&
+        entry.prototype->spawn != Spawn::DISABLED)
       keys.push_back(entry.key);
   }
   if (keys.empty()) return;

@@ -101,16 +101,15 @@ class MatchCensusTest : public RulesTest {
 TEST_F(MatchCensusTest, EverySoundAndTextOfTheMatchRulesExists) {
   rounds_play();
   // The room's own sounds and those its definitions play by name.
-  std::set<std::string> sounds = {"SoundDealCard", "SoundIdentify", "SoundIgnite",
-                                  "SoundMatch",    "SoundCoin",     "SoundMilk",
-                                  "SoundDog",      "SoundGoat",     "SoundRain",
-                                  "SoundChest",    "SoundTombstone", "SoundEmerald",
-                                  "SoundArmor"};
+  std::set<std::string> sounds = {
+      "SoundDealCard",  "SoundIdentify", "SoundIgnite", "SoundMatch", "SoundCoin",
+      "SoundMilk",      "SoundDog",      "SoundGoat",   "SoundRain",  "SoundChest",
+      "SoundTombstone", "SoundEmerald",  "SoundArmor"};
   sounds.insert(looks_.sounds.begin(), looks_.sounds.end());
   for (const std::string& name : sounds) {
     EXPECT_EQ(name.rfind("Sound", 0), 0u) << name;
-    EXPECT_TRUE(engine::file_exists(assets_path(sound_file(name)))) << name << ": "
-                                                                    << sound_file(name);
+    EXPECT_TRUE(engine::file_exists(assets_path(sound_file(name))))
+        << name << ": " << sound_file(name);
   }
 
   // Each tutorial the room opens, with the texts of its slides.
@@ -131,8 +130,8 @@ TEST_F(MatchCensusTest, EverySoundAndTextOfTheMatchRulesExists) {
   // The sources the matches and their cards book, which their tooltips name; and the
   // notifications the round's end may add.
   texts.insert(looks_.sources.begin(), looks_.sources.end());
-  texts.insert({"MULTI_BAR_SOURCE", "k_ignite", "cat_grumpy", "t_structure", "t_transport",
-                "t_sky", "t_tool", "t_explosive"});
+  texts.insert({"MULTI_BAR_SOURCE", "k_ignite", "cat_grumpy", "t_structure", "t_transport", "t_sky",
+                "t_tool", "t_explosive"});
   const engine::TranslationServer& catalogues = engine::translation_server();
   for (const std::string& key : texts) EXPECT_NE(catalogues.tr(key), key) << key;
 }

@@ -20,8 +20,8 @@ TEST_F(MatchEditorKeysTest, KeySevenDealsTheTestPairOntoTwoDistinctEmptyPosition
   };
   const std::vector<Case> cases = {
       {"AB", true},                 // fourteen empty positions
-      {"AABBCCDDEEFFGGH", false},  // one empty position: the pair does not fit
-      {"AABBCCDDEEFFGGHH", false}, // a full board
+      {"AABBCCDDEEFFGGH", false},   // one empty position: the pair does not fit
+      {"AABBCCDDEEFFGGHH", false},  // a full board
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deck);
@@ -52,8 +52,9 @@ TEST_F(MatchEditorKeysTest, KeySevenDealsTheTestPairOntoTwoDistinctEmptyPosition
       ASSERT_TRUE(empty_before.contains(i)) << i;
       EXPECT_EQ(room().board[static_cast<std::size_t>(i)], card);
       EXPECT_FALSE(card->revealed);
-      EXPECT_NE(std::find(looks_.calls.begin(), looks_.calls.end(), "deal c004 " + std::to_string(i)),
-                looks_.calls.end());
+      EXPECT_NE(
+          std::find(looks_.calls.begin(), looks_.calls.end(), "deal c004 " + std::to_string(i)),
+          looks_.calls.end());
     }
     // A dealt pair plays as any pair: the player matches it.
     press(pair[0]);

@@ -267,8 +267,9 @@ TEST_F(MatchEndTest, GrumpyUnlocksWithTheThirtiethRoundWonOnce) {
     round_play(5, c.price);
     count_finish();
     EXPECT_EQ(profile.cat_unlocks.contains("grumpy"), c.unlocks || c.unlocked_before);
-    if (c.unlocks) EXPECT_EQ(*profile.cat_unlocks.find("grumpy"), 0);
-    if (c.unlocked_before) EXPECT_EQ(*profile.cat_unlocks.find("grumpy"), 2);
+    if (const int* difficulty = profile.cat_unlocks.find("grumpy")) {
+      EXPECT_EQ(*difficulty, c.unlocked_before ? 2 : 0);
+    }
     EXPECT_EQ(std::count(profile.notifications.begin(), profile.notifications.end(), "cat_grumpy"),
               c.unlocks ? 1 : 0);
   }
