@@ -9,8 +9,9 @@
 // This is the header definitions include: the fields they read and the services they call are
 // public. The definition is split by concern: match_game_flow.cpp (start, end check, turn
 // start, tutorials, input), match_game_deal.cpp, match_game_flips.cpp (flips, matches, turns,
-// experience), match_game_services.cpp (services of definitions, coin effects) and
-// match_game_end.cpp (scoring, records, unlocks, report).
+// experience), match_game_services.cpp (services of definitions, coin effects),
+// match_game_end.cpp (scoring, records, unlocks, report), match_game_focus.cpp (keyboard and
+// controller focus) and match_game_editor.cpp (the developer keys of editor builds).
 #pragma once
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
 #include "rules/core/money.h"
+#include "rules/match/board_focus.h"
 #include "rules/match/game_state.h"
 #include "rules/match/match_game_looks.h"
 
@@ -47,6 +49,8 @@ struct MatchGameServices {
   // The settings' tutorials already shown, by key; none: no tutorial is shown.
   std::map<std::string, bool>* tutorials_seen = nullptr;
   Analytics* analytics = nullptr;  // the round's usage event; none: nothing is sent
+  // The screens navigate by focus (keyboard or controller); none: they never do.
+  std::function<bool()> focus_mode = nullptr;
 };
 
 class MatchGame : public engine::Object {
@@ -77,6 +81,25 @@ class MatchGame : public engine::Object {
   void round_complete_main_menu_pressed();
   // The panel sends the won goal hat to the stack.
   void animate_hat_goal(HatData& hat_data);
+
+  // --- Keyboard and controller focus (match_game_focus.cpp) ---
+  // The focus comes from the hat stack: the board takes it at its focused position.
+  void focus_take();
+  // A direction while the board or the match row has the focus: the indices move, and the
+  // board's left column gives the focus away (`focus_give`). The screen scrolls the row as
+  // the move says.
+  FocusMove focus_direction(FocusDirection direction, const MatchRowWindow& row);
+  // The input device changed: without focus mode both focuses go off, at their first index.
+  void focus_device_changed(bool focus_mode_on);
+  // What holds the focus now.
+  FocusTarget focus_target() const;
+
+  // --- Developer keys of editor builds (match_game_editor.cpp) ---
+  // Key 7: two cards "c004" join the deck on two random empty positions, dealt as the board
+  // services deal; nothing when fewer than two positions are empty.
+  void editor_card_pair_add();
+  // Key 8: a random hat that a run may hold joins the run and drops onto the stack.
+  void editor_hat_add();
 
   // --- Services of definitions (match_game_services.cpp) ---
   void state_queue(GameState::Operation f, double wait_before = 0.0, double wait_after = 0.0);
@@ -158,6 +181,9 @@ class MatchGame : public engine::Object {
   std::string best_key;
   int highest_multi = 0;
 
+  // Keyboard and controller focus over the board and the match row.
+  RoomFocus focus;
+
   // Coin texts carry the diamond (until the first turn start, and from the scoring on).
   bool floating_text_diamond = true;
   int sound_coin_count = 0;
@@ -173,6 +199,7 @@ class MatchGame : public engine::Object {
   engine::Signal<HatData&> animation_hat_add;
   engine::Signal<double, double, double> screen_shake;  // strength, duration, frequency
   engine::Signal<> run_info_update;
+  engine::Signal<const std::string&> focus_give;  // the focus leaves the board ("ui_left")
 
   // The scheduler, for the debug view and tests.
   const StepScheduler& scheduler() const { return scheduler_; }
@@ -199,6 +226,8 @@ class MatchGame : public engine::Object {
   void deal_one_card(const CardDataPtr& card_data, int i);
   void deal_cards_post();
   bool board_empty() const;
+  // Follows the cards that join the run's deck during the round, by whatever way.
+  void deck_joins_follow();
 
   // --- Flips and matches (match_game_flips.cpp) ---
   void card_reveal_effect(CardData& card_data);
@@ -231,6 +260,10 @@ class MatchGame : public engine::Object {
   std::vector<int> board_face_down_positions(int except) const;
   void sound_coin_queue();
   void sound_coin_process(double delta);
+
+  // --- Focus (match_game_focus.cpp) ---
+  bool focus_mode_on() const { return services_.focus_mode && services_.focus_mode(); }
+  void focus_show();
 
   // --- End (match_game_end.cpp) ---
   void round_end();

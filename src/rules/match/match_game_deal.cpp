@@ -25,8 +25,9 @@ void MatchGame::deck_shuffle() {
 }
 
 // The room follows the card for as long as it lives; the card's view (made by the looks)
-// reacts to the card before the room does.
+// reacts to the card before the room does. A card the room follows already is left as it is.
 void MatchGame::card_create_object(CardData& card_data) {
+  if (card_data.card_revealed.is_connected(this)) return;
   looks_.card_view_make(card_data);
   card_data.card_revealed.connect(this, [this](CardData& card) { card_reveal_effect(card); });
   card_data.card_hidden.connect(this, [this](CardData& card) { card_hide_effect(card); });
@@ -72,6 +73,12 @@ void MatchGame::deal_cards_post() {
   const HatList hats = run().hats;
   for (const HatDataPtr& hat : hats) hat->on_post_deal_cards(*this);
   state_queue_main([this] { turn_start(); });
+}
+
+// A card that joins the deck in the middle of the round (a transformed card, a card a hook
+// adds) is followed from its first hook on, like the cards dealt.
+void MatchGame::deck_joins_follow() {
+  run().card_joined.connect(this, [this](CardData& card) { card_create_object(card); });
 }
 
 bool MatchGame::board_empty() const {

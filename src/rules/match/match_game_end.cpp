@@ -50,6 +50,11 @@ void MatchGame::round_end() {
 void MatchGame::round_complete() {
   PlayerRun& player_run = run();
   floating_text_diamond = true;
+  if (focus.board_focusing || focus.match_row_focusing) {
+    focus.board_focusing = false;
+    focus.match_row_focusing = false;
+    focus_show();
+  }
   money_start = total_money;
   const Money snacks_start = player_run.cat_snacks;
 
@@ -171,6 +176,11 @@ void MatchGame::round_complete_scoring_completed() {
 
 void MatchGame::game_cleanup() {
   PlayerRun& player_run = run();
+  // The round is over: cards that join from here on (the cleanup's transformations, the goal
+  // hat's cards) first play in the next round. The board's cards have fallen off the screen;
+  // the cleanup lets them go (board_i -1), so the board holds none of them any more.
+  player_run.card_joined.disconnect(this);
+  board.fill(nullptr);
   deck_pass([this](CardData& card) {
     card.on_match_game_cleanup(*this);
     if (card.paint) card.paint->on_match_game_cleanup(card, *this);

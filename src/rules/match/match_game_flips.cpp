@@ -134,16 +134,21 @@ void MatchGame::cards_match(const CardList& cards) {
   ++match_count_this_turn;
   xp_consecutive_bonus = money_add(xp_consecutive_bonus, streak_bonus_step(match_count_this_turn));
 
+  bool focused_card_left = false;
   for (std::size_t k = 0; k < cards.size(); ++k) {
     CardData& card = *cards[k];
     if (card.ignited_turns > 0) card.money_bonus_add(IGNITE_MATCH_BONUS, "k_ignite");
     const int i = card.board_i;
     // The card keeps its old board_i until the cleanup, so hooks still find its neighbours.
-    if (i >= 0 && i < BOARD_SIZE && board[static_cast<std::size_t>(i)] == cards[k])
+    if (i >= 0 && i < BOARD_SIZE && board[static_cast<std::size_t>(i)] == cards[k]) {
       board[static_cast<std::size_t>(i)] = nullptr;
+      focused_card_left |= focus.board_focusing && focus.board_focus_i == i;
+    }
     card.match_number = match_number;
     card.match_master = k == 0;
   }
+  // The matched card flies away: its empty slot keeps the focus.
+  if (focused_card_left) focus_show();
 
   match->multiplier_add(multi_add, "MULTI_BAR_SOURCE");
   match->cards_add(cards);

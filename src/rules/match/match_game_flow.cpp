@@ -45,6 +45,7 @@ void MatchGame::game_start() {
 
 void MatchGame::game_start_deferred() {
   PlayerRun& player_run = run();
+  deck_joins_follow();
   // Saved before the effect generator takes its draw, so a resumed round draws the same.
   player_run.room = GameRoom::MATCH;
   player_run.room_data = engine::Json::object();
@@ -104,6 +105,7 @@ void MatchGame::game_end_check() {
 
 void MatchGame::turn_start() {
   floating_text_diamond = false;
+  if (focus_mode_on()) focus_take();
   hats_triggered([this](HatData& hat) { return hat.on_turn_start(*this); });
   deck_pass([this](CardData& card) {
     card.on_turn_start(*this);
@@ -151,6 +153,8 @@ void MatchGame::card_pressed(CardData& card_data) {
   const int i = card_data.board_i;
   if (i >= BOARD_SIZE || board[static_cast<std::size_t>(i)].get() != &card_data) return;
   const CardDataPtr card = board[static_cast<std::size_t>(i)];
+  // The card the player turns keeps the focus.
+  if (focus.board_focusing) focus.board_focus_i = i;
   ++flips;
   state_queue_main([card] { reveal_if_face_down(*card); });
   state_queue_main([this] { match_check_player_reveal(); });

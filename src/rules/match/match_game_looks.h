@@ -10,6 +10,7 @@
 
 #include "engine/core/math2d.h"
 #include "rules/core/money.h"
+#include "rules/match/board_focus.h"
 
 class CardData;
 class HatData;
@@ -50,6 +51,9 @@ class MatchGameLooks {
   virtual void match_animate(MatchData& /*match_data*/) {}
   // A record (made now, perhaps ahead of play) gets its view in the match row.
   virtual void match_view_add(MatchData& /*match_data*/) {}
+  // Keyboard and controller focus goes to the card, the empty slot or the match view; NONE:
+  // the room lets it go.
+  virtual void focus_move(const FocusTarget& /*target*/) {}
 
   // --- Labels and bars ---
   virtual void turns_update(int /*turns_remaining*/, int /*turns*/) {}

@@ -43,8 +43,8 @@ void MatchGame::state_queue_wait_player(GameState::Operation f, double wait_befo
 void MatchGame::cards_add_and_match(const CardList& card_data_list) {
   for (const CardDataPtr& card : card_data_list) {
     card->board_i = -1;
-    run().card_add(card);
     card->revealed = true;  // no reveal: no hooks, no experience
+    run().card_add(card);
     card_create_object(*card);
   }
   const CardList cards = card_data_list;

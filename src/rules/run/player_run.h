@@ -19,6 +19,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/core/signal.h"
 #include "engine/io/json.h"
 #include "rules/content/card_list.h"
 #include "rules/core/money.h"
@@ -74,8 +75,10 @@ class PlayerRun : public engine::Object {
   // --- Starting and joining ---
   // A new run of the cat, at the difficulty; writes no file.
   void game_new(const std::string& cat_key, int new_difficulty = 0);
-  // The card joins the deck: its on_add, every hat's on_card_add, discovery.
+  // The card joins the deck: `card_joined`, its on_add, every hat's on_card_add, discovery.
   void card_add(CardDataPtr card_data);
+  // A card joined the deck, before its own hooks run (a match room in play follows it).
+  engine::Signal<CardData&> card_joined;
   // The hat joins the stack: its on_add, discovery.
   void hat_add(HatDataPtr hat_data);
 

@@ -9,6 +9,7 @@
 void PlayerRun::card_add(CardDataPtr card_data) {
   if (!card_data) return;
   deck.push_back(card_data);
+  card_joined.emit(*card_data);
   card_data->on_add();
   // By index, re-reading the size: a hook may add a hat (a hat added in this same step,
   // before the card, is included).

@@ -43,12 +43,16 @@ class RecordingLooks : public MatchGameLooks {
     scored_at = now;
     calls.push_back("round_complete");
   }
+  void card_view_make(CardData& card) override { views_made.push_back(card.key); }
+  void focus_move(const FocusTarget& target) override { focus_moves.push_back(target); }
   void score_tick(MatchData& match, int tick, double) override {
     calls.push_back("tick " + std::to_string(match.match_number) + " " + std::to_string(tick));
     tick_times.push_back(now);
   }
 
   Journal calls;
+  Journal views_made;  // the keys of the cards given a view, in order
+  std::vector<FocusTarget> focus_moves;
   RoundCompleteFields fields;
   double now = 0.0;  // the test's clock, for the times of the scoring and its ticks
   double scored_at = -1.0;

@@ -151,8 +151,7 @@ class MatchSoakTest : public RulesTest {
     room.game_start();
     bool holding = true;
     const long frames = match_bot_play(room, bot, looks, setup.delta, MAX_FRAMES, [&] {
-      // The cleanup after the count lets the cards go (board_i -1) from a board nobody reads.
-      if (holding && !looks.scored) holding = invariants_hold(room, run);
+      if (holding) holding = invariants_hold(room, run);
     });
     ASSERT_TRUE(holding);
     ASSERT_NE(frames, -1) << "the round never ended: round_ended " << room.round_ended << ", busy "
