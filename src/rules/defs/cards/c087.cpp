@@ -1,6 +1,10 @@
 // Mage: a hero who identifies a card when turned up; wins treasure from monsters.
+#include "rules/cards/hero_rules.h"
+#include "rules/cards/random_pick.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/hats/round_cards.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -14,6 +18,19 @@ class Mage : public CardData {
     keywords = {"k_identify"};
     tooltip_card_keys = {"c084"};
     tooltip_type_icons = {"t_monster"};
+  }
+
+  bool on_reveal(MatchGame& game) override {
+    CardList hidden;
+    for (const CardDataPtr& card : board_cards(game)) {
+      if (!card->identified && !card->revealed) hidden.push_back(card);
+    }
+    if (const CardDataPtr card = random_pick(hidden, game.rng_board)) card->identify();
+    return false;
+  }
+  bool on_other_match(MatchData& match_data, MatchGame& game) override {
+    chest_rule(*this, match_data, game);
+    return false;
   }
 };
 

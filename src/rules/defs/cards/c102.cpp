@@ -1,6 +1,10 @@
 // Kite: its match flies 2 coins to a random card that is not beside it.
+#include "rules/cards/random_pick.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/content/utils.h"
+#include "rules/hats/round_cards.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -11,6 +15,15 @@ class Kite : public CardData {
     unlock = Unlock::TYPE;
     types = {"t_charm", "t_sky"};
     unlock_type_icons = {"t_shiny"};
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
+    CardList far;
+    for (const CardDataPtr& card : board_cards(game)) {
+      if (!Utils::board_is_adjacent(board_i, card->board_i)) far.push_back(card);
+    }
+    if (const CardDataPtr card = random_pick(far, game.rng_board)) card->money_bonus_add(2, key);
+    return false;
   }
 };
 

@@ -1,6 +1,9 @@
 // Scarf: left unmatched, it ignites a random card; matched while burning, it loses payout.
+#include "rules/cards/random_pick.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/hats/round_cards.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -11,6 +14,20 @@ class Scarf : public CardData {
     spawn = Spawn::DISABLED;
     types = {"t_clothing"};
     keywords = {"k_ignite"};
+  }
+
+  bool on_mismatch(MatchGame& game) override {
+    CardList cold;
+    for (const CardDataPtr& card : board_cards(game)) {
+      if (!card->ignited()) cold.push_back(card);
+    }
+    if (const CardDataPtr card = random_pick(cold, game.rng_board)) card->ignite(1);
+    return false;
+  }
+  // Matched while burning, it loses a coin for good.
+  bool on_match(MatchData& /*match_data*/, MatchGame& /*game*/) override {
+    if (ignited()) money_payout_add(-1, key);
+    return false;
   }
 };
 
