@@ -57,9 +57,9 @@ bool last_two_matches_same_key(const MatchGame* game) {
 
 std::size_t board_ignited(const MatchGame* game) {
   if (!game) return 0;
-  return static_cast<std::size_t>(std::count_if(
-      game->board.begin(), game->board.end(),
-      [](const CardDataPtr& card) { return card && card->ignited(); }));
+  return static_cast<std::size_t>(
+      std::count_if(game->board.begin(), game->board.end(),
+                    [](const CardDataPtr& card) { return card && card->ignited(); }));
 }
 
 }  // namespace unlock_conditions
