@@ -190,7 +190,8 @@ class CardRowsPlayer : public MatchHatTest {
         case What::bonus_total: {
           Money total = 0;
           for (const CardDataPtr& each : cards_) {
-            const MoneyBook& book = c.what == What::payout_total ? each->sources : each->sources_bonus;
+            const MoneyBook& book =
+                c.what == What::payout_total ? each->sources : each->sources_bonus;
             total += book.get(c.key);
           }
           EXPECT_EQ(total, c.amount) << "total";
@@ -205,9 +206,9 @@ class CardRowsPlayer : public MatchHatTest {
           EXPECT_EQ(card->ignited_turns, c.amount) << "ignited";
           break;
         case What::deck_count:
-          EXPECT_EQ(static_cast<Money>(std::count_if(
-                        run().deck.begin(), run().deck.end(),
-                        [&](const CardDataPtr& d) { return d->key == c.key; })),
+          EXPECT_EQ(static_cast<Money>(
+                        std::count_if(run().deck.begin(), run().deck.end(),
+                                      [&](const CardDataPtr& d) { return d->key == c.key; })),
                     c.amount)
               << "deck count";
           break;

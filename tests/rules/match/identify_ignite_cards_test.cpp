@@ -152,8 +152,9 @@ TEST_F(MatchHatTest, TheScarfLeftUnmatchedIgnitesOneCardThatDoesNotBurn) {
   start();
   press(scarf);
   press_key("c001");
-  const auto burning = std::count_if(room().board.begin(), room().board.end(),
-                                     [](const CardDataPtr& c) { return c && c->ignited_turns > 0; });
+  const auto burning =
+      std::count_if(room().board.begin(), room().board.end(),
+                    [](const CardDataPtr& c) { return c && c->ignited_turns > 0; });
   EXPECT_EQ(burning, 1);
 }
 

@@ -37,8 +37,8 @@ struct Chain {
 };
 
 TEST_F(TransformingCardsTest, MatchedCardsBecomeTheNextOfTheirChainWithTheirGains) {
-  for (const Chain& chain : std::vector<Chain>{
-           {"c070", "c071"}, {"c071", "c072"}, {"c073", "c904"}, {"c904", "c073"}}) {
+  for (const Chain& chain :
+       std::vector<Chain>{{"c070", "c071"}, {"c071", "c072"}, {"c073", "c904"}, {"c904", "c073"}}) {
     SCOPED_TRACE(chain.key);
     run().deck.clear();
     const CardDataPtr first = deck_add_key(chain.key);
