@@ -4,21 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <memory>
 
-#include "match_fixture.h"
+#include "card_rows_fixture.h"
 #include "rules/content/match_data.h"
 #include "rules/run/player_run.h"
 
 namespace {
 
-class CardEffectsOrderTest : public MatchHatTest {
+class CardEffectsOrderTest : public card_rows::CardRowsPlayer {
  protected:
-  void goal_set() {
-    run().hat_goal = std::make_shared<JournalHat>("h_goal", &journal_, false);
-    run().hat_cost = 0;
-  }
-  void round_finish() { frames(400, 0.025); }
   const MatchData& made(std::size_t index) { return *room().matches[index]; }
 };
 
@@ -26,7 +20,7 @@ class CardEffectsOrderTest : public MatchHatTest {
 TEST_F(CardEffectsOrderTest, ABuffOfMatchedCardsRaisesTheirMatchsScore) {
   run().turns = 2;
   for (const char* key : {"c001", "c001", "c051", "c051"}) deck_add_key(key);
-  goal_set();
+  goal_free();
   start();
   match("c001");
   const Money before = made(0).money;
@@ -77,7 +71,7 @@ TEST_F(CardEffectsOrderTest, EmeraldSetsCreatedTogetherPayMoreOneAfterAnother) {
 TEST_F(CardEffectsOrderTest, CreatedFlowersRaiseTheirOwnMatchAndLeaveAfterTheRound) {
   run().turns = 2;
   for (const char* key : {"c081", "c081", "c072", "c072"}) deck_add_key(key);
-  goal_set();
+  goal_free();
   start();
   match("c081");
   match("c072");

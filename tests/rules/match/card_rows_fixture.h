@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -130,9 +131,17 @@ inline std::string row_name(const ::testing::TestParamInfo<Row>& info) {
   return info.param.name;
 }
 
-// Plays rows; CardRowsTest takes them as parameters.
+// Plays rows; CardRowsTest takes them as parameters. Also the helpers of played rounds.
 class CardRowsPlayer : public MatchHatTest {
  protected:
+  // The round's goal hat costs nothing, so the round is won and the run goes on.
+  void goal_free() {
+    run().hat_goal = std::make_shared<JournalHat>("h_goal", &journal_, false);
+    run().hat_cost = 0;
+  }
+  // Frames enough for the end check, the scoring, its count and the cleanup.
+  void round_finish() { frames(400, 0.025); }
+
   // Lays the row's cards, starts the round and plays the row's turns.
   void play(const Row& row) {
     seed_ = row.seed;

@@ -157,13 +157,8 @@ const std::vector<Row> rows = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CreatingCardsTest, ::testing::ValuesIn(rows), row_name);
 
-class CreatedCardsRoundTest : public MatchHatTest {
+class CreatedCardsRoundTest : public CardRowsPlayer {
  protected:
-  void goal_set() {
-    run().hat_goal = std::make_shared<JournalHat>("h_goal", &journal_, false);
-    run().hat_cost = 0;
-  }
-  void round_finish() { frames(400, 0.025); }
   Money count_of(const std::string& key) {
     return static_cast<Money>(std::count_if(run().deck.begin(), run().deck.end(),
                                             [&](const CardDataPtr& c) { return c->key == key; }));
@@ -176,7 +171,7 @@ TEST_F(CreatedCardsRoundTest, DiamondsStayInTheDeckWhileEmeraldsLeaveAtTheCleanu
   mine->counter = 7;
   deck_add_key("c041");
   deck_add_key("c001");
-  goal_set();
+  goal_free();
   start();
   press(mine);
   press_key("c001");
@@ -215,7 +210,7 @@ TEST_F(CreatedCardsRoundTest, TheRiderKeepsAFifthOfItsBonusForGood) {
   run().turns = 1;
   const CardDataPtr rider = deck_add_key("c096");
   for (int k = 0; k < 2; ++k) deck_add_key("c033");
-  goal_set();
+  goal_free();
   start();
   rider->money_bonus_add(9, "test");
   match("c033");  // +2

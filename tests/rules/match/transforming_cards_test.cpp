@@ -6,23 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "match_fixture.h"
+#include "card_rows_fixture.h"
 #include "rules/run/player_run.h"
 
 namespace {
 
-class TransformingCardsTest : public MatchHatTest {
+class TransformingCardsTest : public card_rows::CardRowsPlayer {
  protected:
   // A new room for the next round of the same run, the goal hat free.
   void round_begin(int turns = 8) {
     game_.reset();
     looks_ = RecordingLooks{};
     run().turns = turns;
-    run().hat_goal = std::make_shared<JournalHat>("h_goal", &journal_, false);
-    run().hat_cost = 0;
+    goal_free();
     start();
   }
-  void round_finish() { frames(400, 0.025); }
   std::vector<std::string> deck_keys() {
     std::vector<std::string> keys;
     for (const CardDataPtr& card : run().deck) keys.push_back(card->key);

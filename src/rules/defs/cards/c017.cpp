@@ -1,8 +1,7 @@
 // Crystal Ball: each card of its match identifies a random card on the board.
-#include "rules/cards/random_pick.h"
+#include "rules/cards/board_pick.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/hats/round_cards.h"
 #include "rules/match/match_game.h"
 
 namespace {
@@ -15,11 +14,9 @@ class CrystalBall : public CardData {
   }
 
   bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
-    CardList unknown;
-    for (const CardDataPtr& card : board_cards(game)) {
-      if (!card->identified) unknown.push_back(card);
-    }
-    if (const CardDataPtr card = random_pick(unknown, game.rng_board)) card->identify();
+    const CardDataPtr card =
+        board_pick(game, game.rng_board, [](const CardData& c) { return !c.identified; });
+    if (card) card->identify();
     return false;
   }
 };

@@ -1,17 +1,16 @@
 // Bank: its match grows its payout, then pays interest to every finance card of the deck.
 #include <string>
 
-#include "rules/cards/deck_buffs.h"
+#include "rules/cards/type_buffer.h"
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/match/match_game.h"
 
 namespace {
 
-class Bank : public CardData {
+class Bank : public TypeBuffer {
  public:
-  Bank() {
+  Bank() : TypeBuffer("t_finance") {
     rarity = Rarity::RARE;
     unlock = Unlock::CONDITION;
     types = {"t_structure", "t_finance"};
@@ -25,16 +24,6 @@ class Bank : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_full(unlock_conditions::MONEY_EARNED);
-  }
-
-  // Each card of the set grows, then shares what it has grown to.
-  bool on_match(MatchData& /*match_data*/, MatchGame& /*game*/) override {
-    money_payout_add(1, key);
-    return false;
-  }
-  bool on_post_match(MatchData& /*match_data*/, MatchGame& game) override {
-    deck_type_bonus(game, "t_finance", money_payout, *this);
-    return false;
   }
 };
 

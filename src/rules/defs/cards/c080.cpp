@@ -1,8 +1,7 @@
 // Disco Ball: left unmatched, it identifies another disco ball on the board.
-#include "rules/cards/random_pick.h"
+#include "rules/cards/board_pick.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/hats/round_cards.h"
 #include "rules/match/match_game.h"
 
 namespace {
@@ -16,11 +15,10 @@ class DiscoBall : public CardData {
   }
 
   bool on_mismatch(MatchGame& game) override {
-    CardList others;
-    for (const CardDataPtr& card : board_cards(game)) {
-      if (card.get() != this && card->key == key && !card->identified) others.push_back(card);
-    }
-    if (const CardDataPtr card = random_pick(others, game.rng_board)) card->identify();
+    const CardDataPtr card = board_pick(game, game.rng_board, [this](const CardData& c) {
+      return &c != this && c.key == key && !c.identified;
+    });
+    if (card) card->identify();
     return false;
   }
 };

@@ -1,9 +1,8 @@
 // Mage: a hero who identifies a card when turned up; wins treasure from monsters.
+#include "rules/cards/board_pick.h"
 #include "rules/cards/hero_rules.h"
-#include "rules/cards/random_pick.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/hats/round_cards.h"
 #include "rules/match/match_game.h"
 
 namespace {
@@ -21,11 +20,9 @@ class Mage : public CardData {
   }
 
   bool on_reveal(MatchGame& game) override {
-    CardList hidden;
-    for (const CardDataPtr& card : board_cards(game)) {
-      if (!card->identified && !card->revealed) hidden.push_back(card);
-    }
-    if (const CardDataPtr card = random_pick(hidden, game.rng_board)) card->identify();
+    const CardDataPtr card = board_pick(
+        game, game.rng_board, [](const CardData& c) { return !c.identified && !c.revealed; });
+    if (card) card->identify();
     return false;
   }
   bool on_other_match(MatchData& match_data, MatchGame& game) override {

@@ -1,9 +1,8 @@
 // Helicopter: turned up, it identifies a face-down castle and gains payout for it.
-#include "rules/cards/random_pick.h"
+#include "rules/cards/board_pick.h"
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/hats/round_cards.h"
 #include "rules/match/match_game.h"
 
 namespace {
@@ -23,11 +22,9 @@ class Helicopter : public CardData {
 
   // It spots a hidden castle, and earns for it.
   bool on_reveal(MatchGame& game) override {
-    CardList hidden;
-    for (const CardDataPtr& card : board_cards(game)) {
-      if (card->key == "c075" && !card->revealed && !card->identified) hidden.push_back(card);
-    }
-    const CardDataPtr found = random_pick(hidden, game.rng);
+    const CardDataPtr found = board_pick(game, game.rng, [](const CardData& c) {
+      return c.key == "c075" && !c.revealed && !c.identified;
+    });
     if (!found) return false;
     found->identify();
     money_payout_add(1, key);

@@ -1,9 +1,8 @@
 // Kite: its match flies 2 coins to a random card that is not beside it.
-#include "rules/cards/random_pick.h"
+#include "rules/cards/board_pick.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/utils.h"
-#include "rules/hats/round_cards.h"
 #include "rules/match/match_game.h"
 
 namespace {
@@ -18,11 +17,10 @@ class Kite : public CardData {
   }
 
   bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
-    CardList far;
-    for (const CardDataPtr& card : board_cards(game)) {
-      if (!Utils::board_is_adjacent(board_i, card->board_i)) far.push_back(card);
-    }
-    if (const CardDataPtr card = random_pick(far, game.rng_board)) card->money_bonus_add(2, key);
+    const CardDataPtr card = board_pick(game, game.rng_board, [this](const CardData& c) {
+      return !Utils::board_is_adjacent(board_i, c.board_i);
+    });
+    if (card) card->money_bonus_add(2, key);
     return false;
   }
 };

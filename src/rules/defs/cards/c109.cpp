@@ -1,9 +1,8 @@
 // Goggles: turned up, it identifies a cheap face-down card, which gains a bonus.
-#include "rules/cards/random_pick.h"
+#include "rules/cards/board_pick.h"
 #include "rules/cards/room_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/hats/round_cards.h"
 #include "rules/match/match_game.h"
 
 namespace {
@@ -24,11 +23,9 @@ class Goggles : public CardData {
 
   // A cheap hidden card is found out and priced up a little.
   bool on_reveal(MatchGame& game) override {
-    CardList cheap;
-    for (const CardDataPtr& card : board_cards(game)) {
-      if (!card->revealed && !card->identified && card->money_payout <= 3) cheap.push_back(card);
-    }
-    const CardDataPtr found = random_pick(cheap, game.rng_board);
+    const CardDataPtr found = board_pick(game, game.rng_board, [](const CardData& c) {
+      return !c.revealed && !c.identified && c.money_payout <= 3;
+    });
     if (!found) return false;
     found->identify();
     found->money_bonus_add(1, key);

@@ -1,8 +1,7 @@
 // Scarf: left unmatched, it ignites a random card; matched while burning, it loses payout.
-#include "rules/cards/random_pick.h"
+#include "rules/cards/board_pick.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/hats/round_cards.h"
 #include "rules/match/match_game.h"
 
 namespace {
@@ -17,11 +16,9 @@ class Scarf : public CardData {
   }
 
   bool on_mismatch(MatchGame& game) override {
-    CardList cold;
-    for (const CardDataPtr& card : board_cards(game)) {
-      if (!card->ignited()) cold.push_back(card);
-    }
-    if (const CardDataPtr card = random_pick(cold, game.rng_board)) card->ignite(1);
+    const CardDataPtr card =
+        board_pick(game, game.rng_board, [](const CardData& c) { return !c.ignited(); });
+    if (card) card->ignite(1);
     return false;
   }
   // Matched while burning, it loses a coin for good.
