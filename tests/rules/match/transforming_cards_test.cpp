@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "card_rows_fixture.h"
+#include "rules/content/match_data.h"
+#include "rules/match/match_game.h"
 #include "rules/run/player_run.h"
 
 namespace {
@@ -136,6 +138,24 @@ TEST_F(TransformingCardsTest, ArmourMatchesPlayTheArmourSoundOncePerMatch) {
     match(key);
     EXPECT_EQ(std::count(looks_.calls.begin(), looks_.calls.end(), "sound SoundArmor"), 1);
   }
+}
+
+// The rain cloud's match lets the rain fade in, once per match.
+TEST_F(TransformingCardsTest, ARainCloudMatchFadesTheRainIn) {
+  struct FadeLooks : MatchGameLooks {
+    void sound_fade_in(const std::string& name, double seconds) override {
+      fades.push_back(name + " " + std::to_string(seconds));
+    }
+    std::vector<std::string> fades;
+  } looks;
+  MatchGame game(MatchGameServices{&run(), &rules_.profile(), nullptr, nullptr}, &looks);
+  const CardDataPtr master = CardData::from_key("c072");
+  const CardDataPtr partner = CardData::from_key("c072");
+  master->match_master = true;
+  MatchData match;
+  master->on_match(match, game);
+  partner->on_match(match, game);
+  EXPECT_EQ(looks.fades, (std::vector<std::string>{"SoundRain " + std::to_string(1.0)}));
 }
 
 }  // namespace
