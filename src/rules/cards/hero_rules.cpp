@@ -16,7 +16,7 @@ void follow_rule(const CardData& card, const MatchData& match_data, MatchGame& g
 
 }  // namespace
 
-void chest_rule(const CardData& hero, const MatchData& match_data, MatchGame& game) {
+void gift_rule(const CardData& hero, const MatchData& match_data, MatchGame& game) {
   follow_rule(hero, match_data, game, "t_monster", "c084");
 }
 

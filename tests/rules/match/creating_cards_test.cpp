@@ -233,7 +233,7 @@ TEST_F(CreatedCardsRoundTest, ABatLeftUnmatchedSwapsWithAHiddenCard) {
   EXPECT_EQ(room().board[0]->board_i, 0);
 }
 
-TEST_F(CreatedCardsRoundTest, TheChestAndTheTombstonePlayTheirSounds) {
+TEST_F(CreatedCardsRoundTest, TheTreasureGiftAndTheTombstonePlayTheirSounds) {
   for (const char* key : {"c084", "c084", "c086", "c086"}) deck_add_key(key);
   start();
   match("c084");

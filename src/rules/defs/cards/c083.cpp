@@ -17,7 +17,7 @@ class Dagger : public CardData {
   }
 
   bool on_other_match(MatchData& match_data, MatchGame& game) override {
-    chest_rule(*this, match_data, game);
+    gift_rule(*this, match_data, game);
     return false;
   }
 };

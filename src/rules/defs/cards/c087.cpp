@@ -26,7 +26,7 @@ class Mage : public CardData {
     return false;
   }
   bool on_other_match(MatchData& match_data, MatchGame& game) override {
-    chest_rule(*this, match_data, game);
+    gift_rule(*this, match_data, game);
     return false;
   }
 };

@@ -19,7 +19,7 @@ class Superhero : public CardData {
     tooltip_type_icons = {"t_monster", "t_shiny"};
   }
 
-  // Only the match's first card counts: a chest, which is shiny, is worth 11.
+  // Only the match's first card counts: a treasure gift, which is shiny, is worth 11.
   bool on_other_match(MatchData& match_data, MatchGame& game) override {
     if (!match_data.card_data_list.empty()) {
       const CardData& first = *match_data.card_data_list.front();
@@ -27,7 +27,7 @@ class Superhero : public CardData {
       if (has_type(first, "t_shiny")) money_bonus_add(1, key, false);
       if (first.key == "c084") money_bonus_add(10, key, false);
     }
-    chest_rule(*this, match_data, game);
+    gift_rule(*this, match_data, game);
     return false;
   }
 };

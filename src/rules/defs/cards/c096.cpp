@@ -24,7 +24,7 @@ class Rider : public CardData {
   bool on_other_match(MatchData& match_data, MatchGame& game) override {
     const std::size_t found = count_with_type(match_data.card_data_list, "t_transport");
     for (std::size_t k = 0; k < found; ++k) money_bonus_add(1, key, false);
-    chest_rule(*this, match_data, game);
+    gift_rule(*this, match_data, game);
     return false;
   }
   // A fifth of the round's bonus stays for good.

@@ -20,7 +20,7 @@ class BowAndArrow : public CardData {
     return false;
   }
   bool on_other_match(MatchData& match_data, MatchGame& game) override {
-    chest_rule(*this, match_data, game);
+    gift_rule(*this, match_data, game);
     return false;
   }
 };

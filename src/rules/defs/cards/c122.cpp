@@ -17,7 +17,7 @@ class Vampire : public CardData {
   }
 
   bool on_other_match(MatchData& match_data, MatchGame& game) override {
-    chest_rule(*this, match_data, game);
+    gift_rule(*this, match_data, game);
     tombstone_rule(*this, match_data, game);
     return false;
   }
