@@ -195,6 +195,18 @@ TEST_F(CreatedCardsRoundTest, MilkAtItsChanceResetsTheCountAndPlaysItsSound) {
             looks_.calls.end());
 }
 
+// A full board has no room for the milk: none comes, but the cow has had its chance.
+TEST_F(CreatedCardsRoundTest, MilkOnAFullBoardComesToNothingButUsesTheChance) {
+  const CardDataPtr cow = deck_add_key("c044");
+  cow->counter = 3;
+  for (int k = 0; k < 15; ++k) deck_add_key(k == 0 ? "c044" : "c001");
+  start();
+  press(cow);
+  EXPECT_EQ(cow->counter, 0);
+  EXPECT_EQ(count_of("c045"), 0);
+  EXPECT_EQ(std::count(looks_.calls.begin(), looks_.calls.end(), "sound SoundMilk"), 1);
+}
+
 TEST_F(CreatedCardsRoundTest, FlowersCountInTheProfilesStatistics) {
   deck_add_key("c081");
   deck_add_key("c081");

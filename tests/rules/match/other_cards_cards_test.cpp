@@ -3,9 +3,12 @@
 // under the acting card's key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "card_rows_fixture.h"
+#include "rules/core/timings.h"
 
 namespace {
 
@@ -253,6 +256,41 @@ TEST_F(MatchHatTest, TheDepartmentStoresCountOfClothingMatchesOutlastsTheRound) 
   match("c048");
   EXPECT_EQ(store->sources.get("c133"), 1);
   EXPECT_EQ(store->counter, 0);
+}
+
+// The airplane's coins land card by card, one deal's wait apart, after its match.
+TEST_F(MatchHatTest, TheAirplanesCoinsLandOneAfterAnother) {
+  deck_add_key("c097");
+  deck_add_key("c097");
+  CardList board;
+  for (int k = 0; k < 6; ++k) board.push_back(deck_add_key("c001"));
+  start();
+  const auto landed = [&] {
+    return std::count_if(board.begin(), board.end(),
+                         [](const CardDataPtr& c) { return c->sources_bonus.has("c097"); });
+  };
+  press_key("c097");
+  const CardDataPtr second = on_board("c097", 1);
+  ASSERT_TRUE(second);
+  room().card_pressed(*second);
+  std::vector<long> counts;
+  std::vector<double> times;
+  for (int i = 0; i < 200; ++i) {
+    frame();
+    if (!counts.empty() && counts.back() == landed()) continue;
+    counts.push_back(landed());
+    times.push_back(looks_.now);
+  }
+  ASSERT_GE(counts.size(), 3u);
+  for (std::size_t k = 1; k < counts.size(); ++k) {
+    EXPECT_EQ(counts[k], counts[k - 1] + 1);
+    if (k >= 2) {
+      EXPECT_GE(times[k] - times[k - 1] + 1e-9, Timings::card_deal_pre);
+    }
+  }
+  Money total = 0;
+  for (const CardDataPtr& card : board) total += card->sources_bonus.get("c097");
+  EXPECT_EQ(total, 16);
 }
 
 }  // namespace
