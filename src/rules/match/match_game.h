@@ -134,6 +134,11 @@ class MatchGame : public engine::Object {
   void xp_add(Money add);
   // One of the room's named sounds.
   void sound_play(const std::string& name);
+  // A named sound that rises from silence to full volume over `seconds`; nothing while it
+  // already plays (match_game_definition_services.cpp, as are the services below).
+  void sound_fade_in(const std::string& name, double seconds);
+  // Adds to a statistic of the profile, for the run's cat and in total.
+  void stat_add(const std::string& stat_key, Money value);
 
   // --- Room effects that the views report ---
   void fx_coin_floating_text(Money amount, engine::Vec2 position, bool diamond = false);

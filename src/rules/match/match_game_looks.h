@@ -75,6 +75,9 @@ class MatchGameLooks {
   virtual void coin_particles(Money /*amount*/) {}
   // One of the room's named sounds ("SoundMatch", "SoundCoin", ... and the definitions').
   virtual void sound_play(const std::string& /*name*/) {}
+  // The named sound starts silent and rises to full volume over `seconds`, unless it is
+  // already playing.
+  virtual void sound_fade_in(const std::string& /*name*/, double /*seconds*/) {}
 
   // --- Tutorials and the end of the round ---
   // The tutorial overlay opens; the screen calls MatchGame::tutorial_close when it is done.

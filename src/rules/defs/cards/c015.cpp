@@ -1,6 +1,7 @@
 // Puzzle Piece: each card of its match gives experience.
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -10,6 +11,11 @@ class PuzzlePiece : public CardData {
     money_payout = 3;
     rarity = Rarity::UNCOMMON;
     types = {"t_trinket"};
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
+    game.xp_add(250);
+    return false;
   }
 };
 

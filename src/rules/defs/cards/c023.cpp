@@ -2,6 +2,7 @@
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ class Hourglass : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_plain(unlock_conditions::HIGHEST_MULTI);
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
+    if (match_master) game.turns_remaining_add(3);
+    return false;
   }
 };
 

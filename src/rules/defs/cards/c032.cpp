@@ -1,13 +1,14 @@
 // Salt shaker: its match grows its payout, then seasons every food card of the deck with it.
+#include "rules/cards/type_buffer.h"
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
 namespace {
 
-class SaltShaker : public CardData {
+class SaltShaker : public TypeBuffer {
  public:
-  SaltShaker() {
+  SaltShaker() : TypeBuffer("t_food") {
     rarity = Rarity::RARE;
     unlock = Unlock::CONDITION;
     types = {"t_trinket"};

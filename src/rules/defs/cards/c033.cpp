@@ -2,6 +2,7 @@
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ class Bicycle : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_full(unlock_conditions::REVEAL_COUNT);
+  }
+
+  bool on_mismatch(MatchGame& game) override {
+    game.xp_add(100);
+    return false;
   }
 };
 

@@ -4,6 +4,7 @@
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ class Fireworks : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_plain(unlock_conditions::IGNITE_COUNT);
+  }
+
+  bool on_reveal(MatchGame& game) override {
+    for (const CardDataPtr& card : game.board_find_adjacent(board_i)) card->money_bonus_add(1, key);
+    return false;
   }
 };
 

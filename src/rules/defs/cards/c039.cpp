@@ -1,4 +1,5 @@
 // Rainbow: gains payout for every hat on the cat when a shop opens.
+#include "rules/cards/room_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -11,6 +12,12 @@ class Rainbow : public CardData {
     rarity = Rarity::RARE;
     unlock = Unlock::TYPE | Unlock::CONDITION;
     types = {"t_sky"};
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* game, Shop* /*shop*/) override {
+    return event == UnlockEvent::ROUND_END &&
+           unlock_conditions::round_matched_with_key(game, "c051") > 0 &&
+           unlock_conditions::round_matched_with_key(game, "c069") > 0;
   }
 };
 

@@ -2,6 +2,7 @@
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ class Pickaxe : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_plain(unlock_conditions::HIGHEST_MULTI);
+  }
+
+  bool on_reveal(MatchGame& game) override {
+    game.money_collect(2);
+    return false;
   }
 };
 

@@ -1,6 +1,8 @@
 // Cow: turned up, it may give milk onto the board, more likely with each reveal.
+#include "rules/cards/card_sets.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -11,6 +13,16 @@ class Cow : public CardData {
     rarity = Rarity::UNCOMMON;
     types = {"t_animal"};
     tooltip_card_keys = {"c045"};
+  }
+
+  // The chance grows by a quarter with every reveal that gave no milk.
+  bool on_reveal(MatchGame& game) override {
+    ++counter;
+    if (game.rng.randi_range(0, 3) >= counter) return false;
+    counter = 0;
+    game.sound_play("SoundMilk");
+    game.state_queue([&game] { game.card_add_random_to_board(card_set_new("c045")); });
+    return false;
   }
 };
 

@@ -1,10 +1,11 @@
 // Shirt: part of an outfit that pays each of its pieces once the whole outfit is matched.
+#include "rules/cards/outfit_piece.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
 namespace {
 
-class Shirt : public CardData {
+class Shirt : public OutfitPiece {
  public:
   Shirt() {
     money_payout = 3;

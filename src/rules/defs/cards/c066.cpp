@@ -2,6 +2,8 @@
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/hats/round_cards.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -16,6 +18,11 @@ class Bus : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_full(unlock_conditions::REVEAL_COUNT);
+  }
+
+  bool on_reveal(MatchGame& game) override {
+    game.money_collect(static_cast<Money>(board_cards(game).size()));
+    return false;
   }
 };
 

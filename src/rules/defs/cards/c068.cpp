@@ -1,15 +1,16 @@
 // Bank: its match grows its payout, then pays interest to every finance card of the deck.
 #include <string>
 
+#include "rules/cards/type_buffer.h"
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
 namespace {
 
-class Bank : public CardData {
+class Bank : public TypeBuffer {
  public:
-  Bank() {
+  Bank() : TypeBuffer("t_finance") {
     rarity = Rarity::RARE;
     unlock = Unlock::CONDITION;
     types = {"t_structure", "t_finance"};

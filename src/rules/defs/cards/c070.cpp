@@ -1,6 +1,7 @@
 // Cloud: matched in a round, it grows into a shower cloud.
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -11,6 +12,12 @@ class Cloud : public CardData {
     unlock = Unlock::TYPE;
     types = {"t_sky"};
     tooltip_card_keys = {"c071"};
+  }
+
+  // Matched this round, it is a shower cloud from the next round on.
+  bool on_match_game_end(MatchGame& /*game*/) override {
+    if (matched()) transform("c071");
+    return false;
   }
 };
 

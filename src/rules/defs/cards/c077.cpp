@@ -1,6 +1,7 @@
 // Old Key: pays a bonus when it is matched while identified.
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -12,6 +13,11 @@ class OldKey : public CardData {
     types = {"t_charm"};
     keywords = {"k_identify"};
     unlock_type_icons = {"t_shiny"};
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& /*game*/) override {
+    if (identified) money_bonus_add(3, key);
+    return false;
   }
 };
 

@@ -1,6 +1,8 @@
 // Hibiscus: a rare flower; each card of its match raises its multiplier.
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/content/match_data.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -12,6 +14,11 @@ class Hibiscus : public CardData {
     spawn = Spawn::DISABLED;
     unlock = Unlock::DISCOVERY;
     types = {"t_charm"};
+  }
+
+  bool on_match(MatchData& match_data, MatchGame& /*game*/) override {
+    match_data.multiplier_add(2, key);
+    return false;
   }
 };
 

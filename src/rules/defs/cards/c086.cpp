@@ -1,6 +1,7 @@
 // Tombstone: what a fallen hero leaves; its match wipes the round's experience.
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -10,6 +11,16 @@ class Tombstone : public CardData {
     rarity = Rarity::TRASH;
     spawn = Spawn::DISABLED;
     types = {"t_trash"};
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
+    if (match_master) game.sound_play("SoundTombstone");
+    return false;
+  }
+  // The round's experience is gone: the streak starts again from its first step.
+  bool on_post_match(MatchData& /*match_data*/, MatchGame& game) override {
+    if (game.xp > 0) game.xp_add(-game.xp);
+    return false;
   }
 };
 

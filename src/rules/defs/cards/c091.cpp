@@ -1,9 +1,11 @@
 // Bat: a monster that flits to another slot when it is left unmatched.
 #include <string>
 
+#include "rules/cards/hero_rules.h"
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -24,6 +26,16 @@ class Bat : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_plain(unlock_conditions::ROUNDS_WON);
+  }
+
+  bool on_mismatch(MatchGame& game) override {
+    const int slot = board_i;
+    game.state_queue([&game, slot] { game.card_scramble_specific(slot); });
+    return false;
+  }
+  bool on_other_match(MatchData& match_data, MatchGame& game) override {
+    tombstone_rule(*this, match_data, game);
+    return false;
   }
 };
 

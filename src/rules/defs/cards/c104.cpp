@@ -1,6 +1,8 @@
 // Bell: its match rings for the cards beside it, for good after prayer beads.
+#include "rules/cards/blessing.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -12,6 +14,11 @@ class Bell : public CardData {
     unlock = Unlock::TYPE;
     types = {"t_charm"};
     unlock_type_icons = {"t_shiny"};
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
+    blessing_give(game.board_find_adjacent(board_i), game.matches_check_key("c103"), key);
+    return false;
   }
 };
 

@@ -1,4 +1,5 @@
 // Necktie: gains payout for every shiny, finance or structure card bought in the shop.
+#include "rules/cards/room_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 
@@ -12,6 +13,10 @@ class Necktie : public CardData {
     unlock = Unlock::CONDITION;
     types = {"t_clothing"};
     tooltip_type_icons = {"t_shiny", "t_finance", "t_structure"};
+  }
+
+  bool condition_unlock_event(UnlockEvent event, MatchGame* game, Shop* /*shop*/) override {
+    return event == UnlockEvent::MATCH && unlock_conditions::last_match_holds_key(game, "c116");
   }
 };
 

@@ -1,6 +1,8 @@
 // Scarf: left unmatched, it ignites a random card; matched while burning, it loses payout.
+#include "rules/cards/board_pick.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -11,6 +13,18 @@ class Scarf : public CardData {
     spawn = Spawn::DISABLED;
     types = {"t_clothing"};
     keywords = {"k_ignite"};
+  }
+
+  bool on_mismatch(MatchGame& game) override {
+    const CardDataPtr card =
+        board_pick(game, game.rng_board, [](const CardData& c) { return !c.ignited(); });
+    if (card) card->ignite(1);
+    return false;
+  }
+  // Matched while burning, it loses a coin for good.
+  bool on_match(MatchData& /*match_data*/, MatchGame& /*game*/) override {
+    if (ignited()) money_payout_add(-1, key);
+    return false;
   }
 };
 

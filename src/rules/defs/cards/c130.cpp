@@ -1,6 +1,7 @@
 // Shooting Star: identifies itself when the round's last turn starts.
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -10,6 +11,11 @@ class ShootingStar : public CardData {
     money_payout = 3;
     unlock = Unlock::TYPE;
     types = {"t_sky"};
+  }
+
+  bool on_turn_start(MatchGame& game) override {
+    if (game.turns_remaining == 1) identify();
+    return false;
   }
 };
 

@@ -1,7 +1,10 @@
 // Satellite: each card of its match identifies every structure card of the deck, wherever it lies.
+#include "rules/cards/card_types.h"
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
+#include "rules/run/player_run.h"
 
 namespace {
 
@@ -24,6 +27,13 @@ class Satellite : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_plain(unlock_conditions::REVEAL_STRUCTURE_COUNT);
+  }
+
+  // Every structure of the deck, wherever it lies.
+  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
+    for (const CardDataPtr& card : cards_with_type(game.run().deck, "t_structure"))
+      card->identify();
+    return false;
   }
 };
 

@@ -2,6 +2,7 @@
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ class Tower : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_full(unlock_conditions::MONEY_EARNED);
+  }
+
+  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
+    if (game.match_number > 0) game.money_collect(money_mul(5, game.match_number));
+    return false;
   }
 };
 

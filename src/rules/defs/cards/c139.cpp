@@ -1,7 +1,11 @@
 // Owl: identifies itself when a sky card is matched, and gains payout when dealt to the top row.
+#include "rules/cards/board_slots.h"
+#include "rules/cards/card_types.h"
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/content/match_data.h"
+#include "rules/match/match_game.h"
 
 namespace {
 
@@ -23,6 +27,15 @@ class Owl : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_plain(unlock_conditions::ROUNDS_WON);
+  }
+
+  bool on_other_match(MatchData& match_data, MatchGame& /*game*/) override {
+    if (!identified && count_with_type(match_data.card_data_list, "t_sky") > 0) identify();
+    return false;
+  }
+  bool on_post_deal_cards(MatchGame& /*game*/) override {
+    if (board_slots::top_row.contains(board_i)) money_payout_add(1, key, false);
+    return false;
   }
 };
 
