@@ -39,7 +39,8 @@ class MatchRoomDriver {
   PlayerRun& run() { return app_.player_run(); }
   MatchRoom& room() {
     if (!room_) {
-      room_ = app_.stage().screens().add_child(std::make_unique<MatchRoom>(match_room_services(app_)));
+      room_ =
+          app_.stage().screens().add_child(std::make_unique<MatchRoom>(match_room_services(app_)));
       room_->game().rng_board.set_seed(7);
     }
     return *room_;

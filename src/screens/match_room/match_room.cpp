@@ -102,18 +102,20 @@ void MatchRoom::parts_make() {
   parts_.multi_bar =
       parts_.bottom_panel->add_child(std::make_unique<MultiBar>(stage, *services_.audio));
   parts_.multi_bar->set_position({(kPanelSize.x - MultiBar::kSize.x) / 2.0f, 330.0f});
-  parts_.money = label_add(*parts_.bottom_panel, stage, "Money", {{20.0f, 470.0f}, {440.0f, 80.0f}}, 60);
-  parts_.turns = label_add(*parts_.bottom_panel, stage, "Turns", {{20.0f, 560.0f}, {440.0f, 70.0f}}, 50);
-  parts_.deck_remaining =
-      label_add(*parts_.bottom_panel, stage, "DeckRemaining", {{20.0f, 640.0f}, {440.0f, 70.0f}}, 44);
+  parts_.money =
+      label_add(*parts_.bottom_panel, stage, "Money", {{20.0f, 470.0f}, {440.0f, 80.0f}}, 60);
+  parts_.turns =
+      label_add(*parts_.bottom_panel, stage, "Turns", {{20.0f, 560.0f}, {440.0f, 70.0f}}, 50);
+  parts_.deck_remaining = label_add(*parts_.bottom_panel, stage, "DeckRemaining",
+                                    {{20.0f, 640.0f}, {440.0f, 70.0f}}, 44);
 
   parts_.match_row = add_child(std::make_unique<MatchRow>(stage, *services_.audio));
   parts_.cards_layer = add_child(std::make_unique<engine::Control>("Cards"));
   parts_.cards_layer->set_mouse_filter(engine::MouseFilter::IGNORE);
   parts_.cards_layer->set_size(kCanvas);
 
-  RoundCompleteServices panel{stage, *services_.audio, *services_.input_ext,
-                              services_.background, services_.run};
+  RoundCompleteServices panel{stage, *services_.audio, *services_.input_ext, services_.background,
+                              services_.run};
   parts_.round_complete = add_child(std::make_unique<RoundComplete>(panel));
   parts_.fx_layer = add_child(std::make_unique<engine::Control>("FXLayer"));
   parts_.fx_layer->set_mouse_filter(engine::MouseFilter::IGNORE);
@@ -125,8 +127,7 @@ void MatchRoom::parts_make() {
 // The room spans the canvas: the board in the middle, the panel to its right, the row on top.
 void MatchRoom::canvas_fit() {
   const engine::Viewport& viewport = services_.stage->viewport();
-  const engine::Vec2 canvas =
-      viewport.get_size().x > 0.0f ? viewport.get_size() : kCanvas;
+  const engine::Vec2 canvas = viewport.get_size().x > 0.0f ? viewport.get_size() : kCanvas;
   set_size(canvas);
   parts_.cards_layer->set_size(canvas);
   parts_.fx_layer->set_size(canvas);
@@ -143,10 +144,9 @@ void MatchRoom::signals_connect() {
   game.match_game_ended.connect(this, [this] { match_game_ended.emit(); });
   game.back_to_main_menu.connect(this, [this] { back_to_main_menu.emit(); });
   game.animation_hat_add.connect(this, [this](HatData& hat) { animation_hat_add.emit(hat); });
-  game.screen_shake.connect(
-      this, [this](double strength, double duration, double frequency) {
-        screen_shake.emit(strength, duration, frequency);
-      });
+  game.screen_shake.connect(this, [this](double strength, double duration, double frequency) {
+    screen_shake.emit(strength, duration, frequency);
+  });
   game.run_info_update.connect(this, [this] { run_info_update.emit(); });
   RoundComplete& panel = *parts_.round_complete;
   panel.continue_pressed.connect(this, [this] { game_->round_complete_continue_pressed(); });

@@ -96,8 +96,9 @@ void MatchRoom::board_setup() {
     if (!tween) continue;
     tween->tween_interval(delay);
     tween->tween_callback([slot, delay] { slot->build_in_start(delay); });
-    tween->tween_property(&visual, &engine::Control::get_position, &engine::Control::set_position,
-                          engine::Vec2{}, kSlotRiseSeconds)
+    tween
+        ->tween_property(&visual, &engine::Control::get_position, &engine::Control::set_position,
+                         engine::Vec2{}, kSlotRiseSeconds)
         .set_trans(engine::Trans::BACK)
         .set_ease(engine::Ease::OUT);
     tween->parallel();
@@ -126,12 +127,10 @@ void MatchRoom::card_view_make(CardData& card_data) {
     if (const CardDataPtr& pressed_data = pressed.card_data()) game_->card_pressed(*pressed_data);
   });
   // The card's coins rise from the card until a match view takes it.
-  card_data.money_bonus_added.connect(card, [card](Money amount) {
-    card->fx_coin_floating_text_propagate_up(amount);
-  });
-  card_data.money_payout_added.connect(card, [card](Money amount) {
-    card->fx_coin_floating_text_propagate_up(amount);
-  });
+  card_data.money_bonus_added.connect(
+      card, [card](Money amount) { card->fx_coin_floating_text_propagate_up(amount); });
+  card_data.money_payout_added.connect(
+      card, [card](Money amount) { card->fx_coin_floating_text_propagate_up(amount); });
   card->fx_coin_floating_text.connect(this, [this](Money amount, engine::Vec2 position) {
     game_->fx_coin_floating_text(amount, position);
   });
@@ -141,8 +140,8 @@ void MatchRoom::card_deal(CardData& card_data, int position) {
   Card* card = card_view(card_data);
   if (!card) return;
   card->show();
-  card->set_position({parts_.bottom_panel->get_position().x,
-                      parts_.bottom_panel->get_position().y + 640.0f});
+  card->set_position(
+      {parts_.bottom_panel->get_position().x, parts_.bottom_panel->get_position().y + 640.0f});
   engine::Tween* tween = card->create_tween();
   const engine::Vec2 to = slot_position(position);
   if (!tween) {
@@ -185,9 +184,10 @@ void MatchRoom::match_animate(MatchData& match_data) {
     card.show();
     card.fx_confetti();
     card.disable();
-    if (engine::Node* parent = card.get_parent()) parent->move_child(&card, parent->get_child_count() - 1);
-    const float t = count > 1 ? -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(count - 1)
-                              : 0.0f;
+    if (engine::Node* parent = card.get_parent())
+      parent->move_child(&card, parent->get_child_count() - 1);
+    const float t =
+        count > 1 ? -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
     engine::Tween* tween = card.create_tween();
     if (!tween) continue;
     tween->set_parallel(true);
@@ -203,8 +203,8 @@ void MatchRoom::match_animate(MatchData& match_data) {
     const engine::Vec2 scale = card.get_scale();
     tween->tween_property(&card, &engine::Control::get_scale, &engine::Control::set_scale,
                           scale * 3.0f, kSwellSeconds);
-    tween->chain()->tween_property(&card, &engine::Control::get_scale,
-                                   &engine::Control::set_scale, scale, kSettleSeconds);
+    tween->chain()->tween_property(&card, &engine::Control::get_scale, &engine::Control::set_scale,
+                                   scale, kSettleSeconds);
     tween->chain()->tween_callback([view, cards, arrived, count] {
       if (++*arrived == count) view->take_cards(cards);
     });
@@ -226,8 +226,8 @@ void MatchRoom::match_view_add(MatchData& match_data) {
   view->fx_coin_particles.connect(
       this, [this](engine::Vec2 position, Money amount) { coin_burst(position, amount); });
   view->fx_multi.connect(this, [this](int add, engine::Vec2 position) {
-    floating_text(Utils::placeholder_fill(tr("MULTI_BAR_INCREASE"), std::to_string(add)),
-                  position, 1.2, 40, false);
+    floating_text(Utils::placeholder_fill(tr("MULTI_BAR_INCREASE"), std::to_string(add)), position,
+                  1.2, 40, false);
   });
 }
 

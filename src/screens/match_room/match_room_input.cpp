@@ -65,7 +65,8 @@ void MatchRoom::unhandled_input(const engine::InputEvent& event) {
     event.set_handled();
     const std::vector<std::string> keys = game_data().hat_defs.keys();
     if (keys.empty()) return;
-    const auto pick = engine::global_rng().randi_range(0, static_cast<std::int64_t>(keys.size()) - 1);
+    const auto pick =
+        engine::global_rng().randi_range(0, static_cast<std::int64_t>(keys.size()) - 1);
     HatDataPtr hat = HatData::from_key(keys[static_cast<std::size_t>(pick)]);
     if (!hat) return;
     services_.run->hat_add(hat);
@@ -133,7 +134,8 @@ bool MatchRoom::focus_action(const std::string& action) {
       board_focus_set(board_focus_i - kSide);
     } else if (!match_views_.empty()) {
       const MatchRow& match_row = *parts_.match_row;
-      const int shown = std::min(static_cast<int>(match_views_.size()), match_row.match_view_max_show);
+      const int shown =
+          std::min(static_cast<int>(match_views_.size()), match_row.match_view_max_show);
       board_focusing = false;
       match_row_focusing = true;
       for (CardSlot* slot : slots_) slot->focus_off();
@@ -147,7 +149,8 @@ bool MatchRoom::focus_action(const std::string& action) {
     } else {
       board_focusing = false;
       for (CardSlot* slot : slots_) slot->focus_off();
-      if (engine::Control* owner = services_.stage->viewport().get_focus_owner()) owner->release_focus();
+      if (engine::Control* owner = services_.stage->viewport().get_focus_owner())
+        owner->release_focus();
       focus_give.emit("ui_left");
     }
   } else if (action == "ui_right") {

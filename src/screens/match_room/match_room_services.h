@@ -28,9 +28,9 @@ struct MatchRoomServices {
   // The tutorials already shown, and where the tutorial overlay marks its own; none: no
   // tutorial is shown.
   PlayerSettings* settings = nullptr;
-  InputExt* input_ext = nullptr;      // never none: buttons and focus follow it
-  Analytics* analytics = nullptr;     // the round's usage event; none: nothing is sent
-  Background* background = nullptr;   // flashed at the round's result; none: nothing flashes
+  InputExt* input_ext = nullptr;     // never none: buttons and focus follow it
+  Analytics* analytics = nullptr;    // the round's usage event; none: nothing is sent
+  Background* background = nullptr;  // flashed at the round's result; none: nothing flashes
   CardServices cards;
   HatServices hats;
   TooltipsServices tooltips;

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr float kPad = 20.0f;          // the inner panel's margin around the views
-constexpr float kPadButtons = 40.0f;   // with the scroll buttons
-constexpr float kViewLeft = 5.0f;      // the first view in the scroll area
+constexpr float kPad = 20.0f;         // the inner panel's margin around the views
+constexpr float kPadButtons = 40.0f;  // with the scroll buttons
+constexpr float kViewLeft = 5.0f;     // the first view in the scroll area
 constexpr float kViewTop = 10.0f;
 constexpr float kScrollMargin = 10.0f;
 constexpr double kScrollSeconds = 0.25;
@@ -33,7 +33,8 @@ constexpr engine::Vec2 kButtonSize{34.0f, 110.0f};
 }  // namespace
 
 MatchRow::MatchRow(Stage& stage, engine::AudioServer& /*audio*/)
-    : Control("MatchRow"), material_(std::make_shared<engine::Material>(engine::Material::Effect::TILT)) {
+    : Control("MatchRow"),
+      material_(std::make_shared<engine::Material>(engine::Material::Effect::TILT)) {
   set_size(kSize);
   set_mouse_filter(engine::MouseFilter::PASS);
   parts_.inner = add_child(std::make_unique<engine::Panel>("Inner"));
@@ -118,8 +119,11 @@ MatchView* MatchRow::match_view_add(std::unique_ptr<MatchView> view) {
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   tween
-      ->tween_method<float>([inner](float x) { inner->set_position({x, inner->get_position().y}); },
-                            inner->get_position().x, (get_size().x - width) / 2.0f, kSizeSeconds)
+      ->tween_method<float>(
+          [inner](float x) {
+            inner->set_position({x, inner->get_position().y});
+          },
+          inner->get_position().x, (get_size().x - width) / 2.0f, kSizeSeconds)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   tween->tween_callback([this] { scroll_to_rightmost_i(static_cast<int>(views_.size()) - 1); })
@@ -209,8 +213,11 @@ void MatchRow::animation_round_start() {
   if (!tween) return;
   tween->set_parallel(true);
   tween
-      ->tween_method<float>([inner](float y) { inner->set_position({inner->get_position().x, y}); },
-                            kOpeningTop, kOpeningRest - size.y, 1.0)
+      ->tween_method<float>(
+          [inner](float y) {
+            inner->set_position({inner->get_position().x, y});
+          },
+          kOpeningTop, kOpeningRest - size.y, 1.0)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   tween
@@ -219,19 +226,22 @@ void MatchRow::animation_round_start() {
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   tween->chain()->tween_interval(1.0);
-  tween->chain()->tween_method<engine::Vec2>(
-      [this, inner](engine::Vec2 s) {
-        inner->set_size(s);
-        inner->set_pivot_offset(s * 0.5f);
-        scroll_layout();
-      },
-      size, kOpeningSize, 0.8)
+  tween->chain()
+      ->tween_method<engine::Vec2>(
+          [this, inner](engine::Vec2 s) {
+            inner->set_size(s);
+            inner->set_pivot_offset(s * 0.5f);
+            scroll_layout();
+          },
+          size, kOpeningSize, 0.8)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   tween
-      ->tween_method<float>([inner](float x) { inner->set_position({x, inner->get_position().y}); },
-                            (get_size().x - size.x) / 2.0f, (get_size().x - kOpeningSize.x) / 2.0f,
-                            0.8)
+      ->tween_method<float>(
+          [inner](float x) {
+            inner->set_position({x, inner->get_position().y});
+          },
+          (get_size().x - size.x) / 2.0f, (get_size().x - kOpeningSize.x) / 2.0f, 0.8)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   size_tween_ = tween;
@@ -280,8 +290,8 @@ void MatchRow::process(double delta) {
                  std::clamp(off.y / tilt_range.y, -1.0f, 1.0f)};
   const auto follow = static_cast<float>(1.0 - std::exp(-follow_speed * delta));
   tilt_current += (tilt_target - tilt_current) * follow;
-  material_->set_parameter("tilt", engine::Vec2(tilt_current.x * tilt_max_angle.x,
-                                                tilt_current.y * tilt_max_angle.y));
+  material_->set_parameter(
+      "tilt", engine::Vec2(tilt_current.x * tilt_max_angle.x, tilt_current.y * tilt_max_angle.y));
   if (shadow_node) {
     shadow_offset += (tilt_target * shadow_move_amount - shadow_offset) * follow;
     shadow_node->set_position(shadow_rest + shadow_offset);

@@ -27,8 +27,8 @@ class MatchView;
 class Stage;
 
 struct MatchRowParts {
-  engine::Panel* inner = nullptr;    // "%Inner", the visible panel
-  engine::Control* scroll = nullptr;  // the scroll area, clipping
+  engine::Panel* inner = nullptr;      // "%Inner", the visible panel
+  engine::Control* scroll = nullptr;   // the scroll area, clipping
   engine::Control* content = nullptr;  // "%Content", the views in order
   engine::Button* scroll_left = nullptr;
   engine::Button* scroll_right = nullptr;

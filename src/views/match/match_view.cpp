@@ -134,8 +134,7 @@ void MatchView::parts_make(Stage& stage) {
   parts_.detail->style().border_color = engine::BLACK;
   parts_.detail->style().set_border_width_all(3.0f);
   parts_.detail->style().shadow_size = 8.0f;
-  detail_rest_ = {(kSize.x - kDetailSize.x) / 2.0f,
-                  (kSize.y - kDetailSize.y) / 2.0f + kDetailDrop};
+  detail_rest_ = {(kSize.x - kDetailSize.x) / 2.0f, (kSize.y - kDetailSize.y) / 2.0f + kDetailDrop};
   parts_.detail->set_position(detail_rest_);
   parts_.payout_value =
       label_add(*parts_.detail, stage, "PayoutValue", {{14.0f, 8.0f}, {130.0f, 44.0f}}, 32);
@@ -197,16 +196,16 @@ void MatchView::match_view_update() {
   if (!match_data) return;
   const Money money = money_shown();
   const int multiplier = match_data->multiplier;
-  std::string text = Utils::placeholder_fill("[color=#43baff]%s[/color]",
-                                             RichText::get_money_str(money));
+  std::string text =
+      Utils::placeholder_fill("[color=#43baff]%s[/color]", RichText::get_money_str(money));
   if (multiplier > 1)
     text += Utils::placeholder_fill("[color=#eb4034]x%d[/color]", std::to_string(multiplier));
   parts_.payout->set_font_size(money >= kPayoutLargeFrom ? kPayoutFontSmall : kPayoutFont);
   parts_.payout->set_text("[center]" + text + "[/center]");
   parts_.payout_value->set_text(RichText::get_money_str(money));
   parts_.multi_value->set_text("x" + std::to_string(multiplier));
-  parts_.total_value->set_text(
-      "[center]" + RichText::get_money_str(money_mul(money, multiplier)) + "[/center]");
+  parts_.total_value->set_text("[center]" + RichText::get_money_str(money_mul(money, multiplier)) +
+                               "[/center]");
 }
 
 // --- Cards ---

@@ -59,7 +59,7 @@ class MatchView : public engine::Control {
   ~MatchView() override;
 
   // --- Signals (positions on the canvas) ---
-  engine::Signal<engine::Vec2, Money> fx_coin_particles;     // position, amount
+  engine::Signal<engine::Vec2, Money> fx_coin_particles;      // position, amount
   engine::Signal<Money, engine::Vec2> fx_coin_floating_text;  // amount, position
   engine::Signal<int, engine::Vec2> fx_multi;                 // rise, position
 

@@ -68,7 +68,8 @@ std::vector<engine::Json> match_view_tooltips_data(const MatchData& match_data,
     MoneyBook payouts;
     MoneyBook bonuses;
     for (const CardDataPtr& card : cards) {
-      for (const auto& [source_key, amount] : card->sources.entries()) payouts.add(source_key, amount);
+      for (const auto& [source_key, amount] : card->sources.entries())
+        payouts.add(source_key, amount);
       for (const auto& [source_key, amount] : card->sources_bonus.entries())
         bonuses.add(source_key, amount);
     }
@@ -81,9 +82,9 @@ std::vector<engine::Json> match_view_tooltips_data(const MatchData& match_data,
   if (lines.empty()) return boxes;
   std::string body;
   for (const std::string& line : lines) body += (body.empty() ? "" : "\n") + line;
-  boxes.push_back(box_make(
-      Utils::placeholder_fill("[font_size=30][color=#236bde]%s[/color][/font_size]",
-                              tr("MATCH_MODIFIERS")),
-      Utils::placeholder_fill("[font_size=30]%s[/font_size]", body)));
+  boxes.push_back(
+      box_make(Utils::placeholder_fill("[font_size=30][color=#236bde]%s[/color][/font_size]",
+                                       tr("MATCH_MODIFIERS")),
+               Utils::placeholder_fill("[font_size=30]%s[/font_size]", body)));
   return boxes;
 }

@@ -50,8 +50,8 @@ MultiBar::MultiBar(Stage& stage, engine::AudioServer& audio)
 MultiBar::~MultiBar() = default;
 
 void MultiBar::parts_make(Stage& stage) {
-  parts_.multi_text = add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(),
-                                                                        "MultiText"));
+  parts_.multi_text =
+      add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), "MultiText"));
   parts_.multi_text->set_font_size(44);
   parts_.multi_text->set_outline(10, engine::BLACK);
   parts_.multi_text->set_position({0.0f, 0.0f});
@@ -96,7 +96,8 @@ void MultiBar::parts_make(Stage& stage) {
   glow.gravity = {};
   glow.scale_min = 0.5f;
   glow.scale_max = 1.2f;
-  parts_.bar_glow->set_position({kFramePadding / 2.0f + bar_inner_width_min, kFillTop + kFillHeight / 2.0f});
+  parts_.bar_glow->set_position(
+      {kFramePadding / 2.0f + bar_inner_width_min, kFillTop + kFillHeight / 2.0f});
   parts_.bar_glow->set_emitting(false);
 
   parts_.bar->resized.connect(this, [this] { bar_resize(); });
@@ -152,8 +153,12 @@ void MultiBar::bar_xp_update(Money new_xp) {
 
 void MultiBar::fx_bar_update(bool sound) {
   const float width = fill_width();
-  if (multi_current == multi_target && std::abs(width - bar_inner_width_target) < kWidthEpsilon)
+  if (multi_current == multi_target && std::abs(width - bar_inner_width_target) < kWidthEpsilon) {
+    // Settled already (a fill that ended right on the target): the glow and the pitch rest.
+    parts_.bar_glow->set_emitting(false);
+    pitch_scale = 0;
     return;
+  }
   // A bar that is not laid out (or too narrow to fill) shows its level at once.
   if (bar_width <= bar_inner_width_min) {
     if (engine::Tween* running = bar_tween_.get()) running->kill();
@@ -187,8 +192,7 @@ void MultiBar::fx_bar_update(bool sound) {
     tween->tween_callback([this] { fx_bar_drained(); });
     tween->finished.connect(this, [this, sound] { fx_bar_update(sound); });
   } else {
-    const double r =
-        std::abs(bar_inner_width_target - width) / (bar_width - bar_inner_width_min);
+    const double r = std::abs(bar_inner_width_target - width) / (bar_width - bar_inner_width_min);
     tween->tween_method<float>(fill_to, width, bar_inner_width_target, fill_time)
         .set_trans(engine::Trans::QUAD)
         .set_ease(engine::Ease::OUT);
@@ -218,12 +222,15 @@ void MultiBar::fx_play_xp_ticks(double duration, double fill_ratio) {
   if (!ticks) return;
   ticks->set_parallel(true);
   for (int i = 0; i < count; ++i) {
-    ticks->tween_callback([this] {
-      sound_xp_->set_pitch_scale(static_cast<float>(kTickPitchBase + pitch_scale * kTickPitchStep));
-      sound_xp_->play();
-      ++ticks_played_;
-      ++pitch_scale;
-    }).set_delay(i * duration / count);
+    ticks
+        ->tween_callback([this] {
+          sound_xp_->set_pitch_scale(
+              static_cast<float>(kTickPitchBase + pitch_scale * kTickPitchStep));
+          sound_xp_->play();
+          ++ticks_played_;
+          ++pitch_scale;
+        })
+        .set_delay(i * duration / count);
   }
 }
 

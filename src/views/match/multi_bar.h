@@ -29,7 +29,7 @@ class RichTextLabelCustomFX;
 class Stage;
 
 struct MultiBarParts {
-  RichTextLabelCustomFX* multi_text = nullptr;  // "MultiText"
+  RichTextLabelCustomFX* multi_text = nullptr;   // "MultiText"
   engine::ParticleEmitter* particles = nullptr;  // "Particles", around the text
   engine::Panel* bar = nullptr;                  // "Bar", the frame
   engine::Panel* bar_inner = nullptr;            // "BarInner", the fill

@@ -63,7 +63,6 @@ std::string multi_bar_markup(const MultiBarLook& look, const std::string& multi_
   if (!look.text) return "";
   const std::string wave = "[wave amp=" + std::to_string(look.wave_amplitude) + "]";
   if (look.rainbow)
-    return wave + "[rainbow freq=1.0 sat=0.9 val=0.9 speed=0.5]" + multi_text +
-           "[/rainbow][/wave]";
+    return wave + "[rainbow freq=1.0 sat=0.9 val=0.9 speed=0.5]" + multi_text + "[/rainbow][/wave]";
   return wave + "[color=#" + multi_bar_hex(look.colour) + "]" + multi_text + "[/color][/wave]";
 }

@@ -7,9 +7,9 @@
 #include "engine/core/color.h"
 
 struct MultiBarLook {
-  bool text = false;         // the multiplier's text and particles show (from 2)
-  bool rainbow = false;      // from 8: the rainbow text, colours left as they were
-  engine::Color colour;      // applied unless `rainbow`
+  bool text = false;     // the multiplier's text and particles show (from 2)
+  bool rainbow = false;  // from 8: the rainbow text, colours left as they were
+  engine::Color colour;  // applied unless `rainbow`
   int wave_amplitude = 0;
   int particle_count = 0;
 };

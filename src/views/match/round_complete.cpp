@@ -139,22 +139,25 @@ void RoundComplete::parts_make() {
   parts_.money = control_add(*this, "Money", {{0.0f, 150.0f}, {kSize.x, 110.0f}});
   parts_.money_text =
       label_add(*parts_.money, stage, "MoneyText", {{40.0f, 10.0f}, {520.0f, 80.0f}}, 64);
-  parts_.hat_cost_node = control_add(*parts_.money, "HatCostNode",
-                                     {{kSize.x - 40.0f - kHatColumnWidth, 10.0f},
-                                      {kHatColumnWidth, 80.0f}});
-  parts_.hat_text =
-      label_add(*parts_.hat_cost_node, stage, "HatText", {{0.0f, 0.0f}, {kHatColumnWidth, 80.0f}}, 56);
+  parts_.hat_cost_node =
+      control_add(*parts_.money, "HatCostNode",
+                  {{kSize.x - 40.0f - kHatColumnWidth, 10.0f}, {kHatColumnWidth, 80.0f}});
+  parts_.hat_text = label_add(*parts_.hat_cost_node, stage, "HatText",
+                              {{0.0f, 0.0f}, {kHatColumnWidth, 80.0f}}, 56);
   parts_.hat_text->set_default_color(engine::Color::from_rgba8(0xff, 0x9a, 0x8a));
-  parts_.snacks_text = label_add(*this, stage, "SnacksText", {{40.0f, 262.0f}, {kSize.x - 80.0f, 70.0f}}, 52);
+  parts_.snacks_text =
+      label_add(*this, stage, "SnacksText", {{40.0f, 262.0f}, {kSize.x - 80.0f, 70.0f}}, 52);
 
-  parts_.round_details = control_add(*this, "RoundDetails", {{60.0f, 340.0f}, {kSize.x - 120.0f, 240.0f}});
-  const char* row_names[] = {"MoneyContainer", "BestContainer", "TurnsContainer", "MatchesContainer"};
+  parts_.round_details =
+      control_add(*this, "RoundDetails", {{60.0f, 340.0f}, {kSize.x - 120.0f, 240.0f}});
+  const char* row_names[] = {"MoneyContainer", "BestContainer", "TurnsContainer",
+                             "MatchesContainer"};
   const char* label_names[] = {"MoneyEarnt", "HighestTile", "TotalTurns", "TotalMatches"};
   std::array<RichTextLabelCustomFX*, 4> round_labels{};
   for (std::size_t i = 0; i < 4; ++i) {
-    parts_.round_rows[i] = control_add(*parts_.round_details, row_names[i],
-                                       {{0.0f, kRowHeight * static_cast<float>(i)},
-                                        {kSize.x - 120.0f, kRowHeight}});
+    parts_.round_rows[i] =
+        control_add(*parts_.round_details, row_names[i],
+                    {{0.0f, kRowHeight * static_cast<float>(i)}, {kSize.x - 120.0f, kRowHeight}});
     round_labels[i] = label_add(*parts_.round_rows[i], stage, label_names[i],
                                 {{0.0f, 0.0f}, {kSize.x - 120.0f, kRowHeight}}, 38);
   }
@@ -163,7 +166,8 @@ void RoundComplete::parts_make() {
   parts_.total_turns = round_labels[2];
   parts_.total_matches = round_labels[3];
 
-  parts_.run_details = control_add(*this, "RunDetails", {{60.0f, 340.0f}, {kSize.x - 120.0f, 240.0f}});
+  parts_.run_details =
+      control_add(*this, "RunDetails", {{60.0f, 340.0f}, {kSize.x - 120.0f, 240.0f}});
   const char* figure_names[] = {"TotalHats", "TotalMoney", "TotalMatchesMade", "BestMatch"};
   for (std::size_t i = 0; i < 4; ++i) {
     parts_.run_figures[i] =
@@ -172,19 +176,22 @@ void RoundComplete::parts_make() {
   }
 
   // Kept for the count's single amounts; the panel's layout does not show them.
-  parts_.remaining_value = label_add(*this, stage, "RemainingValue", {{0.0f, 0.0f}, {200.0f, 40.0f}}, 28);
+  parts_.remaining_value =
+      label_add(*this, stage, "RemainingValue", {{0.0f, 0.0f}, {200.0f, 40.0f}}, 28);
   parts_.income_value = label_add(*this, stage, "IncomeValue", {{0.0f, 0.0f}, {200.0f, 40.0f}}, 28);
   parts_.score_value = label_add(*this, stage, "ScoreValue", {{0.0f, 0.0f}, {200.0f, 40.0f}}, 28);
-  for (RichTextLabelCustomFX* hidden : {parts_.remaining_value, parts_.income_value, parts_.score_value})
+  for (RichTextLabelCustomFX* hidden :
+       {parts_.remaining_value, parts_.income_value, parts_.score_value})
     hidden->hide();
 
   const float buttons_top = kSize.y - kButtonSize.y - 40.0f;
-  parts_.continue_button = button_make("Continue", {kSize.x / 2.0f + 20.0f, buttons_top},
-                                       parts_.continue_label);
-  parts_.main_menu_button = button_make("MainMenu", {kSize.x / 2.0f - 20.0f - kButtonSize.x, buttons_top},
-                                        parts_.main_menu_label);
+  parts_.continue_button =
+      button_make("Continue", {kSize.x / 2.0f + 20.0f, buttons_top}, parts_.continue_label);
+  parts_.main_menu_button = button_make(
+      "MainMenu", {kSize.x / 2.0f - 20.0f - kButtonSize.x, buttons_top}, parts_.main_menu_label);
   parts_.continue_label->set_text("[center]" + RichText::process_all(tr("CONTINUE")) + "[/center]");
-  parts_.main_menu_label->set_text("[center]" + RichText::process_all(tr("MAIN_MENU")) + "[/center]");
+  parts_.main_menu_label->set_text("[center]" + RichText::process_all(tr("MAIN_MENU")) +
+                                   "[/center]");
   parts_.continue_button->pressed.connect(this, &RoundComplete::on_continue_pressed);
   parts_.main_menu_button->pressed.connect(this, &RoundComplete::on_main_menu_pressed);
   parts_.main_menu_button->hide();
@@ -198,10 +205,10 @@ void RoundComplete::ready() {
 
 void RoundComplete::reset() {
   if (engine::Tween* running = scoring_tween_.get()) running->kill();
-  for (engine::CanvasItem* item :
-       {static_cast<engine::CanvasItem*>(parts_.continue_button),
-        static_cast<engine::CanvasItem*>(parts_.main_menu_button),
-        static_cast<engine::CanvasItem*>(parts_.money), static_cast<engine::CanvasItem*>(parts_.heading)})
+  for (engine::CanvasItem* item : {static_cast<engine::CanvasItem*>(parts_.continue_button),
+                                   static_cast<engine::CanvasItem*>(parts_.main_menu_button),
+                                   static_cast<engine::CanvasItem*>(parts_.money),
+                                   static_cast<engine::CanvasItem*>(parts_.heading)})
     opacity_set(*item, 0.0f);
   for (RichTextLabelCustomFX* figure : parts_.run_figures) opacity_set(*figure, 0.0f);
   for (std::size_t i = 0; i < parts_.round_rows.size(); ++i) {
@@ -272,21 +279,21 @@ void RoundComplete::animate() {
 
 void RoundComplete::money_display_add(Money add) {
   money_display = money_add(money_display, add);
-  parts_.money_text->set_text("[bubble_once]" + RichText::get_money_str(money_display, kAbbreviateFrom) +
-                              "[/bubble_once]");
+  parts_.money_text->set_text(
+      "[bubble_once]" + RichText::get_money_str(money_display, kAbbreviateFrom) + "[/bubble_once]");
 }
 
 // --- Amounts ---
 
 void RoundComplete::hat_display_set(Money value) {
-  parts_.hat_text->set_text("[center]-" + RichText::get_money_str(value, kAbbreviateFrom) + "[/center]");
+  parts_.hat_text->set_text("[center]-" + RichText::get_money_str(value, kAbbreviateFrom) +
+                            "[/center]");
 }
 
 void RoundComplete::money_display_set(Money value) {
   const std::string amount = RichText::get_money_str(value, kAbbreviateFrom);
-  parts_.money_text->set_text(value < 0 ? std::string("[color=") + kNegativeColour + "]" + amount +
-                                              "[/color]"
-                                        : amount);
+  parts_.money_text->set_text(
+      value < 0 ? std::string("[color=") + kNegativeColour + "]" + amount + "[/color]" : amount);
 }
 
 void RoundComplete::money_value_set(Money value) {
@@ -314,10 +321,12 @@ void RoundComplete::sound_coutdown_repeat(int repeat_count) {
   if (!tween) return;
   tween->set_parallel(true);
   for (int i = 0; i < repeat_count; ++i) {
-    tween->tween_callback([this] {
-      sound_countdown_->play();
-      ++countdowns_played_;
-    }).set_delay(kCountdownGap * i);
+    tween
+        ->tween_callback([this] {
+          sound_countdown_->play();
+          ++countdowns_played_;
+        })
+        .set_delay(kCountdownGap * i);
   }
 }
 
@@ -405,10 +414,11 @@ void RoundComplete::animate_labels() {
   parts_.heading->set_scale(kHeadingSquash);
   backdrop_colour_i_ = static_cast<int>(engine::global_rng().randi_range(0, 4));
   if (services_.background)
-    services_.background->paint_background(kBackdropColours[static_cast<std::size_t>(backdrop_colour_i_)]);
+    services_.background->paint_background(
+        kBackdropColours[static_cast<std::size_t>(backdrop_colour_i_)]);
 
-  parts_.money_earnt->set_text(
-      RichText::process_all(fill("ROUND_COMPLETE_MONEY", RichText::get_money_str(money_after_matches))));
+  parts_.money_earnt->set_text(RichText::process_all(
+      fill("ROUND_COMPLETE_MONEY", RichText::get_money_str(money_after_matches))));
   parts_.highest_tile->set_text(RichText::process_all(Utils::placeholder_fill(
       fill("ROUND_COMPLETE_BEST_MATCH", best_tile_key), RichText::get_money_str(best_tile_value))));
   parts_.total_turns->set_text(
@@ -454,12 +464,14 @@ void RoundComplete::animate_labels() {
     const bool row = item->get_parent() == parts_.round_details;
     if (row) place.y = kRowHeight * static_cast<float>(k);
     tween
-        ->tween_property(item, &engine::Control::get_position, &engine::Control::set_position, place,
-                         kItemMoveSeconds)
+        ->tween_property(item, &engine::Control::get_position, &engine::Control::set_position,
+                         place, kItemMoveSeconds)
         .set_trans(engine::Trans::BACK)
         .set_ease(engine::Ease::OUT)
         .set_delay(delay);
-    tween_opacity(*tween, item, 1.0f, kItemFadeSeconds).set_ease(engine::Ease::OUT).set_delay(delay);
+    tween_opacity(*tween, item, 1.0f, kItemFadeSeconds)
+        .set_ease(engine::Ease::OUT)
+        .set_delay(delay);
   }
 }
 

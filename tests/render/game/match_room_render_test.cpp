@@ -55,8 +55,8 @@ class MatchRoomRender : public WindowApp {
 
 TEST_F(MatchRoomRender, MidRoundTheBoardTheRowOfFiveMatchesOneOpenAndThePanel) {
   MatchRoomDriver driver(app_);
-  driver.deck_set({"c001", "c001", "c002", "c002", "c003", "c003", "c004", "c004", "c005",
-                   "c005", "c006", "c006", "c001", "c001", "c002", "c002"});
+  driver.deck_set({"c001", "c001", "c002", "c002", "c003", "c003", "c004", "c004", "c005", "c005",
+                   "c006", "c006", "c001", "c001", "c002", "c002"});
   driver.goal_set("h001", 40);
   driver.start();
   for (const char* key : {"c001", "c002", "c003", "c004", "c005"}) driver.match(key);
@@ -126,8 +126,8 @@ TEST_P(RoundCompleteRender, ThePanelAfterTheCountShowsItsHeadingCoinsAndButtons)
   app_.player_run().game_new("orange");
   app_.player_run().level = 3;
   auto* panel = app_.stage().screens().add_child(std::make_unique<RoundComplete>(
-      RoundCompleteServices{app_.stage(), app_.audio_server(), app_.input_ext(),
-                            &app_.background(), &app_.player_run()}));
+      RoundCompleteServices{app_.stage(), app_.audio_server(), app_.input_ext(), &app_.background(),
+                            &app_.player_run()}));
   panel->set_position({510.0f, 160.0f});
   panel->reset();
   panel->victory = shown.victory;
