@@ -36,11 +36,14 @@ class MatchRoomDriver {
     }
   }
 
+  bool editor_keys = false;  // set before the room is first asked for
+
   PlayerRun& run() { return app_.player_run(); }
   MatchRoom& room() {
     if (!room_) {
-      room_ =
-          app_.stage().screens().add_child(std::make_unique<MatchRoom>(match_room_services(app_)));
+      MatchRoomServices services = match_room_services(app_);
+      services.editor_keys = editor_keys;
+      room_ = app_.stage().screens().add_child(std::make_unique<MatchRoom>(services));
       room_->game().rng_board.set_seed(7);
     }
     return *room_;

@@ -41,9 +41,11 @@ void MatchRoom::gui_input(const engine::InputEvent& event) {
 void MatchRoom::input(const engine::InputEvent& event) {
   if ((!board_focusing && !match_row_focusing) || !event.is_pressed()) return;
   const engine::InputMap* map = services_.stage->viewport().get_input_map();
-  if (!map) return;
+  const auto* named = event.get_if<engine::ActionEvent>();
   for (const char* action : kDirections) {
-    if (!map->event_is_action(event, action)) continue;
+    const bool is_action =
+        map ? map->event_is_action(event, action) : named && named->action == action;
+    if (!is_action) continue;
     event.set_handled();
     if (services_.input_ext->input_device_detect_change(event)) return;
     focus_action(action);

@@ -50,8 +50,8 @@ class MatchViewTest : public ::testing::Test {
     while (now_ < end - 1e-9) frame();
   }
   MatchView& view_add(std::shared_ptr<MatchData> match) {
-    auto* view = holder_->add_child(std::make_unique<MatchView>(
-        stage_, app_.context().audio_server(), TooltipsServices{}));
+    auto* view = holder_->add_child(
+        std::make_unique<MatchView>(stage_, app_.context().audio_server(), TooltipsServices{}));
     view->set_position({400.0f, 300.0f});
     view->match_data_set(std::move(match));
     return *view;
@@ -61,9 +61,8 @@ class MatchViewTest : public ::testing::Test {
         std::make_unique<Card>(stage_, app_.context().audio_server(), CardServices{}));
     card->card_data_set(data);
     card->fx_coin_floating_text.connect([this](Money, engine::Vec2) { ++card_coin_texts_; });
-    data->money_bonus_added.connect(card, [card](Money amount) {
-      card->fx_coin_floating_text_propagate_up(amount);
-    });
+    data->money_bonus_added.connect(
+        card, [card](Money amount) { card->fx_coin_floating_text_propagate_up(amount); });
     return card;
   }
   // A record of two fresh cards of the key, held by the view.
@@ -228,8 +227,8 @@ class MatchRowTest : public MatchViewTest {
     frame();
   }
   MatchView* row_add() {
-    return row_->match_view_add(std::make_unique<MatchView>(
-        stage_, app_.context().audio_server(), TooltipsServices{}));
+    return row_->match_view_add(
+        std::make_unique<MatchView>(stage_, app_.context().audio_server(), TooltipsServices{}));
   }
   MatchRow* row_ = nullptr;
 };

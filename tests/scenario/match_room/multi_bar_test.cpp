@@ -114,8 +114,7 @@ TEST_F(MultiBarTest, DroppingToZeroFromFiveDrainsFourTimesAQuarterAsLongAsAFill)
   const auto seen = levels_over(3.0);
   ASSERT_EQ(seen.size(), 4u);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(seen[static_cast<std::size_t>(k)].first, 4 - k);
-  const double drain =
-      (bar_->bar_width - 10.0) / bar_->bar_width * Timings::multi_bar_fill * 0.25;
+  const double drain = (bar_->bar_width - 10.0) / bar_->bar_width * Timings::multi_bar_fill * 0.25;
   for (std::size_t k = 1; k < seen.size(); ++k)
     EXPECT_NEAR(seen[k].second - seen[k - 1].second, drain, 2 * FRAME) << "drain " << k;
   EXPECT_NEAR(bar_->fill_width(), 10.0, 0.01);
@@ -128,10 +127,11 @@ TEST_F(MultiBarTest, EachLevelHasItsLookAndFromEightTheRainbowKeepsLevelSevensCo
     int multi;
     const char* text;  // in the label's text; empty: hidden
   };
-  for (const Case& c : {Case{0, 1, ""}, Case{100, 2, "[wave amp=5][color=#68cb3e]x2"},
-                        Case{250, 3, "[wave amp=10][color=#9c78f8]x3"},
-                        Case{1600, 7, "[wave amp=30][color=#ed006d]x7"},
-                        Case{2200, 8, "[wave amp=35][rainbow freq=1.0 sat=0.9 val=0.9 speed=0.5]x8"}}) {
+  for (const Case& c :
+       {Case{0, 1, ""}, Case{100, 2, "[wave amp=5][color=#68cb3e]x2"},
+        Case{250, 3, "[wave amp=10][color=#9c78f8]x3"},
+        Case{1600, 7, "[wave amp=30][color=#ed006d]x7"},
+        Case{2200, 8, "[wave amp=35][rainbow freq=1.0 sat=0.9 val=0.9 speed=0.5]x8"}}) {
     settle_at(c.xp);
     ASSERT_EQ(bar_->multi_current, c.multi);
     const RichTextLabelCustomFX& text = *bar_->parts().multi_text;

@@ -180,8 +180,7 @@ TEST_F(RoundCompleteTest, AmountsPastThirtyTwoBitsCountAndShowWithoutWrapping) {
   panel_->text_setup();
   panel_->money_display_add(big);
   EXPECT_EQ(panel_->money_display, big);
-  EXPECT_EQ(money_text(),
-            "[bubble_once]" + RichText::get_money_str(big, 10000) + "[/bubble_once]");
+  EXPECT_EQ(money_text(), "[bubble_once]" + RichText::get_money_str(big, 10000) + "[/bubble_once]");
   panel_->victory = true;
   panel_->money_after_matches = big;
   panel_->money_end = big - 1;
