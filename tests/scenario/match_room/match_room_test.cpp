@@ -205,22 +205,45 @@ TEST_F(MatchRoomTutorialTest, TheFirstTurnOpensTheTutorialAndClosingItLetsTheRou
 // Every text the room and its views write has its English text, and every sound they play
 // has its file.
 TEST_F(MatchRoomTest, EveryTextAndSoundTheRoomUsesExists) {
-  for (const char* key :
-       {"MULTI_BAR", "MULTI_BAR_TITLE", "MULTI_BAR_INCREASE", "MULTI_BAR_SOURCE",
-        "MATCH_MODIFIERS", "TOOLTIP_SOURCE_MULTI", "TOOLTIP_SOURCE_PAYOUT_MONEY",
-        "TOOLTIP_SOURCE_BONUS_MONEY", "ROUND_COMPLETE", "RUN_VICTORY", "GAME_OVER",
-        "CONTINUE_IN_ENDLESS", "CONTINUE", "MAIN_MENU", "ROUND_COMPLETE_MONEY",
-        "ROUND_COMPLETE_BEST_MATCH", "ROUND_COMPLETE_TURNS", "ROUND_COMPLETE_MATCHES",
-        "RUN_TOTAL_HATS", "RUN_TOTAL_MONEY", "RUN_TOTAL_MATCHES", "RUN_BEST_MATCH", "GAME_TURNS",
-        "GAME_TURNS_INCREASE", "TUTORIAL_MATCH_GAME_1", "TUTORIAL_MATCH_GAME_2",
-        "TUTORIAL_MATCH_GAME_3", "TUTORIAL_ROUND_COMPLETE", "TUTORIAL_BUTTON_2",
-        "TUTORIAL_BUTTON_3", "TUTORIAL_BUTTON_8", "TUTORIAL_BUTTON_9"}) {
+  for (const char* key : {"MULTI_BAR",
+                          "MULTI_BAR_TITLE",
+                          "MULTI_BAR_INCREASE",
+                          "MULTI_BAR_SOURCE",
+                          "MATCH_MODIFIERS",
+                          "TOOLTIP_SOURCE_MULTI",
+                          "TOOLTIP_SOURCE_PAYOUT_MONEY",
+                          "TOOLTIP_SOURCE_BONUS_MONEY",
+                          "ROUND_COMPLETE",
+                          "RUN_VICTORY",
+                          "GAME_OVER",
+                          "CONTINUE_IN_ENDLESS",
+                          "CONTINUE",
+                          "MAIN_MENU",
+                          "ROUND_COMPLETE_MONEY",
+                          "ROUND_COMPLETE_BEST_MATCH",
+                          "ROUND_COMPLETE_TURNS",
+                          "ROUND_COMPLETE_MATCHES",
+                          "RUN_TOTAL_HATS",
+                          "RUN_TOTAL_MONEY",
+                          "RUN_TOTAL_MATCHES",
+                          "RUN_BEST_MATCH",
+                          "GAME_TURNS",
+                          "GAME_TURNS_INCREASE",
+                          "TUTORIAL_MATCH_GAME_1",
+                          "TUTORIAL_MATCH_GAME_2",
+                          "TUTORIAL_MATCH_GAME_3",
+                          "TUTORIAL_ROUND_COMPLETE",
+                          "TUTORIAL_BUTTON_2",
+                          "TUTORIAL_BUTTON_3",
+                          "TUTORIAL_BUTTON_8",
+                          "TUTORIAL_BUTTON_9"}) {
     EXPECT_NE(engine::translation_server().tr(key), key) << key;
   }
   driver_.start();
   driver_.match("c001");
   std::vector<std::pair<std::string, const engine::AudioPlayer*>> sounds;
-  for (const char* name : {"SoundDealCard", "SoundIdentify", "SoundIgnite", "SoundMatch", "SoundCoin"})
+  for (const char* name :
+       {"SoundDealCard", "SoundIdentify", "SoundIgnite", "SoundMatch", "SoundCoin"})
     sounds.emplace_back(name, room().sound(name));
   const MatchView& view = *room().match_views()[0];
   sounds.emplace_back("view expand", &view.sound_expand());
