@@ -47,7 +47,8 @@ MatchRoom& room_with_eight_matches(AppContext& app) {
   run.hat_cost = 100;
   for (const char* key : {"match_game", "first_match", "round_complete"})
     app.player_settings().tutorials[key] = true;
-  auto* room = app.stage().screens().add_child(std::make_unique<MatchRoom>(match_room_services(app)));
+  auto* room =
+      app.stage().screens().add_child(std::make_unique<MatchRoom>(match_room_services(app)));
   engine::SceneTree& tree = app.scene_tree();
   const auto settle = [&] {
     tree.step(FRAME);

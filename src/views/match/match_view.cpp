@@ -20,6 +20,7 @@
 #include "views/cards/card_layout.h"
 #include "views/match/match_view_tooltips.h"
 #include "views/motion/opacity_tween.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 
 namespace {
@@ -62,14 +63,8 @@ float radians(float degrees) {
 
 RichTextLabelCustomFX* label_add(engine::Node& parent, Stage& stage, const char* name,
                                  engine::Rect2 rect, int font_size) {
-  auto* label =
-      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
-  label->set_position(rect.position);
-  label->set_size(rect.size);
-  label->set_font_size(font_size);
-  label->set_outline(8, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return label;
+  return outlined_label_add(parent, stage.text_services(),
+                            {.font_size = font_size, .outline_size = 8}, rect, name);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "rules/text/rich_text.h"
 #include "views/decor/background.h"
 #include "views/motion/opacity_tween.h"
+#include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "views/widgets/button_ext.h"
 #include "views/widgets/menu_style.h"
@@ -73,14 +74,8 @@ Money money_of(double value) {
 
 RichTextLabelCustomFX* label_add(engine::Node& parent, Stage& stage, const char* name,
                                  engine::Rect2 rect, int font_size) {
-  auto* label =
-      parent.add_child(std::make_unique<RichTextLabelCustomFX>(stage.text_services(), name));
-  label->set_position(rect.position);
-  label->set_size(rect.size);
-  label->set_font_size(font_size);
-  label->set_outline(10, engine::BLACK);
-  label->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return label;
+  return outlined_label_add(parent, stage.text_services(),
+                            {.font_size = font_size, .outline_size = 10}, rect, name);
 }
 
 engine::Control* control_add(engine::Node& parent, const char* name, engine::Rect2 rect) {

@@ -100,8 +100,12 @@ TEST_F(RoundCompleteTest, EachOutcomeOffersItsButtonsHeadingAndFigures) {
     EXPECT_TRUE(has(parts.heading->get_text(), std::string("[wave]") + c.heading)) << c.heading;
     EXPECT_EQ(parts.round_details->is_visible(), c.round_figures) << c.heading;
     EXPECT_EQ(parts.run_details->is_visible(), !c.round_figures) << c.heading;
-    if (c.run_victory) EXPECT_TRUE(has(parts.continue_label->get_text(), "Keep going"));
-    if (!c.victory) EXPECT_TRUE(has(parts.main_menu_label->get_text(), "Game over"));
+    if (c.run_victory) {
+      EXPECT_TRUE(has(parts.continue_label->get_text(), "Keep going"));
+    }
+    if (!c.victory) {
+      EXPECT_TRUE(has(parts.main_menu_label->get_text(), "Game over"));
+    }
     run_until(6.0);
   }
 }
