@@ -51,6 +51,9 @@ class MatchGameLooks {
   // A record (made now, perhaps ahead of play) gets its view in the match row.
   virtual void match_view_add(MatchData& /*match_data*/) {}
 
+  // A turn begins (before its hooks); in keyboard focus mode the board takes the focus.
+  virtual void turn_started() {}
+
   // --- Labels and bars ---
   virtual void turns_update(int /*turns_remaining*/, int /*turns*/) {}
   virtual void money_update(Money /*total_money*/) {}

@@ -10,10 +10,13 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
 #include "media/audio/sound_player.h"
+#include "media/input/input_ext.h"
 #include "media/stage/stage.h"
 #include "rules/content/cat_data.h"
 #include "rules/run/player_run.h"
 #include "rules/settings/player_settings.h"
+#include "screens/deck/deck_button.h"
+#include "screens/deck/deck_viewer.h"
 #include "screens/tutorial/tutorial.h"
 #include "views/cards/card.h"
 #include "views/cards/card_slot.h"
@@ -103,6 +106,9 @@ void MatchRoom::parts_make() {
       label_add(*parts_.bottom_panel, stage, "Turns", {{20.0f, 560.0f}, {440.0f, 70.0f}}, 50);
   parts_.deck_remaining = label_add(*parts_.bottom_panel, stage, "DeckRemaining",
                                     {{20.0f, 640.0f}, {440.0f, 70.0f}}, 44);
+  parts_.deck_button = parts_.bottom_panel->add_child(std::make_unique<DeckButton>(stage));
+  parts_.deck_button->set_position({kPanelSize.x - DeckButton::kSize.x - 16.0f, 16.0f});
+  parts_.deck_button->pressed.connect(this, [this] { deck_viewer_open(); });
 
   parts_.match_row = add_child(std::make_unique<MatchRow>(stage, *services_.audio));
   parts_.cards_layer = add_child(std::make_unique<engine::Control>("Cards"));
@@ -148,6 +154,13 @@ void MatchRoom::signals_connect() {
   panel.main_menu_pressed.connect(this, [this] { game_->round_complete_main_menu_pressed(); });
   panel.animate_hat.connect(this, [this](HatData& hat) { game_->animate_hat_goal(hat); });
   services_.stage->canvas_resized.connect(this, [this] { canvas_fit(); });
+  services_.input_ext->input_device_changed.connect(this, [this] {
+    if (services_.input_ext->gui_focus()) return;
+    board_focusing = false;
+    match_row_focusing = false;
+    board_focus_i = 0;
+    match_row_focus_i = 0;
+  });
 }
 
 // --- The start of a round ---
@@ -224,6 +237,15 @@ void MatchRoom::setup_animate() {
       .set_ease(engine::Ease::OUT)
       .set_delay(1.0);
   tween_opacity(*hat_tween, hat, 1.0f, 2.0).set_delay(0.5);
+}
+
+void MatchRoom::deck_viewer_open() {
+  if (deck_viewer_.get()) return;
+  auto* viewer =
+      add_child(std::make_unique<DeckViewer>(*services_.stage, *services_.audio, services_.cards));
+  viewer->set_z_index(90);
+  viewer->cards_set(services_.run->deck);
+  deck_viewer_ = viewer;
 }
 
 // --- Every frame ---

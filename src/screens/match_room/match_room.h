@@ -29,6 +29,8 @@ class Tween;
 }  // namespace engine
 class Card;
 class CardSlot;
+class DeckButton;
+class DeckViewer;
 class Hat;
 class MatchRow;
 class MatchView;
@@ -46,8 +48,9 @@ struct MatchRoomParts {
   Hat* hat = nullptr;                       // "%Hat": the round's goal
   RichTextLabelCustomFX* turns = nullptr;
   RichTextLabelCustomFX* money = nullptr;
-  RichTextLabelCustomFX* deck_remaining = nullptr;
-  engine::Control* fx_layer = nullptr;  // "$FXLayer": floating texts and coins
+  RichTextLabelCustomFX* deck_remaining = nullptr;  // "%DeckRemaining": left to deal
+  DeckButton* deck_button = nullptr;                // the run's deck size; opens the viewer
+  engine::Control* fx_layer = nullptr;              // "$FXLayer": floating texts and coins
   RoundComplete* round_complete = nullptr;
 };
 
@@ -91,6 +94,7 @@ class MatchRoom : public MatchRoomBase, public MatchGameLooks, public engine::In
   void card_move(CardData& card_data, int position) override;
   void match_animate(MatchData& match_data) override;
   void match_view_add(MatchData& match_data) override;
+  void turn_started() override;
   void turns_update(int turns_remaining, int turns) override;
   void money_update(Money total_money) override;
   void deck_count_update(int left, int deck_size) override;
@@ -114,6 +118,7 @@ class MatchRoom : public MatchRoomBase, public MatchGameLooks, public engine::In
   void setup_layout();
   void setup_animate();
   void canvas_fit();
+  void deck_viewer_open();
 
   // --- Board helpers (match_room_board.cpp) ---
   engine::Vec2 slot_position(int position) const;  // a card's place in the cards layer
@@ -139,5 +144,6 @@ class MatchRoom : public MatchRoomBase, public MatchGameLooks, public engine::In
   std::map<const CardData*, Card*> card_views_;
   std::map<std::string, std::unique_ptr<engine::AudioPlayer>> sounds_;
   engine::ObjectRef<Tutorial> tutorial_;
+  engine::ObjectRef<DeckViewer> deck_viewer_;
   bool started_ = false;
 };

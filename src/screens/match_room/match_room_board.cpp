@@ -15,6 +15,7 @@
 #include "rules/content/utils.h"
 #include "rules/run/player_run.h"
 #include "rules/text/rich_text.h"
+#include "screens/deck/deck_button.h"
 #include "screens/match_room/match_room.h"
 #include "views/cards/card.h"
 #include "views/cards/card_layout.h"
@@ -245,6 +246,7 @@ void MatchRoom::money_update(Money total_money) {
 }
 
 void MatchRoom::deck_count_update(int left, int deck_size) {
+  parts_.deck_button->set_deck_count(deck_size);
   parts_.deck_remaining->set_text("[center]" + RichText::get_icon("deck") + " " +
                                   std::to_string(left) + "/" + std::to_string(deck_size) +
                                   "[/center]");

@@ -78,6 +78,10 @@ void MatchRoom::unhandled_input(const engine::InputEvent& event) {
 
 // --- Focus ---
 
+void MatchRoom::turn_started() {
+  if (services_.input_ext->gui_focus()) focus_take();
+}
+
 void MatchRoom::focus_take() {
   match_row_focusing = false;
   board_focusing = true;
