@@ -122,8 +122,8 @@ void BM_MatchRoomMidRoundFrameOffscreenSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchRoomMidRoundFrameOffscreenSoftware)->Unit(benchmark::kMillisecond);
 
-// 40 ticks of the score count in one frame: each pulses its view, sounds and adds to the
-// panel's coins.
+// 40 ticks of the score count in one frame: each pulses its view, bursts coins, sounds and
+// adds to the panel's coins. The frames after it, while the effects die away, are not timed.
 void BM_MatchRoomScoreCountFrameOf40Ticks(benchmark::State& state) {
   const std::string user_data = bench_user_data_dir();
   {
@@ -142,6 +142,10 @@ void BM_MatchRoomScoreCountFrameOf40Ticks(benchmark::State& state) {
       for (int tick = 0; tick < 40; ++tick)
         room.score_tick(*matches[static_cast<std::size_t>(tick) % matches.size()], tick, 0.005);
       tree.step(FRAME);
+      // The coins and pulses of this burst die away before the next one.
+      state.PauseTiming();
+      for (int frame = 0; frame < 60; ++frame) tree.step(FRAME);
+      state.ResumeTiming();
     }
   }
   std::filesystem::remove_all(user_data);
