@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/app.h"
@@ -117,6 +118,10 @@ struct PanelCase {
   Money money_after_matches;
   Money money_end;
 };
+
+void PrintTo(const PanelCase& shown, std::ostream* out) {
+  *out << shown.file;
+}
 
 class RoundCompleteRender : public MatchRoomRender,
                             public ::testing::WithParamInterface<PanelCase> {};
