@@ -1,6 +1,7 @@
 #include "views/match/match_view.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/audio/audio_player.h"
@@ -286,66 +287,67 @@ void MatchView::detail_offset_set(engine::Vec2 offset) {
   parts_.detail->set_position(detail_rest_ + offset);
 }
 
+engine::Tween* MatchView::fan_tween() {
+  if (engine::Tween* running = expand_tween_.get()) running->kill();
+  engine::Tween* tween = create_tween();
+  if (!tween) return nullptr;
+  tween->set_parallel(true);
+  expand_tween_ = tween;
+  return tween;
+}
+
+void MatchView::fan_step(engine::Tween& tween, float card_1_drop,
+                         const std::array<engine::Vec2, 2>& looks, float detail_opacity,
+                         engine::Vec2 detail_offset) {
+  const double seconds = Timings::match_view_expand;
+  const engine::Vec2 rest = CardLayout::kSize * -0.5f;
+  tween.tween_property(card_1, &engine::Control::get_position, &engine::Control::set_position,
+                       rest + engine::Vec2(0.0f, card_1_drop / kCardsScale), seconds);
+  const Card* cards[] = {card_1, card_2};
+  for (std::size_t k = 0; k < 2; ++k) {
+    engine::Control* visual = cards[k]->layout().visual;
+    const float scale = looks[k].x;
+    tween
+        .tween_property(visual, &engine::Control::get_scale, &engine::Control::set_scale,
+                        engine::Vec2(scale, scale), seconds)
+        .set_trans(engine::Trans::SPRING);
+    tween.tween_property(visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
+                         radians(looks[k].y), seconds);
+  }
+  tween_opacity(tween, parts_.detail, detail_opacity, seconds);
+  tween.tween_method<engine::Vec2>([this](engine::Vec2 o) { detail_offset_set(o); }, detail_offset_,
+                                   detail_offset, seconds);
+}
+
 void MatchView::expand() {
   expanded = true;
   for (Card* card : {card_1, card_2}) card->set_z_index(kLiftedZ);
   detail_offset_set({});
   sound_expand_->play();
-  if (engine::Tween* running = expand_tween_.get()) running->kill();
-  engine::Tween* tween = create_tween();
+  engine::Tween* tween = fan_tween();
   if (!tween) return;
-  tween->set_parallel(true);
-  const double seconds = Timings::match_view_expand;
-  const engine::Vec2 rest = CardLayout::kSize * -0.5f;
-  tween->tween_property(card_1, &engine::Control::get_position, &engine::Control::set_position,
-                        rest + engine::Vec2(0.0f, kCard1Drop / kCardsScale), seconds);
-  const std::pair<Card*, float> opened[] = {{card_1, kCard1OpenScale}, {card_2, kCard2OpenScale}};
-  for (const auto& [card, scale] : opened) {
-    engine::Control* visual = card->layout().visual;
-    tween
-        ->tween_property(visual, &engine::Control::get_scale, &engine::Control::set_scale,
-                         engine::Vec2(scale, scale), seconds)
-        .set_trans(engine::Trans::SPRING);
-    tween->tween_property(visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
-                          0.0f, seconds);
-  }
-  tween_opacity(*tween, parts_.detail, 1.0f, seconds);
-  tween->tween_method<engine::Vec2>([this](engine::Vec2 o) { detail_offset_set(o); },
-                                    detail_offset_, kDetailOpen, seconds);
+  fan_step(*tween, kCard1Drop,
+           {engine::Vec2(kCard1OpenScale, 0.0f), engine::Vec2(kCard2OpenScale, 0.0f)}, 1.0f,
+           kDetailOpen);
   tween->tween_property(parts_.total, &engine::Control::get_position,
-                        &engine::Control::set_position, engine::Vec2(0.0f, 70.0f), seconds);
-  expand_tween_ = tween;
+                        &engine::Control::set_position, engine::Vec2(0.0f, 70.0f),
+                        Timings::match_view_expand);
 }
 
 void MatchView::collapse() {
   expanded = false;
   sound_collapse_->play();
-  if (engine::Tween* running = expand_tween_.get()) running->kill();
-  engine::Tween* tween = create_tween();
+  engine::Tween* tween = fan_tween();
   if (!tween) return;
-  tween->set_parallel(true);
-  const double seconds = Timings::match_view_expand;
-  const engine::Vec2 rest = CardLayout::kSize * -0.5f;
-  tween->tween_property(card_1, &engine::Control::get_position, &engine::Control::set_position,
-                        rest, seconds);
-  const std::pair<Card*, float> held[] = {{card_1, kCard1Degrees}, {card_2, kCard2Degrees}};
-  for (const auto& [card, degrees] : held) {
-    engine::Control* visual = card->layout().visual;
-    tween->tween_property(visual, &engine::Control::get_scale, &engine::Control::set_scale,
-                          engine::Vec2(kHeldScale, kHeldScale), seconds);
-    tween->tween_property(visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
-                          radians(degrees), seconds);
-  }
-  tween_opacity(*tween, parts_.detail, 0.0f, seconds);
-  tween->tween_method<engine::Vec2>([this](engine::Vec2 o) { detail_offset_set(o); },
-                                    detail_offset_, engine::Vec2{}, seconds);
-  tween->chain()->tween_callback([this, rest] {
+  fan_step(*tween, 0.0f,
+           {engine::Vec2(kHeldScale, kCard1Degrees), engine::Vec2(kHeldScale, kCard2Degrees)}, 0.0f,
+           engine::Vec2{});
+  tween->chain()->tween_callback([this] {
     for (Card* card : {card_1, card_2}) {
       card->set_z_index(0);
-      card->set_position(rest);
+      card->set_position(CardLayout::kSize * -0.5f);
     }
   });
-  expand_tween_ = tween;
 }
 
 // --- Effects ---

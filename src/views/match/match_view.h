@@ -9,6 +9,7 @@
 //   view->take_cards({card_1, card_2});     // at the end of the match animation
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,12 @@ class MatchView : public engine::Control {
   void parts_make(Stage& stage);
   void expand();
   void collapse();
+  // The one fan animation (expanding or collapsing), replacing a running one.
+  engine::Tween* fan_tween();
+  // Its steps: card_1 `card_1_drop` px below the holder, each picture to its (scale,
+  // degrees), the detail panel to its opacity and offset.
+  void fan_step(engine::Tween& tween, float card_1_drop, const std::array<engine::Vec2, 2>& looks,
+                float detail_opacity, engine::Vec2 detail_offset);
   engine::Vec2 centre_on_canvas(const engine::Control& control) const;
   void detail_offset_set(engine::Vec2 offset);
 
