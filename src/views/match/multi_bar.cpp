@@ -7,6 +7,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/particle_emitter.h"
+#include "engine/gfx/gradient.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/tween.h"
 #include "media/audio/sound_player.h"
@@ -251,12 +252,22 @@ void MultiBar::fx_set() {
   parts_.multi_text->set_text("[center]" + multi_bar_markup(look, multi_text) + "[/center]");
   parts_.multi_text->show();
   parts_.particles->settings().amount = look.particle_count;
+  // From 8 the particles run through the rainbow, each starting at its own hue.
+  if (look.rainbow) {
+    parts_.particles->settings().color = engine::WHITE;
+    parts_.particles->settings().initial_color_ramp =
+        engine::Gradient::even({engine::Color(1.0f, 0.3f, 0.3f), engine::Color(1.0f, 0.85f, 0.2f),
+                                engine::Color(0.3f, 1.0f, 0.4f), engine::Color(0.3f, 0.6f, 1.0f),
+                                engine::Color(0.8f, 0.4f, 1.0f)},
+                               engine::Gradient::Interpolation::LINEAR);
+  }
   parts_.particles->show();
   parts_.particles->set_emitting(true);
 }
 
 void MultiBar::fx_color(const engine::Color& colour) {
   parts_.particles->settings().color_ramp = {};
+  parts_.particles->settings().initial_color_ramp = {};
   parts_.particles->settings().color = colour;
   parts_.bar_inner->style().bg_color = colour;
   parts_.bar_glow->settings().color = colour;

@@ -276,6 +276,27 @@ TEST_F(MatchRowTest, TheTiltFollowsThePointerClampedAndEased) {
   EXPECT_EQ(row_->material().get_vec2("rect_size"), row_->get_size());
 }
 
+TEST_F(MatchRowTest, TheRowOpensGrowsThenShrinksToOneViewsSize) {
+  engine::Panel& inner = *row_->parts().inner;
+  row_->animation_round_start();
+  frame();
+  EXPECT_LT(inner.get_scale().x, 0.1f);
+  EXPECT_LT(inner.get_position().y, -150.0f);
+  run_for(1.0);
+  EXPECT_NEAR(inner.get_scale().x, 1.0f, 0.01f);
+  EXPECT_NEAR(inner.get_position().y, 200.0f - inner.get_size().y, 0.5f);
+  run_for(2.0);
+  EXPECT_EQ(inner.get_size(), engine::Vec2(200.0f, 160.0f));
+  EXPECT_NEAR(inner.get_position().x, (row_->get_size().x - 200.0f) / 2.0f, 0.5f);
+}
+
+TEST_F(MatchRowTest, TheTutorialRaisesTheRowAboveTheDimming) {
+  row_->tutorial_display_on();
+  EXPECT_EQ(row_->get_z_index(), 101);
+  row_->tutorial_display_off();
+  EXPECT_EQ(row_->get_z_index(), 0);
+}
+
 TEST_F(MatchRowTest, MatchCardsFlyToTheLastShownPlace) {
   const engine::Rect2 scroll = row_->parts().scroll->get_global_rect();
   const engine::Vec2 centre = scroll.position + scroll.size * 0.5f;
