@@ -1,7 +1,8 @@
 // The game's entry point: opens the window (or runs headless), starts the services in their
 // order, puts the stage and its screen up, then runs frames on the real clock until asked to
 // quit (the window's close button; SIGINT or SIGTERM from the terminal; or --frames N).
-// With --match it plays one headless round of the match room instead and prints its outcome.
+// With --match it plays one round of the match room instead (in a window, or headless with
+// the bot) and prints its outcome.
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -51,13 +52,12 @@ int main(int argc, char** argv) {
   }
   if (arguments.action == CommandLine::Action::MATCH) {
     if (!arguments.headless) {
-      std::fprintf(stderr,
-                   "%s: the windowed --match needs the match room's screen, which is not built "
-                   "yet: add --headless --bot\n",
-                   argv[0]);
-      return 2;
+      std::signal(SIGINT, on_quit_signal);
+      std::signal(SIGTERM, on_quit_signal);
     }
-    const MatchRunOutcome outcome = match_run_headless(arguments.match);
+    const MatchRunOutcome outcome =
+        arguments.headless ? match_run_headless(arguments.match)
+                           : match_run_windowed(arguments.match, arguments.frames, &quit_signalled);
     if (!outcome.played) {
       std::fprintf(stderr, "%s: %s\n", argv[0], outcome.error.c_str());
       return 2;

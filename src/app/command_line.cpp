@@ -109,11 +109,12 @@ std::string command_line_usage(const std::string& program) {
          " [--frames N] [--headless]\n"
          "       " +
          program +
-         " --match CAT [--deck KEYS] [--seed N] [--difficulty D] [--price C] [--bot] --headless\n"
+         " --match CAT [--deck KEYS] [--seed N] [--difficulty D] [--price C] [--bot] [--headless]\n"
          "  --frames N      quit by itself after N frames\n"
          "  --headless      open no window and play no sound\n"
          "  --match CAT     play one round of the match room with the cat, print its outcome\n"
-         "                  as one JSON line, and quit (in a throwaway user data folder)\n"
+         "                  as one JSON line, and quit (in a throwaway user data folder);\n"
+         "                  in a window unless --headless, which needs --bot\n"
          "  --deck KEYS     the round's deck: card keys separated by commas\n"
          "  --seed N        the seed of the round and of the bot\n"
          "  --difficulty D  the run's difficulty, 0 to 6\n"

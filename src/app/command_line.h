@@ -1,8 +1,9 @@
 // The game's command line: what the arguments ask for, or what is wrong with them.
 //
 //   verlomi [--frames N] [--headless]      -h, --help: the usage
-//   verlomi --match CAT [--deck KEYS] [--seed N] [--difficulty D] [--price C] [--bot] --headless
-//                                          one round of the match room, for developers
+//   verlomi --match CAT [--deck KEYS] [--seed N] [--difficulty D] [--price C] [--bot] [--headless]
+//                                          one round of the match room, for developers: in a
+//                                          window, or headless with the bot
 //
 // Parsing is pure: main() prints and exits on what it gives back.
 #pragma once

@@ -1,5 +1,16 @@
 #include "app/match_run.h"
 
+#include "app/app.h"
+#include "app/match_room_services.h"
+#include "engine/scene/clock.h"
+#include "engine/window/window.h"
+#include "media/stage/quit_watcher.h"
+#include "media/stage/stage.h"
+#include "rules/core/assets_folder.h"
+#include "rules/settings/player_settings.h"
+#include "screens/match_room/match_room.h"
+#include "views/match/round_complete.h"
+
 #include <stdlib.h>
 
 #include <cstdio>
@@ -74,23 +85,18 @@ class LogToErrorStream {
   LogToErrorStream& operator=(const LogToErrorStream&) = delete;
 };
 
-}  // namespace
-
-MatchRunOutcome match_run_headless(const MatchOptions& options) {
-  LogToErrorStream log_to_error_stream;
-  ThrowawayUserData folder;
-  if (!folder.made()) return refused("no temporary user data folder could be made");
-  Timings::animation_speed_update();
-  engine::SceneTree tree;
-  RulesServices rules(
-      RulesSetup{&tree, platform_setup_default(), [](float, float) {}, nullptr, system_locale()});
+// What the round's options name must exist in the registry: an empty text when they do.
+std::string options_check(const MatchOptions& options) {
   if (!game_data().cat_defs.get(options.cat))
-    return refused("--match expects a cat, not \"" + options.cat + "\"");
+    return "--match expects a cat, not \"" + options.cat + "\"";
   for (const std::string& key : options.deck) {
-    if (!game_data().card_defs.has(key)) return refused("--deck has no card \"" + key + "\"");
+    if (!game_data().card_defs.has(key)) return "--deck has no card \"" + key + "\"";
   }
+  return "";
+}
 
-  PlayerRun& run = rules.run();
+// A new run of the cat with the options' deck, price and seed.
+void run_setup(PlayerRun& run, const MatchOptions& options) {
   run.game_new(options.cat, options.difficulty);
   if (!options.deck.empty()) {
     run.deck.clear();
@@ -98,15 +104,9 @@ MatchRunOutcome match_run_headless(const MatchOptions& options) {
   }
   if (options.price >= 0) run.hat_cost = options.price;
   run.rng.set_seed(options.seed);
-  // No tutorial opens in the developer's round.
-  RoundEndLooks looks;
-  MatchGame room(MatchGameServices{&run, &rules.profile(), nullptr, nullptr}, &looks);
-  room.rng_board.set_seed(options.seed);
-  MatchBot bot(options.seed);
-  room.game_start();
-  const long frames = match_bot_play(room, bot, looks, FRAME, MAX_FRAMES);
-  if (frames < 0) return refused("the round did not end within an hour of play");
+}
 
+MatchRunOutcome outcome_of(const MatchOptions& options, const MatchGame& room, long frames) {
   engine::Json line = engine::Json::object();
   line["cat"] = options.cat;
   line["seed"] = options.seed;
@@ -120,4 +120,88 @@ MatchRunOutcome match_run_headless(const MatchOptions& options) {
   outcome.played = true;
   outcome.line = line.dump();
   return outcome;
+}
+
+// The frames of the windowed round, and the bot at its room when it plays: it acts before the
+// room's frame (it comes first among the screens), and once the round is scored it presses the
+// panel's buttons, which take a press only once they have faded in.
+class MatchBotNode : public engine::Node {
+ public:
+  explicit MatchBotNode(std::uint64_t seed) : Node("MatchBot"), bot_(seed) {}
+  void process(double) override {
+    ++frames;
+    if (!room) return;
+    MatchGame& game = room->game();
+    if (!game.round_ended) {
+      bot_.act(game);
+      return;
+    }
+    RoundComplete& panel = *room->parts().round_complete;
+    panel.on_continue_pressed();
+    panel.on_main_menu_pressed();
+  }
+  MatchRoom* room = nullptr;  // none: the player plays
+  long frames = 0;
+
+ private:
+  MatchBot bot_;
+};
+
+}  // namespace
+
+MatchRunOutcome match_run_headless(const MatchOptions& options) {
+  LogToErrorStream log_to_error_stream;
+  ThrowawayUserData folder;
+  if (!folder.made()) return refused("no temporary user data folder could be made");
+  Timings::animation_speed_update();
+  engine::SceneTree tree;
+  RulesServices rules(
+      RulesSetup{&tree, platform_setup_default(), [](float, float) {}, nullptr, system_locale()});
+  const std::string error = options_check(options);
+  if (!error.empty()) return refused(error);
+  PlayerRun& run = rules.run();
+  run_setup(run, options);
+  // No tutorial opens in the developer's round.
+  RoundEndLooks looks;
+  MatchGame room(MatchGameServices{&run, &rules.profile(), nullptr, nullptr}, &looks);
+  room.rng_board.set_seed(options.seed);
+  MatchBot bot(options.seed);
+  room.game_start();
+  const long frames = match_bot_play(room, bot, looks, FRAME, MAX_FRAMES);
+  if (frames < 0) return refused("the round did not end within an hour of play");
+
+  return outcome_of(options, room, frames);
+}
+
+MatchRunOutcome match_run_windowed(const MatchOptions& options, long frames,
+                                   const std::atomic<bool>* quit_flag) {
+  ThrowawayUserData folder;
+  if (!folder.made()) return refused("no temporary user data folder could be made");
+  std::unique_ptr<engine::Window> window =
+      engine::Window::create({.title = "Verlomi: match room", .width = 1600, .height = 900});
+  if (!window) return refused("no window could be opened: add --headless --bot");
+  AppOptions app_options;
+  app_options.window = window.get();
+  app_options.stage = StageOptions{.window = window.get(), .assets_dir = assets_folder()};
+  AppContext app(app_options);
+  const std::string error = options_check(options);
+  if (!error.empty()) return refused(error);
+  run_setup(app.player_run(), options);
+  for (const char* key : {"match_game", "first_match", "round_complete"})
+    app.player_settings().tutorials[key] = true;
+
+  engine::SceneTree& tree = app.scene_tree();
+  tree.get_root()->add_child(std::make_unique<QuitWatcher>(frames, quit_flag));
+  MatchRoomServices services = match_room_services(app);
+  services.editor_keys = true;
+  auto* pilot = app.stage().screens().add_child(std::make_unique<MatchBotNode>(options.seed));
+  auto* room = app.stage().screens().add_child(std::make_unique<MatchRoom>(services));
+  room->game().rng_board.set_seed(options.seed);
+  if (options.bot) pilot->room = room;
+  room->match_game_ended.connect(room, [&tree] { tree.quit(); });
+  room->back_to_main_menu.connect(room, [&tree] { tree.quit(); });
+  room->game_start();
+  engine::SteadyClock clock;
+  tree.run(clock);
+  return outcome_of(options, room->game(), pilot->frames);
 }

@@ -228,6 +228,19 @@ const std::vector<Recipe>& recipes() {
       {"audio/sfx/meow_1.wav", [](Buffer& b) { meow(b, 900, 700, 0.18f); }},
       {"audio/sfx/meow_2.wav", [](Buffer& b) { meow(b, 750, 520, 0.45f); }},
       {"audio/sfx/meow_3.wav", [](Buffer& b) { meow(b, 420, 300, 0.5f); }},
+      // Match views opening and closing.
+      {"audio/sfx/view_expand.wav",
+       [](Buffer& b) {
+         pluck(b, 0, 72, 0.06f, 0.35f, Wave::triangle);
+         pluck(b, 0.05f, 79, 0.08f, 0.3f, Wave::triangle);
+       },
+       0.5f},
+      {"audio/sfx/view_collapse.wav",
+       [](Buffer& b) {
+         pluck(b, 0, 79, 0.06f, 0.3f, Wave::triangle);
+         pluck(b, 0.05f, 72, 0.08f, 0.3f, Wave::triangle);
+       },
+       0.5f},
       // Multiplier bar and end of round.
       {"audio/sfx/multi_tick.wav", [](Buffer& b) { pluck(b, 0, 79, 0.03f, 0.4f, Wave::square); },
        0.5f},

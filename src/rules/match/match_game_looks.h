@@ -55,6 +55,9 @@ class MatchGameLooks {
   // the room lets it go.
   virtual void focus_move(const FocusTarget& /*target*/) {}
 
+  // A turn begins (before its hooks); in keyboard focus mode the board takes the focus.
+  virtual void turn_started() {}
+
   // --- Labels and bars ---
   virtual void turns_update(int /*turns_remaining*/, int /*turns*/) {}
   virtual void money_update(Money /*total_money*/) {}
