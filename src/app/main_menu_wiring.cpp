@@ -31,7 +31,8 @@ MainMenuServices main_menu_services(AppContext& app, const RunRoomMakers& rooms)
   services.game_make = [&app, rooms] { return game_make(app, rooms); };
   services.cat_select_make = [&app, rooms, menu] {
     return std::make_unique<CatSelect>(
-        app.stage(), cat_select_services(app, [&app, rooms] { return game_make(app, rooms); }, menu));
+        app.stage(), cat_select_services(
+                         app, [&app, rooms] { return game_make(app, rooms); }, menu));
   };
   services.codex_make = [&app, menu] {
     auto stats = [&app]() -> std::unique_ptr<engine::Control> {

@@ -118,7 +118,8 @@ void Game::on_ready() {
   parts_.hat_stack->cat_data_set(run.cat);
   if (engine::SceneTree* tree = get_tree()) {
     HatStack* stack = parts_.hat_stack;
-    tree->call_deferred(stack, [this, stack] { stack->hats_initial_drop_set(services_.run->hats); });
+    tree->call_deferred(stack,
+                        [this, stack] { stack->hats_initial_drop_set(services_.run->hats); });
   }
   run_info_update();
 }
@@ -173,24 +174,19 @@ Room* Game::room_add(std::unique_ptr<Room> made) {
 }
 
 HatSelect* Game::hat_select_create(bool swap) {
-  HatSelectServices room_services{stage_,
-                                  *services_.audio,
-                                  *services_.input_ext,
-                                  *services_.run,
-                                  *services_.settings,
-                                  services_.analytics,
-                                  services_.hats,
-                                  services_.cards};
+  HatSelectServices room_services{stage_,         *services_.audio,    *services_.input_ext,
+                                  *services_.run, *services_.settings, services_.analytics,
+                                  services_.hats, services_.cards};
   HatSelect* room = room_add(std::make_unique<HatSelect>(room_services));
   room->hat_swap = swap;
   room->hat_select_completed.connect(this, [this, room] {
     if (room_end_take(room)) hat_select_end();
   });
-  room->hat_swap_visual.connect(
-      this, [this](const std::shared_ptr<HatData>& old_hat, const std::shared_ptr<HatData>& new_hat) {
-        parts_.hat_stack->hat_swap_visual(old_hat, new_hat);
-        run_info_update();
-      });
+  room->hat_swap_visual.connect(this, [this](const std::shared_ptr<HatData>& old_hat,
+                                             const std::shared_ptr<HatData>& new_hat) {
+    parts_.hat_stack->hat_swap_visual(old_hat, new_hat);
+    run_info_update();
+  });
   room->deck_viewer_open.connect(this, [this] { deck_viewer_open(); });
   hat_select_ = room;
   return room;
@@ -203,8 +199,8 @@ MatchRoomBase* Game::match_game_create() {
   }
   const PlayerRun& run = *services_.run;
   if (services_.platform) {
-    std::string presence = Utils::placeholder_fill(
-        "Stacking %d/%d Hats", std::to_string(run.hats.size()));
+    std::string presence =
+        Utils::placeholder_fill("Stacking %d/%d Hats", std::to_string(run.hats.size()));
     presence = Utils::placeholder_fill(presence, std::to_string(run.cat ? run.cat->levels : 0));
     services_.platform->steam_update_rich_text(presence);
   }
@@ -377,8 +373,8 @@ void Game::run_info_update() {
 
   // The bar's labels side by side, each as wide as its content.
   float x = kInfoGap;
-  for (RichTextLabelCustomFX* label : {parts_.info_hats, parts_.info_snacks,
-                                       parts_.info_difficulty}) {
+  for (RichTextLabelCustomFX* label :
+       {parts_.info_hats, parts_.info_snacks, parts_.info_difficulty}) {
     if (!label->is_visible()) continue;
     const Vec2 size = label->get_minimum_size();
     label->set_size(size);
@@ -403,7 +399,8 @@ void Game::run_info_update() {
 void Game::deck_hint_show() {
   if (tutorial_finished(kDeckHint)) return;
   auto* hint = parts_.fx_layer->add_child(std::make_unique<FloatingText>(stage_.text_services()));
-  const Vec2 at = parts_.deck_button->get_global_position() - parts_.fx_layer->get_global_position();
+  const Vec2 at =
+      parts_.deck_button->get_global_position() - parts_.fx_layer->get_global_position();
   hint->setup("[wave]" + RichText::get_icon("turn") + "[/wave]", at + Vec2{40.0f, 90.0f}, 3.0, 40,
               12, true);
 }

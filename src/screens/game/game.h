@@ -36,11 +36,11 @@ class Stage;
 
 // The screen's parts, made once when it is built; the rooms come and go.
 struct GameParts {
-  engine::Control* game_inner = nullptr;       // "GameInner": what shakes
-  HatStack* hat_stack = nullptr;               // "HatStack"
-  engine::Control* content = nullptr;          // "GameContentContainer": the room area
-  engine::Control* info_bar = nullptr;         // "InfoBar"
-  RichTextLabelCustomFX* info_hats = nullptr;  // "InfoHats"
+  engine::Control* game_inner = nullptr;             // "GameInner": what shakes
+  HatStack* hat_stack = nullptr;                     // "HatStack"
+  engine::Control* content = nullptr;                // "GameContentContainer": the room area
+  engine::Control* info_bar = nullptr;               // "InfoBar"
+  RichTextLabelCustomFX* info_hats = nullptr;        // "InfoHats"
   RichTextLabelCustomFX* info_snacks = nullptr;      // "InfoSnacks"
   RichTextLabelCustomFX* info_difficulty = nullptr;  // "InfoDifficulty"
   ButtonExt* deck_button = nullptr;                  // "DeckButton"

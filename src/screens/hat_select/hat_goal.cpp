@@ -45,8 +45,8 @@ HatGoal::HatGoal(Stage& stage, const HatGoalServices& services)
   parts_.hat_visual->set_pivot_offset({kTileSize.x * 0.5f, 0.0f});
   parts_.hat_visual->set_position({-kTileSize.x * 0.5f, -kTileSize.y * 0.3f});
 
-  parts_.hat = parts_.hat_visual->add_child(
-      std::make_unique<Hat>(stage, services_.audio, services_.hats));
+  parts_.hat =
+      parts_.hat_visual->add_child(std::make_unique<Hat>(stage, services_.audio, services_.hats));
   parts_.hat->set_name("Hat");
   parts_.hat->set_position({kTileSize.x * 0.5f, 0.0f});
   parts_.hat->pressed.connect(this, [this] {
@@ -56,7 +56,8 @@ HatGoal::HatGoal(Stage& stage, const HatGoalServices& services)
 
   parts_.price = outlined_label_add(*parts_.hat_visual, stage.text_services(), {44, 10},
                                     {0.0f, kPriceTop, kTileSize.x, 64.0f}, "Price");
-  parts_.card_bundle = parts_.hat_visual->add_child(std::make_unique<engine::Control>("CardBundle"));
+  parts_.card_bundle =
+      parts_.hat_visual->add_child(std::make_unique<engine::Control>("CardBundle"));
   parts_.card_bundle->set_mouse_filter(engine::MouseFilter::IGNORE);
   parts_.card_bundle->set_position({0.0f, kBundleTop});
   parts_.card_bundle->set_size({kTileSize.x, kTileSize.y - kBundleTop});
@@ -87,7 +88,8 @@ void HatGoal::hat_data_set(std::shared_ptr<HatData> new_hat_data) {
       CardDataPtr card_data = CardData::from_key(key);
       if (!card_data) continue;
       card_data_in_bundle.push_back(card_data);
-      auto* card = group->add_child(std::make_unique<Card>(stage_, services_.audio, services_.cards));
+      auto* card =
+          group->add_child(std::make_unique<Card>(stage_, services_.audio, services_.cards));
       card->normal_scale = {kCardScale, kCardScale};
       card->hover_scale = {1.0f, 1.0f};
       card->set_scale(card->normal_scale);
@@ -138,12 +140,14 @@ void HatGoal::fx_fly_in() {
   visual.set_rotation(rest_angle - 2.0f * std::numbers::pi_v<float>);
   engine::Tween* tween = animation_start();
   tween->set_parallel(true);
-  tween->tween_property(&visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
-                        rest_angle, rand_range(0.7, 1.5))
+  tween
+      ->tween_property(&visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
+                       rest_angle, rand_range(0.7, 1.5))
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
-  tween->tween_property(&visual, &engine::Control::get_position, &engine::Control::set_position,
-                        rest, rand_range(1.25, 2.0))
+  tween
+      ->tween_property(&visual, &engine::Control::get_position, &engine::Control::set_position,
+                       rest, rand_range(1.25, 2.0))
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   tween->chain();
@@ -166,8 +170,9 @@ void HatGoal::fx_bounce() {
   tween->set_loops(0);
   tween->tween_interval(d0);
   auto float_to = [&](float dy, float angle) {
-    tween->tween_property(&visual, &engine::Control::get_position, &engine::Control::set_position,
-                          visual_rest_ + Vec2{0.0f, dy}, d)
+    tween
+        ->tween_property(&visual, &engine::Control::get_position, &engine::Control::set_position,
+                         visual_rest_ + Vec2{0.0f, dy}, d)
         .set_trans(engine::Trans::SINE)
         .set_ease(engine::Ease::IN_OUT);
     tween->parallel()
@@ -187,21 +192,23 @@ void HatGoal::fx_fly_away() {
   const Vec2 start = visual.get_position();
   engine::Tween* tween = animation_start();
   tween->set_parallel(true);
-  tween->tween_property(&visual, &engine::Control::get_position, &engine::Control::set_position,
-                        start + Vec2{static_cast<float>(rand_range(-20.0, 20.0)), -70.0f}, 0.22)
+  tween
+      ->tween_property(&visual, &engine::Control::get_position, &engine::Control::set_position,
+                       start + Vec2{static_cast<float>(rand_range(-20.0, 20.0)), -70.0f}, 0.22)
       .set_trans(engine::Trans::SINE)
       .set_ease(engine::Ease::OUT);
   tween_opacity(*tween, parts_.card_bundle, 0.0f, kCardFadeSeconds);
   tween->chain();
-  tween->tween_property(&visual, &engine::Control::get_position, &engine::Control::set_position,
-                        start + Vec2{static_cast<float>(rand_range(-160.0, 160.0)), kFlyDistance},
-                        0.55)
+  tween
+      ->tween_property(&visual, &engine::Control::get_position, &engine::Control::set_position,
+                       start + Vec2{static_cast<float>(rand_range(-160.0, 160.0)), kFlyDistance},
+                       0.55)
       .set_trans(engine::Trans::CUBIC)
       .set_ease(engine::Ease::IN);
   tween->parallel()
-      ->tween_property(&visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
-                       visual.get_rotation() + radians(static_cast<float>(rand_range(-220.0, 220.0))),
-                       0.55)
+      ->tween_property(
+          &visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
+          visual.get_rotation() + radians(static_cast<float>(rand_range(-220.0, 220.0))), 0.55)
       .set_trans(engine::Trans::SINE)
       .set_ease(engine::Ease::IN_OUT);
 }

@@ -36,10 +36,10 @@ struct HatGoalServices {
 
 // The tile's parts, made once when it is built; the bundle's cards come with the hat.
 struct HatGoalParts {
-  engine::Control* hat_visual = nullptr;     // "HatVisual": what moves
-  Hat* hat = nullptr;                        // "HatVisual/Hat"
-  RichTextLabelCustomFX* price = nullptr;    // "HatVisual/Price"
-  engine::Control* card_bundle = nullptr;    // "HatVisual/CardBundle"
+  engine::Control* hat_visual = nullptr;   // "HatVisual": what moves
+  Hat* hat = nullptr;                      // "HatVisual/Hat"
+  RichTextLabelCustomFX* price = nullptr;  // "HatVisual/Price"
+  engine::Control* card_bundle = nullptr;  // "HatVisual/CardBundle"
 };
 
 class HatGoal : public engine::Control {

@@ -129,14 +129,12 @@ void HatSelect::hat_select_save() {
 void HatSelect::offer_show() {
   std::string heading;
   if (hat_swap) {
-    heading = Utils::placeholder_fill(
-        tr("HAT_TRANSFORM"),
-        "[color=#bb4ee6]" + tr(kSwapHatKey) + "[/color]");
+    heading = Utils::placeholder_fill(tr("HAT_TRANSFORM"),
+                                      "[color=#bb4ee6]" + tr(kSwapHatKey) + "[/color]");
   } else {
     heading = tr("HAT_SELECT");
   }
-  parts_.heading->set_text("[center][wave]" + RichText::process_all(heading) +
-                           "[/wave][/center]");
+  parts_.heading->set_text("[center][wave]" + RichText::process_all(heading) + "[/wave][/center]");
   parts_.deck_button->set_deck_count(static_cast<int>(services_.run.deck.size()));
   if (engine::SceneTree* tree = get_tree()) {
     tree->call_deferred(this, [this] { hats_create_object(); });
@@ -200,8 +198,7 @@ bool HatSelect::tutorial_finished(const char* key) const {
 
 Tutorial* HatSelect::tutorial_make(const char* key, std::string text, const char* button_key) {
   auto* made = add_child(std::make_unique<Tutorial>(
-      services_.stage,
-      TutorialServices{services_.settings, services_.input_ext, services_.audio}));
+      services_.stage, TutorialServices{services_.settings, services_.input_ext, services_.audio}));
   made->set_z_index(kAboveOverlay - 1);
   std::vector<Slide> slides(1);
   slides[0].text = RichText::process_all(text);
@@ -226,8 +223,7 @@ void HatSelect::tutorial_bundle_open() {
   if (index == hats.size()) return;  // no tile brings cards: it waits for a later room
   HatGoal* tile = hats[index];
   tile->set_z_index(kAboveOverlay);
-  Tutorial* made =
-      tutorial_make("hat_select_3", tr("TUTORIAL_HAT_SELECT_3"), "TUTORIAL_BUTTON_10");
+  Tutorial* made = tutorial_make("hat_select_3", tr("TUTORIAL_HAT_SELECT_3"), "TUTORIAL_BUTTON_10");
   const Vec2 tile_at = parts_.hats->get_position() + tile->get_position();
   const Vec2 offsets[] = {tile_at + Vec2{250.0f, -100.0f},
                           parts_.tutorial_marker->get_position() + Vec2{0.0f, -80.0f},

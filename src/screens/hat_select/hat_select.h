@@ -45,7 +45,7 @@ struct HatSelectServices {
   engine::AudioServer& audio;
   InputExt& input_ext;
   PlayerRun& run;
-  PlayerSettings& settings;  // the finished tutorials
+  PlayerSettings& settings;        // the finished tutorials
   Analytics* analytics = nullptr;  // "hat_selected"; none: nothing is sent
   HatServices hats;
   CardServices cards;
@@ -53,12 +53,12 @@ struct HatSelectServices {
 
 // The room's parts, made once when it is built; the tiles come with the offer.
 struct HatSelectParts {
-  engine::Control* hats = nullptr;               // "Hats": the tiles' area
-  RichTextLabelCustomFX* heading = nullptr;      // "HeadingLabel"
-  DeckButton* deck_button = nullptr;             // "DeckButton"
-  engine::Control* tutorial_marker = nullptr;    // "TutorialMarker"
-  ProgressTrack* progress_track = nullptr;       // "ProgressTrack"
-  ButtonExt* continue_button = nullptr;          // "ContinueButton": only when nothing is offered
+  engine::Control* hats = nullptr;             // "Hats": the tiles' area
+  RichTextLabelCustomFX* heading = nullptr;    // "HeadingLabel"
+  DeckButton* deck_button = nullptr;           // "DeckButton"
+  engine::Control* tutorial_marker = nullptr;  // "TutorialMarker"
+  ProgressTrack* progress_track = nullptr;     // "ProgressTrack"
+  ButtonExt* continue_button = nullptr;        // "ContinueButton": only when nothing is offered
 };
 
 class HatSelect : public engine::Control {
@@ -82,8 +82,7 @@ class HatSelect : public engine::Control {
 
   // --- Signals ---
   engine::Signal<> hat_select_completed;
-  engine::Signal<const std::shared_ptr<HatData>&, const std::shared_ptr<HatData>&>
-      hat_swap_visual;
+  engine::Signal<const std::shared_ptr<HatData>&, const std::shared_ptr<HatData>&> hat_swap_visual;
   engine::Signal<> deck_viewer_open;  // the room's deck button
 
   // --- State ---

@@ -34,14 +34,13 @@ DevPopup::DevPopup(Stage& stage, const DevPopupServices& services)
   engine::Panel* box = box_;
   box->set_size(kBoxSize);
   box->set_style(menu_box_style(kMenuListColour));
-  parts_.body = outlined_label_add(*box, stage.text_services(), {34, 6},
-                                   {40.0f, 40.0f, kBoxSize.x - 80.0f, kBoxSize.y - 180.0f},
-                                   "BodyText");
+  parts_.body =
+      outlined_label_add(*box, stage.text_services(), {34, 6},
+                         {40.0f, 40.0f, kBoxSize.x - 80.0f, kBoxSize.y - 180.0f}, "BodyText");
   parts_.body->set_text(RichText::process_all(engine::translation_server().tr("DEV_POPUP_BODY")));
 
-  parts_.dismiss_button = box->add_child(
-      std::make_unique<ButtonExt>(services.input_ext, services.audio, stage.textures(),
-                                  "DismissButton"));
+  parts_.dismiss_button = box->add_child(std::make_unique<ButtonExt>(
+      services.input_ext, services.audio, stage.textures(), "DismissButton"));
   parts_.dismiss_button->set_size(kButtonSize);
   parts_.dismiss_button->set_pivot_offset(kButtonSize * 0.5f);
   parts_.dismiss_button->set_position(

@@ -69,8 +69,8 @@ ButtonExt* MainMenu::button_make(engine::Control& parent, const char* name, cons
   holder->set_mouse_filter(engine::MouseFilter::IGNORE);
   holder->set_size(kButtonSize);
   holders_.push_back(holder);
-  auto* button = holder->add_child(std::make_unique<ButtonExt>(
-      *services_.input_ext, *services_.audio, stage_.textures(), name));
+  auto* button = holder->add_child(
+      std::make_unique<ButtonExt>(*services_.input_ext, *services_.audio, stage_.textures(), name));
   button->set_size(kButtonSize);
   button->set_pivot_offset(kButtonSize * 0.5f);
   button->set_style(engine::BaseButton::DrawMode::NORMAL, menu_box_style(kMenuButtonColour));
@@ -101,8 +101,8 @@ void MainMenu::parts_make() {
   parts_.quit->pressed.connect(this, [this] { quit(); });
   parts_.community->pressed.connect(this, [this] { social_invite(); });
 
-  parts_.store = frame.add_child(std::make_unique<ButtonExt>(
-      *services_.input_ext, *services_.audio, stage_.textures(), "SteamWishlist"));
+  parts_.store = frame.add_child(std::make_unique<ButtonExt>(*services_.input_ext, *services_.audio,
+                                                             stage_.textures(), "SteamWishlist"));
   parts_.store->set_size(kStoreSize);
   parts_.store->set_pivot_offset(kStoreSize * 0.5f);
   parts_.store->set_style(engine::BaseButton::DrawMode::NORMAL, menu_box_style(kMenuListColour));
@@ -113,7 +113,8 @@ void MainMenu::parts_make() {
   parts_.demo_text = outlined_label_add(frame, stage_.text_services(), {64, 10}, "DemoText");
   parts_.demo_text->set_visible(false);
 
-  parts_.notification_layer = frame.add_child(std::make_unique<engine::Control>("NotificationLayer"));
+  parts_.notification_layer =
+      frame.add_child(std::make_unique<engine::Control>("NotificationLayer"));
   parts_.notification_layer->set_mouse_filter(engine::MouseFilter::IGNORE);
 
   sound_button_ = std::make_unique<engine::AudioPlayer>(*services_.audio);
@@ -183,8 +184,8 @@ void MainMenu::on_ready() {
                                "[/bonus][/color][/center]");
     parts_.demo_text->set_visible(true);
   }
-  caption_set(*parts_.store_text,
-              RichText::get_icon("steam", "1.5em") + " " + tr("STEAM_WISHLIST"), kStoreSize);
+  caption_set(*parts_.store_text, RichText::get_icon("steam", "1.5em") + " " + tr("STEAM_WISHLIST"),
+              kStoreSize);
 
   input_device_apply();
   if (services_.input_ext) {
@@ -234,8 +235,9 @@ void MainMenu::intro_start() {
     engine::Tween* store = create_tween();
     store->set_parallel(true);
     tween_opacity(*store, parts_.store, 1.0f, kStoreFadeSeconds);
-    store->tween_method<Vec2>([this](Vec2 offset) { store_offset_set(offset); }, store_offset_,
-                              Vec2{0.0f, 0.0f}, kButtonRiseSeconds)
+    store
+        ->tween_method<Vec2>([this](Vec2 offset) { store_offset_set(offset); }, store_offset_,
+                             Vec2{0.0f, 0.0f}, kButtonRiseSeconds)
         .set_trans(engine::Trans::BACK)
         .set_ease(engine::Ease::OUT);
   });
@@ -247,16 +249,18 @@ void MainMenu::animate_button(engine::Control& button, int index) {
   engine::Tween* tween = button.create_tween();
   tween->set_parallel(true);
   tween_opacity(*tween, &button, 1.0f, kButtonFadeSeconds);
-  tween->tween_property(&button, &engine::Control::get_position, &engine::Control::set_position,
-                        Vec2{0.0f, 0.0f}, kButtonRiseSeconds)
+  tween
+      ->tween_property(&button, &engine::Control::get_position, &engine::Control::set_position,
+                       Vec2{0.0f, 0.0f}, kButtonRiseSeconds)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   const float pitch = 1.0f + 0.1f * static_cast<float>(index);
-  tween->tween_callback([this, pitch] {
-         sound_button_->set_pitch_scale(pitch);
-         sound_button_->play();
-         clicks_played_.push_back(pitch);
-       })
+  tween
+      ->tween_callback([this, pitch] {
+        sound_button_->set_pitch_scale(pitch);
+        sound_button_->play();
+        clicks_played_.push_back(pitch);
+      })
       .set_delay(kButtonSoundDelay);
 }
 

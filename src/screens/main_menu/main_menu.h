@@ -32,17 +32,17 @@ class Stage;
 // The menu's parts, made once when it is built.
 struct MainMenuParts {
   engine::Control* frame = nullptr;
-  ButtonExt* new_game = nullptr;        // "NewGame"
-  ButtonExt* continue_button = nullptr;  // "Continue"
-  ButtonExt* codex = nullptr;           // "Codex"
-  ButtonExt* settings = nullptr;        // "Settings"
-  ButtonExt* quit = nullptr;            // "Quit"
-  ButtonExt* community = nullptr;       // "Community"
-  ButtonExt* store = nullptr;           // "SteamWishlist"
-  RichTextLabelCustomFX* store_text = nullptr;  // "SteamWishlist/Text"
-  RichTextLabelCustomFX* version = nullptr;     // "Version"
-  RichTextLabelCustomFX* demo_text = nullptr;   // "DemoText"
-  HatStack* hat_stack = nullptr;                // "HatStack"
+  ButtonExt* new_game = nullptr;                  // "NewGame"
+  ButtonExt* continue_button = nullptr;           // "Continue"
+  ButtonExt* codex = nullptr;                     // "Codex"
+  ButtonExt* settings = nullptr;                  // "Settings"
+  ButtonExt* quit = nullptr;                      // "Quit"
+  ButtonExt* community = nullptr;                 // "Community"
+  ButtonExt* store = nullptr;                     // "SteamWishlist"
+  RichTextLabelCustomFX* store_text = nullptr;    // "SteamWishlist/Text"
+  RichTextLabelCustomFX* version = nullptr;       // "Version"
+  RichTextLabelCustomFX* demo_text = nullptr;     // "DemoText"
+  HatStack* hat_stack = nullptr;                  // "HatStack"
   engine::Control* notification_layer = nullptr;  // "NotificationLayer"
 };
 

@@ -44,7 +44,7 @@ struct MainMenuServices {
   MainMenuScreenMake main_menu_make;  // the R key of editor builds
   // The waiting unlocks' screen, added over the menu.
   std::function<std::unique_ptr<engine::Node>()> notification_make;
-  std::function<void()> quit;                           // closes the game
+  std::function<void()> quit;                            // closes the game
   std::function<bool(const std::string& url)> url_open;  // the system's browser
   // Build values.
   std::string version_text;

@@ -7,8 +7,7 @@
 TrackLayout progress_track_layout(int run_level, int levels, float bar_width) {
   TrackLayout layout;
   layout.endless = run_level > levels;
-  layout.bar_width =
-      std::min(bar_width, layout.endless ? kTrackWidthMaxEndless : kTrackWidthMax);
+  layout.bar_width = std::min(bar_width, layout.endless ? kTrackWidthMaxEndless : kTrackWidthMax);
   const int n = layout.endless ? kTrackEndlessDots : std::max(levels, 0);
   layout.display_level = layout.endless ? ((run_level - 1) % kTrackEndlessDots) + 1 : run_level;
   for (int i = 0; i < n; ++i) {

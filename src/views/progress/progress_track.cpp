@@ -105,8 +105,8 @@ void ProgressTrack::layout_dots() {
                         rest - Vec2{0.0f, kArrowBob}, 0.75)
         .set_trans(engine::Trans::CUBIC)
         .set_ease(engine::Ease::OUT);
-    bob->tween_property(arrow, &engine::Control::get_position, &engine::Control::set_position,
-                        rest, 0.5)
+    bob->tween_property(arrow, &engine::Control::get_position, &engine::Control::set_position, rest,
+                        0.5)
         .set_trans(engine::Trans::CUBIC)
         .set_ease(engine::Ease::IN);
     bob_tween_ = bob;

@@ -21,8 +21,7 @@ constexpr Vec2 kButtonSize{280.0f, 80.0f};
 constexpr float kPad = 36.0f;
 
 ButtonExt* button_add(engine::Panel& box, Stage& stage, InputExt& input_ext,
-                      engine::AudioServer& audio, const char* name, const char* text_key,
-                      float x) {
+                      engine::AudioServer& audio, const char* name, const char* text_key, float x) {
   auto* button =
       box.add_child(std::make_unique<ButtonExt>(input_ext, audio, stage.textures(), name));
   button->set_size(kButtonSize);
@@ -50,9 +49,8 @@ Confirmation::Confirmation(Stage& stage, InputExt& input_ext, engine::AudioServe
                                    {kPad, kPad + 90.0f, kBoxSize.x - 2 * kPad, 160.0f}, "Body");
   parts_.confirm_button = button_add(*parts_.box, stage, input_ext, audio, "ConfirmButton",
                                      "CONFIRMATION_CONFIRM", kPad);
-  parts_.cancel_button =
-      button_add(*parts_.box, stage, input_ext, audio, "CancelButton", "CONFIRMATION_CANCEL",
-                 kBoxSize.x - kPad - kButtonSize.x);
+  parts_.cancel_button = button_add(*parts_.box, stage, input_ext, audio, "CancelButton",
+                                    "CONFIRMATION_CANCEL", kBoxSize.x - kPad - kButtonSize.x);
   parts_.confirm_button->pressed.connect(this, [this] { confirm_pressed(); });
   parts_.cancel_button->pressed.connect(this, [this] { cancel_pressed(); });
   resized.connect(this, [this] { parts_.box->set_position((get_size() - kBoxSize) * 0.5f); });

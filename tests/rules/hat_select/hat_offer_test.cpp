@@ -49,9 +49,9 @@ class HatOfferTest : public RulesTest {
     hat_add("h982", Rarity::RARE);
     hat_add("h983", Rarity::COMMON, Spawn::DISABLED);
     hat_add("h984", Rarity::COMMON, Spawn::ENABLED | Spawn::UNIQUE);
-    hat_add("h985", Rarity::COMMON, Spawn::ENABLED,
-            {CardBundle::from_key(card_a), CardBundle::from_key("c999"),
-             CardBundle::from_key(card_b)});
+    hat_add(
+        "h985", Rarity::COMMON, Spawn::ENABLED,
+        {CardBundle::from_key(card_a), CardBundle::from_key("c999"), CardBundle::from_key(card_b)});
     run().hats.clear();
     run().hat_unlocks = {"h980", "h981", "h982", "h983", "h984", "h985"};
     run().level = 2;
@@ -93,13 +93,28 @@ TEST_F(HatOfferTest, PoolsByLevelFirstRunSwapAndWhatTheRunHolds) {
   const int last = run().cat->levels;
   const Case cases[] = {
       {"last level offers h090 alone", last, 5, false, true, {}, {"h090"}},
-      {"the swap room on the last level takes the full pool", last, 5, true, true, {},
+      {"the swap room on the last level takes the full pool",
+       last,
+       5,
+       true,
+       true,
+       {},
        {"h980", "h981", "h982", "h984", "h985"}},
       {"level 1 of the first run", 1, 1, false, true, {}, {"h001", "h005", "h055"}},
       {"level 1 of a later run", 1, 2, false, true, {}, {"h980", "h981", "h982", "h984", "h985"}},
-      {"held hats leave a unique pool", 3, 4, false, true, {"h980", "h984"},
+      {"held hats leave a unique pool",
+       3,
+       4,
+       false,
+       true,
+       {"h980", "h984"},
        {"h981", "h982", "h985"}},
-      {"without unique hats only UNIQUE ones leave", 3, 4, false, false, {"h980", "h984"},
+      {"without unique hats only UNIQUE ones leave",
+       3,
+       4,
+       false,
+       false,
+       {"h980", "h984"},
        {"h980", "h981", "h982", "h985"}},
   };
   // The registry is this test's own: its cat may change.
@@ -134,8 +149,8 @@ TEST_F(HatOfferTest, WantedRarityByLevelModFiveOfferAndRoll) {
       {7, 0, 1, true, Rarity::RARE},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " offer " << c.offer_i << " roll "
-                                    << c.roll);
+    SCOPED_TRACE(testing::Message()
+                 << "level " << c.level << " offer " << c.offer_i << " roll " << c.roll);
     EXPECT_EQ(hat_rarity_wanted(cat, c.level, c.offer_i, c.roll, c.last), c.wanted);
   }
 }
@@ -174,8 +189,7 @@ TEST_F(HatOfferTest, RollDrawsShuffleThenRollAndPriceThenBundlesInThatOrder) {
   Utils::array_shuffle_rng(pool, replay);
   for (int i = 0; i < 3; ++i) {
     const int roll = static_cast<int>(replay.randi_range(1, 100));
-    const std::string key =
-        hat_pool_take(pool, hat_rarity_wanted(*run().cat, 3, i, roll, false));
+    const std::string key = hat_pool_take(pool, hat_rarity_wanted(*run().cat, 3, i, roll, false));
     EXPECT_EQ(offer[i]->key, key);
     const Money base = run().cat->hat_price_base[static_cast<std::size_t>(offer[i]->rarity)];
     const auto [low, high] = Utils::hat_price_calc(3, base);
@@ -252,12 +266,18 @@ TEST_F(HatOfferTest, DamagedSavedOffersSkipUnknownKeysAndReadDefaults) {
     bool swap;
   };
   const Case cases[] = {
-      {R"({"hat_data": [{"key": "h404", "price": 3}, {"key": "h980", "price": 7}]})", {"h980"},
-       {}, false},
-      {R"({"hat_data": [{"key": "h985", "card_bundle_keys": ["c404", "c002"]}]})", {"h985"},
-       {"c002"}, false},
-      {R"({"rng_seed": "x", "rng_state": [1], "hat_data": {"key": "h980"}, "hat_swap": 1})", {},
-       {}, false},
+      {R"({"hat_data": [{"key": "h404", "price": 3}, {"key": "h980", "price": 7}]})",
+       {"h980"},
+       {},
+       false},
+      {R"({"hat_data": [{"key": "h985", "card_bundle_keys": ["c404", "c002"]}]})",
+       {"h985"},
+       {"c002"},
+       false},
+      {R"({"rng_seed": "x", "rng_state": [1], "hat_data": {"key": "h980"}, "hat_swap": 1})",
+       {},
+       {},
+       false},
       {R"({"hat_data": [5, "h980", {"price": 1}], "hat_swap": true})", {}, {}, true},
       {R"([1, 2])", {}, {}, false},
   };

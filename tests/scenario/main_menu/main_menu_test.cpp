@@ -16,19 +16,19 @@
 #include "engine/text/rich_text_label.h"
 #include "media/stage/stage.h"
 #include "rules/content/cat_data.h"
-#include "rules/core/game_info.h"
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
+#include "rules/core/game_info.h"
 #include "rules/profile/player_profile.h"
 #include "rules/run/player_run.h"
 #include "rules/settings/player_settings.h"
+#include "scenario/main_menu/menu_app.h"
 #include "screens/cat_select/cat_select.h"
 #include "screens/codex/codex.h"
 #include "screens/main_menu/dev_popup.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/transition/transition.h"
 #include "screens/unlocks/notification_popup.h"
-#include "scenario/main_menu/menu_app.h"
 #include "views/hat_stack/hat_stack.h"
 #include "views/motion/opacity_tween.h"
 #include "views/text/rich_text_label_custom_fx.h"
@@ -140,8 +140,8 @@ TEST_P(MainMenuIntroTest, ButtonsRiseOneAfterAnotherEachClickALittleHigher) {
   const IntroCase& c = GetParam();
   MainMenu& menu = open();
   EXPECT_EQ(menu.parts().quit->is_visible(), c.quit_visible);
-  for (ButtonExt* button : {menu.parts().new_game, menu.parts().continue_button,
-                            menu.parts().codex, menu.parts().settings}) {
+  for (ButtonExt* button : {menu.parts().new_game, menu.parts().continue_button, menu.parts().codex,
+                            menu.parts().settings}) {
     EXPECT_FLOAT_EQ(opacity_of(*button), 0.0f);
   }
   std::vector<double> times;
@@ -161,16 +161,23 @@ TEST_P(MainMenuIntroTest, ButtonsRiseOneAfterAnotherEachClickALittleHigher) {
   EXPECT_EQ(menu.parts().new_game->get_position(), engine::Vec2(0.0f, 0.0f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Builds, MainMenuIntroTest,
-    ::testing::Values(
-        IntroCase{"desktop", PlatformBuild{}, {1.1f, 1.2f, 1.3f, 1.4f, 1.4f},
-                  {1.12, 1.32, 1.52, 1.92, 2.12}, true},
-        IntroCase{"mobile", PlatformBuild{.android = true}, {1.1f, 1.2f, 1.3f, 1.4f},
-                  {1.12, 1.32, 1.52, 1.92}, false},
-        IntroCase{"web", PlatformBuild{.web = true}, {1.1f, 1.2f, 1.3f, 1.4f, 1.4f},
-                  {1.12, 1.32, 1.52, 1.92, 2.12}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Builds, MainMenuIntroTest,
+                         ::testing::Values(IntroCase{"desktop",
+                                                     PlatformBuild{},
+                                                     {1.1f, 1.2f, 1.3f, 1.4f, 1.4f},
+                                                     {1.12, 1.32, 1.52, 1.92, 2.12},
+                                                     true},
+                                           IntroCase{"mobile",
+                                                     PlatformBuild{.android = true},
+                                                     {1.1f, 1.2f, 1.3f, 1.4f},
+                                                     {1.12, 1.32, 1.52, 1.92},
+                                                     false},
+                                           IntroCase{"web",
+                                                     PlatformBuild{.web = true},
+                                                     {1.1f, 1.2f, 1.3f, 1.4f, 1.4f},
+                                                     {1.12, 1.32, 1.52, 1.92, 2.12},
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, DevelopersMessageComesFirstThenTheNotificationsAndNotAgain) {
   app_->step(0.0);
