@@ -78,8 +78,7 @@ class FakeShop : public ShopRoomBase {
 
 inline RunRoomMakers fake_room_makers(PlayerRun& run, FakeRoomLog& log) {
   return RunRoomMakers{
-      .match_room_make =
-          [&run, &log]() -> std::unique_ptr<MatchRoomBase> {
+      .match_room_make = [&run, &log]() -> std::unique_ptr<MatchRoomBase> {
         ++log.match_rooms_made;
         return std::make_unique<FakeMatchRoom>(run, log);
       },

@@ -132,8 +132,7 @@ TEST_F(GameTest, ResumesInTheRoomTheRunFileNames) {
       {"shop anew", GameRoom::SHOP, false, false, "shop", "shop shop_new"},
       {"shop continued", GameRoom::SHOP, true, false, "shop", "shop shop_continue"},
       {"won round: the shop", GameRoom::MATCH_GAME_WON, false, false, "shop", "shop shop_new"},
-      {"won last level with h090: the swap", GameRoom::MATCH_GAME_WON, false, true, "hat swap",
-       ""},
+      {"won last level with h090: the swap", GameRoom::MATCH_GAME_WON, false, true, "hat swap", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -370,7 +369,8 @@ TEST_F(GameTest, TheInfoBarShowsHatsSnacksDifficultyAndTheDeckCount) {
   Game& game = open();
   EXPECT_TRUE(game.parts().info_difficulty->is_visible());
   EXPECT_NE(game.parts().info_difficulty->get_text().find(" 2"), std::string::npos);
-  EXPECT_NE(game.parts().info_snacks->get_text().find(RichText::number_format(12345)), std::string::npos);
+  EXPECT_NE(game.parts().info_snacks->get_text().find(RichText::number_format(12345)),
+            std::string::npos);
   EXPECT_NE(game.parts().info_hats->get_text().find(" " + std::to_string(run().hats.size())),
             std::string::npos);
   EXPECT_NE(game.parts().deck_count->get_text().find(" 3"), std::string::npos);
