@@ -43,7 +43,8 @@ HatGoal::HatGoal(Stage& stage, const HatGoalServices& services)
   parts_.hat_visual->set_mouse_filter(engine::MouseFilter::IGNORE);
   parts_.hat_visual->set_size(kTileSize);
   parts_.hat_visual->set_pivot_offset({kTileSize.x * 0.5f, 0.0f});
-  parts_.hat_visual->set_position({-kTileSize.x * 0.5f, -kTileSize.y * 0.3f});
+  // The tile's place is the middle of the hat, its price and its cards together.
+  parts_.hat_visual->set_position({-kTileSize.x * 0.5f, -kTileSize.y * 0.45f});
 
   parts_.hat =
       parts_.hat_visual->add_child(std::make_unique<Hat>(stage, services_.audio, services_.hats));

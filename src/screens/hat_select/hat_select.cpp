@@ -88,11 +88,11 @@ void HatSelect::layout() {
   const Vec2 size = get_size();
   parts_.heading->set_position({0.0f, 10.0f});
   parts_.heading->set_size({size.x, kHeadingHeight});
-  parts_.progress_track->set_position({size.x * 0.1f, kHeadingHeight});
-  parts_.progress_track->set_size({size.x * 0.8f, kTrackHeight});
-  const float hats_top = kHeadingHeight + kTrackHeight;
-  parts_.hats->set_position({0.0f, hats_top});
-  parts_.hats->set_size({size.x, size.y - hats_top});
+  parts_.hats->set_position({0.0f, kHeadingHeight});
+  parts_.hats->set_size({size.x, size.y - kHeadingHeight});
+  // The track sits low in the middle, under the middle tile and clear of the lowered third.
+  parts_.progress_track->set_position({size.x * 0.3f, size.y - kTrackHeight});
+  parts_.progress_track->set_size({size.x * 0.4f, kTrackHeight});
   parts_.tutorial_marker->set_position({size.x * 0.5f - 400.0f, size.y * 0.55f});
   parts_.deck_button->set_position({24.0f, size.y - DeckButton::kSize.y - 24.0f});
   parts_.deck_button->set_size(DeckButton::kSize);

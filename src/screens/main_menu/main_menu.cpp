@@ -129,8 +129,9 @@ void MainMenu::layout() {
     // The community button, hidden, waits below Quit.
     holders_[i]->set_position({kEdge * 3.0f, column_top + kButtonStep * static_cast<float>(i)});
   }
-  const Vec2 stack_size{size.x * 0.45f, size.y - kEdge};
-  parts_.hat_stack->set_position({size.x - stack_size.x - kEdge * 2.0f, 0.0f});
+  // The cat stands between the buttons and the store button, clear of both.
+  const Vec2 stack_size{size.x * 0.4f, size.y - kEdge};
+  parts_.hat_stack->set_position({size.x * 0.38f, 0.0f});
   parts_.hat_stack->set_size(stack_size);
   parts_.version->set_position({kEdge, size.y - 50.0f});
   parts_.version->set_size({600.0f, 40.0f});

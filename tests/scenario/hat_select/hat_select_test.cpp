@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/view_services.h"
-#include "engine/text/rich_text_label.h"
 #include "engine/canvas/viewport.h"
+#include "engine/text/rich_text_label.h"
 #include "media/stage/stage.h"
 #include "rules/content/cat_data.h"
 #include "rules/content/hat_data.h"
@@ -49,9 +49,9 @@ class HatSelectTest : public ::testing::Test {
     for (const char* key : keys) tutorials[key] = true;
   }
   HatSelect& make(bool swap = false) {
-    HatSelectServices services{app().stage(),        app().audio_server(), app().input_ext(),
-                               run(),                app().player_settings(), nullptr,
-                               hat_services(app()),  card_services(app())};
+    HatSelectServices services{
+        app().stage(), app().audio_server(), app().input_ext(),   run(), app().player_settings(),
+        nullptr,       hat_services(app()),  card_services(app())};
     room_ = app().stage().screens().add_child(std::make_unique<HatSelect>(services));
     room_->set_size(kRoomSize);
     room_->hat_swap = swap;
@@ -74,8 +74,8 @@ TEST_F(HatSelectTest, ThreeTilesInEqualColumnsWithTheirPlacesTiltsPricesAndCards
   ASSERT_EQ(room.hats.size(), 3u);
   EXPECT_TRUE(contains(room.parts().heading->get_text(), "[wave]"));
   EXPECT_TRUE(contains(room.parts().heading->get_text(), "Choose your next hat"));
-  EXPECT_EQ(room.parts().deck_button->deck_size().get_text().find(std::to_string(run().deck.size())) !=
-                std::string::npos,
+  EXPECT_EQ(room.parts().deck_button->deck_size().get_text().find(
+                std::to_string(run().deck.size())) != std::string::npos,
             true);
   EXPECT_FALSE(room.parts().continue_button->is_visible());
 

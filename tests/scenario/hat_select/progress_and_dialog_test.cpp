@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/canvas/texture_rect.h"
-#include "engine/gfx/texture_cache.h"
 #include "engine/canvas/viewport.h"
+#include "engine/gfx/texture_cache.h"
 #include "media/stage/stage.h"
 #include "rules/content/cat_data.h"
 #include "rules/run/player_run.h"
@@ -122,9 +122,9 @@ TEST(ConfirmationDialog, ButtonsRunTheirActionsOrClose) {
     SCOPED_TRACE(c.name);
     int confirms = 0;
     int cancels = 0;
-    dialog->confirmation_new(
-        "Title", "Body", c.confirm_given ? std::function<void()>([&] { ++confirms; }) : nullptr,
-        c.cancel_given ? std::function<void()>([&] { ++cancels; }) : nullptr);
+    dialog->confirmation_new("Title", "Body",
+                             c.confirm_given ? std::function<void()>([&] { ++confirms; }) : nullptr,
+                             c.cancel_given ? std::function<void()>([&] { ++cancels; }) : nullptr);
     EXPECT_TRUE(dialog->is_visible());
     EXPECT_NE(dialog->parts().title->get_text().find("Title"), std::string::npos);
     EXPECT_NE(dialog->parts().body->get_text().find("Body"), std::string::npos);
