@@ -35,7 +35,9 @@ ProgressTrack::ProgressTrack(Stage& stage, const PlayerRun& run)
   parts_.dots = parts_.bar->add_child(std::make_unique<engine::Control>("Dots"));
   parts_.dots->set_mouse_filter(engine::MouseFilter::IGNORE);
   resized.connect(this, [this] { bar_place(); });
-  parts_.bar->resized.connect(this, [this] { layout_dots(); });
+  parts_.bar->resized.connect(this, [this] {
+    if (is_inside_tree()) layout_dots();
+  });
 }
 
 ProgressTrack::~ProgressTrack() = default;
@@ -48,8 +50,13 @@ void ProgressTrack::on_enter_tree() {
       progress_track_caption(engine::translation_server().tr("HAT_SELECT_PROGRESS"), run_.level,
                              dot_count) +
       "[/center]");
-  bar_place();
-  if (engine::SceneTree* tree = get_tree()) tree->call_deferred(this, [this] { layout_dots(); });
+  if (engine::SceneTree* tree = get_tree()) {
+    // Placed and laid out at the end of the frame, once the track is wholly in the tree.
+    tree->call_deferred(this, [this] {
+      bar_place();
+      layout_dots();
+    });
+  }
 }
 
 void ProgressTrack::bar_place() {
