@@ -54,9 +54,9 @@ TEST_F(MenuRender, TheMenuAfterItsIntroShowsItsButtonsTheCatWithHatsAndTheStoreB
   const engine::Image shown = capture("main_menu.png");
   auto* main_menu = dynamic_cast<MainMenu*>(menu);
   ASSERT_NE(main_menu, nullptr);
-  for (ButtonExt* button : {main_menu->parts().new_game, main_menu->parts().continue_button,
-                            main_menu->parts().codex, main_menu->parts().settings,
-                            main_menu->parts().quit, main_menu->parts().store}) {
+  for (ButtonExt* button :
+       {main_menu->parts().new_game, main_menu->parts().continue_button, main_menu->parts().codex,
+        main_menu->parts().settings, main_menu->parts().quit, main_menu->parts().store}) {
     SCOPED_TRACE(button->get_name());
     EXPECT_GT(busy(shown, button->get_global_rect()), 500) << "drawn, with its words";
   }
@@ -76,8 +76,7 @@ TEST_F(MenuRender, TheHatRoomShowsThreeTilesHeadingTrackInfoBarAndTheCatWithHats
   for (const char* key : {"h001", "h005"}) player_run.hats.push_back(HatData::from_key(key));
   // An offer with bundle cards: the tiles show them under the hats.
   player_run.hat_unlocks = {"h003", "h012", "h015", "h016", "h017", "h018"};
-  auto* game = dynamic_cast<Game*>(
-      app_.stage().screens().add_child(game_make(app_, {})));
+  auto* game = dynamic_cast<Game*>(app_.stage().screens().add_child(game_make(app_, {})));
   ASSERT_NE(game, nullptr);
   run(4.0);
   const engine::Image shown = capture("hat_room.png");

@@ -285,7 +285,9 @@ TEST_F(HatOfferTest, DamagedSavedOffersSkipUnknownKeysAndReadDefaults) {
     SCOPED_TRACE(c.json);
     const HatOfferSaved read = hat_offer_read(engine::Json::parse(c.json));
     EXPECT_EQ(keys_of(read.hats), c.hats);
-    if (!read.hats.empty()) EXPECT_EQ(read.hats[0]->card_bundle_keys, c.bundle_of_first);
+    if (!read.hats.empty()) {
+      EXPECT_EQ(read.hats[0]->card_bundle_keys, c.bundle_of_first);
+    }
     EXPECT_EQ(read.hat_swap, c.swap);
   }
 }

@@ -10,17 +10,17 @@
 namespace {
 
 TEST_F(RulesTest, EveryMenuAndHatRoomTextHasItsEnglishEntry) {
-  const char* const keys[] = {
-      // The main menu and the developers' message.
-      "MAIN_MENU_NEW_GAME", "MAIN_MENU_CONTINUE", "MAIN_MENU_CODEX", "MAIN_MENU_SETTINGS",
-      "MAIN_MENU_QUIT", "MAIN_MENU_COMMUNITY", "STEAM_WISHLIST", "DEMO", "DEV_POPUP_BODY",
-      "DEV_POPUP_DISMISS",
-      // The hat room and its tutorials, the progress track.
-      "HAT_SELECT", "HAT_TRANSFORM", "HAT_SELECT_PROGRESS", "GAME_CONTINUE",
-      "TUTORIAL_HAT_SELECT_1", "TUTORIAL_HAT_SELECT_2", "TUTORIAL_HAT_SELECT_3",
-      "TUTORIAL_BUTTON_1", "TUTORIAL_BUTTON_8", "TUTORIAL_BUTTON_10",
-      // The confirmation dialog.
-      "CONFIRMATION_CONFIRM", "CONFIRMATION_CANCEL"};
+  const char* const keys[] = {// The main menu and the developers' message.
+                              "MAIN_MENU_NEW_GAME", "MAIN_MENU_CONTINUE", "MAIN_MENU_CODEX",
+                              "MAIN_MENU_SETTINGS", "MAIN_MENU_QUIT", "MAIN_MENU_COMMUNITY",
+                              "STEAM_WISHLIST", "DEMO", "DEV_POPUP_BODY", "DEV_POPUP_DISMISS",
+                              // The hat room and its tutorials, the progress track.
+                              "HAT_SELECT", "HAT_TRANSFORM", "HAT_SELECT_PROGRESS", "GAME_CONTINUE",
+                              "TUTORIAL_HAT_SELECT_1", "TUTORIAL_HAT_SELECT_2",
+                              "TUTORIAL_HAT_SELECT_3", "TUTORIAL_BUTTON_1", "TUTORIAL_BUTTON_8",
+                              "TUTORIAL_BUTTON_10",
+                              // The confirmation dialog.
+                              "CONFIRMATION_CONFIRM", "CONFIRMATION_CANCEL"};
   engine::TranslationServer& translations = engine::translation_server();
   translations.set_locale("en");
   for (const char* key : keys) {

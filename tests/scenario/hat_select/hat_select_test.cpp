@@ -219,7 +219,9 @@ TEST_F(HatSelectTest, AResumedRoomShowsExactlyTheSavedOfferWithNewCards) {
   EXPECT_EQ(again.rng.get_state(), saved["rng_state"].get<std::uint64_t>());
   EXPECT_FALSE(again.hat_swap);
   EXPECT_EQ(run().room_data, saved) << "nothing rolled again";
-  if (!first_cards.empty()) EXPECT_NE(again.hats[0]->card_data_in_bundle[0], first_cards[0]);
+  if (!first_cards.empty()) {
+    EXPECT_NE(again.hats[0]->card_data_in_bundle[0], first_cards[0]);
+  }
 }
 
 }  // namespace

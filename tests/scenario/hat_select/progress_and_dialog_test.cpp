@@ -54,7 +54,9 @@ TEST(ProgressTrackLayout, DotsClearedLevelsMilestonesAndTheArrowByRun) {
     for (const TrackDot& dot : layout.dots) cleared += dot.cleared ? 1 : 0;
     EXPECT_EQ(cleared, c.cleared);
     EXPECT_FLOAT_EQ(layout.dots.front().x, 0.0f);
-    if (c.dots > 1) EXPECT_FLOAT_EQ(layout.dots.back().x, layout.bar_width);
+    if (c.dots > 1) {
+      EXPECT_FLOAT_EQ(layout.dots.back().x, layout.bar_width);
+    }
     EXPECT_EQ(progress_track_caption("%d of %d", c.level, c.levels), c.caption);
   }
   const TrackLayout normal = progress_track_layout(1, 15, 800.0f);
