@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/main_menu_wiring.h"
+#include "engine/input/input_event.h"
 #include "engine/io/json.h"
 #include "engine/scene/tween.h"
 #include "media/stage/stage.h"
@@ -19,6 +21,7 @@
 #include "rules/content/game_data.h"
 #include "rules/content/hat_data.h"
 #include "rules/hat_select/hat_offer.h"
+#include "rules/platform/steam_client.h"
 #include "rules/run/player_run.h"
 #include "rules/settings/player_settings.h"
 #include "rules/text/rich_text.h"
@@ -61,6 +64,16 @@ class GameTest : public ::testing::Test {
   void run_new() {
     run().game_new("orange");
     run().deck.resize(2);
+  }
+  // A run as a file shows it: a new run saved, changed by `damage`, and loaded again.
+  void run_from_file(const std::function<void(engine::Json&)>& damage) {
+    run_new();
+    run().save();
+    engine::Json saved = file();
+    damage(saved);
+    ASSERT_TRUE(engine::json_write_file(app_.user_data_path("profiles/0/run.json"), saved));
+    run().loaded = false;
+    ASSERT_TRUE(run().game_load());
   }
   Game& open(bool with_rooms = true) {
     RunRoomMakers rooms = with_rooms ? fake_room_makers(run(), rooms_) : RunRoomMakers{};
@@ -225,9 +238,10 @@ TEST_F(GameTest, ACycleHatRoomMatchShopHatRoomWritesEachRoomToTheRunFile) {
 }
 
 TEST_F(GameTest, ARoomsEndIsTakenOnceAndFadesRunOutThenIn) {
-  run_new();
-  run().room = GameRoom::SHOP;
-  run().level = 4;
+  run_from_file([](engine::Json& saved) {
+    saved["room"] = 2;
+    saved["level"] = 4;
+  });
   Game& game = open();
   FakeShop& first = shop();
   first.exit();
@@ -300,10 +314,12 @@ TEST_F(GameTest, WithoutRoomMakersTheRunScreenLogsAndStaysInTheHatRoom) {
 }
 
 TEST_F(GameTest, AnEmptyPoolOffersAContinueThatEndsTheRoomWithoutAGoal) {
-  run_new();
-  run().level = 3;
-  run().hat_unlocks.clear();
-  run().hat_goal = HatData::from_key("h001");  // the last level's
+  run_from_file([](engine::Json& saved) {
+    saved["level"] = 3;
+    saved["hat_unlocks"] = engine::Json::array();
+    saved["hat_goal"] = engine::Json::object({{"key", "h001"}, {"price", 9}});  // the last one's
+  });
+  const std::size_t hats_before = run().hats.size();
   Game& game = open();
   EXPECT_TRUE(app_.logged_line("[hat_select] hat pool is empty"));
   HatSelect& room = hat_room();
@@ -315,13 +331,22 @@ TEST_F(GameTest, AnEmptyPoolOffersAContinueThatEndsTheRoomWithoutAGoal) {
   EXPECT_EQ(run().hat_goal, nullptr);
   EXPECT_EQ(run().hat_cost, 0);
   EXPECT_NE(game.match_game(), nullptr);
+
+  // A round won without a goal hat adds none and goes on to the shop.
+  match_room().win();
+  fades();
+  shop();
+  EXPECT_EQ(run().hats.size(), hats_before);
+  EXPECT_EQ(game.parts().hat_stack->hats.size() + game.parts().hat_stack->hats_dropping.size(),
+            hats_before);
 }
 
 TEST_F(GameTest, AContinuedOfferWithNoKnownHatGetsTheContinueButtonToo) {
-  run_new();
-  run().room = GameRoom::HAT_SELECT;
-  run().room_data = engine::Json::parse(
-      R"({"rng_seed": 18446744073709551557, "rng_state": 5, "hat_data": [{"key": "h404"}]})");
+  run_from_file([](engine::Json& saved) {
+    saved["room"] = 0;
+    saved["room_data"] = engine::Json::parse(
+        R"({"rng_seed": 18446744073709551557, "rng_state": 5, "hat_data": [{"key": "h404"}]})");
+  });
   open();
   HatSelect& room = hat_room();
   EXPECT_TRUE(room.hats.empty());
@@ -343,7 +368,9 @@ TEST_F(GameTest, TheDeckViewerShowsTheMatchsCopyAndAFreedViewerIsNeverTouched) {
   game.deck_viewer_open();
   EXPECT_EQ(game.deck_viewer(), viewer) << "no second viewer";
 
-  viewer->close();  // the viewer's own right click
+  engine::MouseButtonEvent right_click;  // the viewer's own way out: freed on the release
+  right_click.button = engine::MOUSE_BUTTON_RIGHT;
+  viewer->input(engine::InputEvent(right_click));
   app_.step();
   EXPECT_EQ(game.deck_viewer(), nullptr);
   game.deck_viewer_open();
@@ -389,6 +416,40 @@ TEST_F(GameTest, AShakeDuringAShakeStartsFromTheRestPositionAndEndsThere) {
   EXPECT_EQ(inner.get_position(), rest);
   app_.run(0.5);
   EXPECT_EQ(inner.get_position(), rest);
+}
+
+// A Steam client that only keeps the rich presence it is given.
+class PresenceSteam : public SteamClient {
+ public:
+  explicit PresenceSteam(std::vector<std::string>& shown) : shown_(shown) {}
+  bool init() override { return true; }
+  std::uint64_t user_id() const override { return 42; }
+  bool is_steam_deck() const override { return false; }
+  void run_callbacks() override {}
+  void set_rich_presence(const std::string& key, const std::string& text) override {
+    shown_.push_back(key + "=" + text);
+  }
+  void set_achievement(const std::string&) override {}
+
+ private:
+  std::vector<std::string>& shown_;
+};
+
+TEST(GameRichPresence, EveryMatchRoomStartSaysHowManyHatsOfTheLevelsAreStacked) {
+  std::vector<std::string> shown;
+  MenuApp app({}, [&shown] { return std::make_unique<PresenceSteam>(shown); });
+  app.step(0.0);
+  PlayerRun& run = app.context().player_run();
+  run.game_new("orange");
+  run.hats.push_back(HatData::from_key("h005"));
+  run.room = GameRoom::MATCH;
+  FakeRoomLog rooms;
+  app.context().stage().screens().add_child(std::make_unique<Game>(
+      app.context().stage(), game_services(app.context(), fake_room_makers(run, rooms))));
+  app.step(0.0);
+  const std::string expected = "steam_display=Stacking " + std::to_string(run.hats.size()) + "/" +
+                               std::to_string(run.cat->levels) + " Hats";
+  EXPECT_EQ(shown, (std::vector<std::string>{expected}));
 }
 
 }  // namespace

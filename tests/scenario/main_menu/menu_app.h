@@ -1,7 +1,9 @@
 // A game context with a headless stage for the main menu's and the run screen's tests, on a
-// platform build of the test's choice (desktop, mobile or web), with the log kept.
+// platform build of the test's choice (desktop, mobile or web; a Steam client of the test's),
+// with the log kept.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +14,15 @@
 #include "engine/scene/scene_tree.h"
 #include "rules/core/assets_folder.h"
 #include "rules/platform/platform.h"
+#include "rules/platform/steam_client.h"
 #include "support/temp_dir.h"
 
 class MenuApp {
  public:
-  explicit MenuApp(PlatformBuild build = {}) : context_(options(folder_.path(), build)) {
+  using SteamMake = std::function<std::unique_ptr<SteamClient>()>;
+
+  explicit MenuApp(PlatformBuild build = {}, SteamMake steam = nullptr)
+      : context_(options(folder_.path(), build, std::move(steam))) {
     engine::log_sink_set(
         [this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
   }
@@ -47,12 +53,13 @@ class MenuApp {
   struct ClearGlobals {
     ClearGlobals() { engine::translation_server().clear(); }
   };
-  static AppOptions options(const std::string& folder, PlatformBuild build) {
+  static AppOptions options(const std::string& folder, PlatformBuild build, SteamMake steam) {
     AppOptions made{folder};
     made.stage = StageOptions{.assets_dir = assets_folder()};
-    made.platform_setup = [build] {
+    made.platform_setup = [build, steam] {
       PlatformSetup setup;
       setup.build = build;
+      if (steam) setup.steam = steam();
       setup.version_text = "1.2.3";
       setup.open_url = [](const std::string&) { return true; };
       return setup;
