@@ -343,9 +343,7 @@ void Game::deck_viewer_close() {
 }
 
 bool Game::tutorial_finished(const char* key) const {
-  if (!services_.settings) return true;
-  const auto found = services_.settings->tutorials.find(key);
-  return found != services_.settings->tutorials.end() && found->second;
+  return !services_.settings || services_.settings->tutorial_finished(key);
 }
 
 void Game::deck_viewer_open() {
@@ -439,18 +437,22 @@ void Game::game_content_focus_give(const std::string& action) {
 }
 
 void Game::room_rebuild() {
+  engine::Control* current = room_.get();
+  if (!current) return;  // between two rooms: nothing to rebuild
   PlayerRun& run = *services_.run;
-  if (engine::Control* room = room_.get()) room->queue_free();
-  room_ = {};
   const bool saved = run.room_data.is_object() && !run.room_data.empty();
-  if (hat_select() && run.room == GameRoom::HAT_SELECT) {
-    if (HatSelect* room = hat_select_create(false)) {
-      saved ? room->hat_select_continue() : room->hat_select_new();
-    }
-  } else if (run.room == GameRoom::MATCH) {
+  const bool hat_room = current == hat_select();
+  const bool match = current == match_game();
+  const bool swap = hat_room && hat_select()->hat_swap;
+  current->queue_free();
+  room_ = {};
+  if (hat_room) {
+    HatSelect* room = hat_select_create(swap);
+    saved ? room->hat_select_continue() : room->hat_select_new();
+  } else if (match) {
     if (MatchRoomBase* room = match_game_create()) room->game_start();
-  } else if (run.room == GameRoom::SHOP) {
-    if (ShopRoomBase* room = shop_create()) room->shop_continue();
+  } else if (ShopRoomBase* room = shop_create()) {
+    room->shop_continue();
   }
 }
 

@@ -192,8 +192,7 @@ void HatSelect::hats_layout() {
 }
 
 bool HatSelect::tutorial_finished(const char* key) const {
-  const auto found = services_.settings.tutorials.find(key);
-  return found != services_.settings.tutorials.end() && found->second;
+  return services_.settings.tutorial_finished(key);
 }
 
 Tutorial* HatSelect::tutorial_make(const char* key, std::string text, const char* button_key) {

@@ -405,6 +405,26 @@ TEST_F(GameTest, TheInfoBarShowsHatsSnacksDifficultyAndTheDeckCount) {
             game.parts().deck_count->get_size());
 }
 
+TEST_F(GameTest, TheRebuildMakesTheCurrentRoomAnewAndTheFocusPassesBetweenStackAndMatch) {
+  run_new();
+  Game& game = open();
+  HatSelect* first = game.hat_select();
+  const engine::Json offer = run().room_data;
+  game.room_rebuild();
+  app_.step();
+  ASSERT_NE(game.hat_select(), nullptr);
+  EXPECT_NE(game.hat_select(), first);
+  EXPECT_EQ(run().room_data, offer) << "the saved offer, continued";
+  EXPECT_EQ(game.hat_select()->hats.size(), offer["hat_data"].size());
+
+  choose_first_hat();
+  game.parts().hat_stack->focus_give.emit("ui_right");
+  EXPECT_EQ(rooms_.lines.back(), "match focus_take");
+  game.room_rebuild();
+  EXPECT_EQ(rooms_.match_rooms_made, 2);
+  EXPECT_EQ(rooms_.lines.back(), "match game_start");
+}
+
 TEST_F(GameTest, AShakeDuringAShakeStartsFromTheRestPositionAndEndsThere) {
   run_new();
   Game& game = open();
