@@ -388,9 +388,13 @@ void Game::run_info_update() {
   parts_.deck_button->set_position({x, (kInfoBarHeight - count_size.y) * 0.5f});
 
   if (!tutorial_finished(kDeckHint) && parts_.deck_button->is_visible()) {
+    // One hint for a burst of refreshes (a room start refreshes more than once).
+    if (engine::Tween* pending = deck_hint_tween_.get()) pending->kill();
     engine::Tween* wait = create_tween();
+    if (!wait) return;
     wait->tween_interval(kDeckHintDelay);
     wait->tween_callback([this] { deck_hint_show(); });
+    deck_hint_tween_ = wait;
   }
 }
 

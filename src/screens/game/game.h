@@ -125,6 +125,7 @@ class Game : public MainGUIContainer, public engine::InputListener {
   engine::ObjectRef<DeckViewer> deck_viewer_;
   engine::ObjectRef<engine::Tween> tween_;
   engine::ObjectRef<engine::Tween> shake_tween_;
+  engine::ObjectRef<engine::Tween> deck_hint_tween_;
   engine::Vec2 shake_original_position_;
   bool shaking_ = false;
 };

@@ -388,6 +388,21 @@ TEST_F(GameTest, TheDeckViewerShowsTheMatchsCopyAndAFreedViewerIsNeverTouched) {
   EXPECT_EQ(game.deck_viewer(), nullptr) << "a new room closes the open viewer";
 }
 
+TEST_F(GameTest, TheDeckHintRisesAfterARefreshUntilTheViewerWasOpened) {
+  app().player_settings().tutorials.erase("deck_hint");
+  run_new();
+  Game& game = open();
+  auto hints = [&] { return game.parts().fx_layer->get_child_count(); };
+  app_.run(0.8);
+  EXPECT_EQ(hints(), 0);
+  app_.run(0.4);
+  EXPECT_EQ(hints(), 1) << "one hint, 1.0 s after the start's refreshes";
+  game.deck_viewer_open();
+  game.run_info_update();
+  app_.run(4.5);
+  EXPECT_EQ(hints(), 0) << "the hint freed itself, and no new one comes";
+}
+
 TEST_F(GameTest, TheInfoBarShowsHatsSnacksDifficultyAndTheDeckCount) {
   run_new();
   run().game_new("orange", 2);

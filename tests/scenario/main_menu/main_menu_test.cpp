@@ -25,6 +25,8 @@
 #include "scenario/main_menu/menu_app.h"
 #include "screens/cat_select/cat_select.h"
 #include "screens/codex/codex.h"
+#include "screens/game/game.h"
+#include "screens/hat_select/hat_select.h"
 #include "screens/main_menu/dev_popup.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/transition/transition.h"
@@ -260,6 +262,37 @@ TEST_F(MainMenuTest, ContinueLoadsTheRunOrSaysItCannotAndStays) {
   EXPECT_TRUE(app().player_run().loaded);
   app_->run(1.5);
   EXPECT_EQ(screen_shown(), "Game");
+}
+
+TEST_F(MainMenuTest, TheStorePageOpensWithTheGamesSourceAndNewGameLeadsToARun) {
+  app_->step(0.0);
+  app().player_settings().dev_popup = false;
+  std::vector<std::string> opened;
+  MainMenuServices services = main_menu_services(app(), {});
+  services.store_url = "https://store.example/app/7";
+  services.url_open = [&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  };
+  menu_ = app().stage().screens().add_child(
+      std::make_unique<MainMenu>(app().stage(), std::move(services)));
+  app().transition().current_node = menu_;
+  app_->step(0.0);
+  menu_->steam_wishlist();
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/app/7?utm_source=ingame"}));
+
+  menu_->new_game();
+  app_->run(1.5);
+  auto* cat_select = screen<CatSelect>();
+  ASSERT_NE(cat_select, nullptr);
+  cat_select->game_new("orange", 0);
+  app_->run(1.5);
+  auto* game = screen<Game>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_TRUE(app().player_run().loaded);
+  ASSERT_NE(game->hat_select(), nullptr) << "a new run opens in a new hat room";
+  EXPECT_EQ(app().player_run().level, 1);
+  EXPECT_FALSE(game->hat_select()->hat_data_list.empty());
 }
 
 TEST_F(MainMenuTest, QuitClosesTheGameAndTheStoreButtonWithoutAddressOpensNothing) {
