@@ -21,6 +21,7 @@
 #include "scenario/main_menu/menu_app.h"
 #include "screens/deck/deck_button.h"
 #include "screens/tutorial/tutorial.h"
+#include "views/motion/opacity_tween.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "views/widgets/button_ext.h"
 
@@ -105,6 +106,25 @@ TEST_F(HatSelectTest, ThreeTilesInEqualColumnsWithTheirPlacesTiltsPricesAndCards
       EXPECT_EQ(cards[j]->disabled(), (j + 1) % per_key != 0) << "all copies but the last";
     }
   }
+}
+
+TEST_F(HatSelectTest, TilesFlyInFromBelowThenFloatAndTheirCardsFadeIn) {
+  run().hat_unlocks = {"h003", "h012", "h015"};  // hats that bring cards
+  HatSelect& room = make();
+  room.hat_select_new();
+  tiles_wait();
+  ASSERT_EQ(room.hats.size(), 3u);
+  HatGoal& tile = *room.hats[0];
+  ASSERT_FALSE(tile.hat_data->card_bundle_keys.empty());
+  const float start_y = tile.parts().hat_visual->get_position().y;
+  EXPECT_FLOAT_EQ(opacity_of(*tile.parts().card_bundle), 0.0f);
+  app_.run(2.5);
+  const float rest_y = start_y - HatGoal::kFlyDistance;
+  EXPECT_NEAR(tile.parts().hat_visual->get_position().y, rest_y, 21.0f) << "floating by its place";
+  EXPECT_FLOAT_EQ(opacity_of(*tile.parts().card_bundle), 1.0f);
+  ASSERT_NE(tile.animation(), nullptr) << "the float goes on";
+  app_.run(3.0);
+  EXPECT_NE(tile.animation(), nullptr);
 }
 
 TEST_F(HatSelectTest, TheLastLevelOffersTheSwapHatAloneUnraisedAndTheSwapRoomHidesPrices) {
