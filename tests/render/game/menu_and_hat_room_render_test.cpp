@@ -18,6 +18,7 @@
 #include "rules/settings/player_settings.h"
 #include "screens/game/game.h"
 #include "screens/hat_select/hat_select.h"
+#include "screens/main_menu/dev_popup.h"
 #include "screens/main_menu/main_menu.h"
 #include "views/hat_stack/hat_stack.h"
 #include "views/progress/progress_track.h"
@@ -62,6 +63,18 @@ TEST_F(MenuRender, TheMenuAfterItsIntroShowsItsButtonsTheCatWithHatsAndTheStoreB
   }
   EXPECT_EQ(main_menu->parts().hat_stack->hats.size(), main_menu->hat_keys().size());
   EXPECT_GT(busy(shown, main_menu->parts().hat_stack->get_global_rect()), 20000);
+}
+
+TEST_F(MenuRender, TheDevelopersMessageBlursTheMenuAndShowsItsLetterAndButton) {
+  ASSERT_NE(window_, nullptr);
+  auto* menu = dynamic_cast<MainMenu*>(app_.stage().screens().add_child(main_menu_make(app_, {})));
+  ASSERT_NE(menu, nullptr);
+  run(3.5);
+  ASSERT_NE(menu->dev_popup(), nullptr);
+  const engine::Image shown = capture("dev_popup.png");
+  const DevPopupParts& parts = menu->dev_popup()->parts();
+  EXPECT_GT(busy(shown, parts.body->get_global_rect()), 5000) << "the letter's words";
+  EXPECT_GT(busy(shown, parts.dismiss_button->get_global_rect()), 500);
 }
 
 TEST_F(MenuRender, TheHatRoomShowsThreeTilesHeadingTrackInfoBarAndTheCatWithHats) {
