@@ -1,5 +1,5 @@
 // The game's entry point: opens the window (or runs headless), starts the services in their
-// order, puts the stage and its screen up, then runs frames on the real clock until asked to
+// order, puts the stage and the main menu up, then runs frames on the real clock until asked to
 // quit (the window's close button; SIGINT or SIGTERM from the terminal; or --frames N).
 // With --match it plays one round of the match room instead (in a window, or headless with
 // the bot) and prints its outcome.
@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/main_menu_wiring.h"
 #include "app/match_run.h"
 #include "app/user_data_hold.h"
 #include "app/video_driver.h"
@@ -27,7 +28,6 @@
 #include "media/stage/stage.h"
 #include "rules/core/assets_folder.h"
 #include "rules/platform/platform.h"
-#include "screens/showcase/showcase_screen.h"
 
 namespace {
 
@@ -92,8 +92,9 @@ int main(int argc, char** argv) {
   engine::SceneTree& tree = app.scene_tree();
   tree.get_root()->add_child(std::make_unique<QuitWatcher>(arguments.frames, &quit_signalled));
   Stage& stage = app.stage();
-  stage.screens().add_child(
-      std::make_unique<ShowcaseScreen>(stage, app.audio_server(), app.game_data()));
+  // The match room and the shop join the run screen as their makers land.
+  const RunRoomMakers rooms;
+  stage.screens().add_child(main_menu_make(app, rooms));
   engine::SteadyClock clock;
   tree.run(clock);
   engine::log_info("Goodbye");

@@ -73,6 +73,12 @@ int int_read(const DictReader& reader, const std::string& key) {
       reader.get_int_in(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// A count the round cannot be played without: absent, mistyped or not positive, the cat's.
+int count_read(const DictReader& reader, const std::string& key, int cat_value) {
+  const int count = int_read(reader, key);
+  return count > 0 ? count : cat_value;
+}
+
 }  // namespace
 
 engine::Json run_file_object(const PlayerRun& run) {
@@ -116,13 +122,15 @@ void run_file_read(PlayerRun& run, DictReader& reader) {
   }
 
   run.difficulty = int_read(reader, "difficulty");
-  run.flips_per_turn = int_read(reader, "flips_per_turn");
-  run.cards_per_match = int_read(reader, "cards_per_match");
+  static const CatData default_cat;
+  const CatData& cat = run.cat ? *run.cat : default_cat;
+  run.flips_per_turn = count_read(reader, "flips_per_turn", cat.flips_per_turn);
+  run.cards_per_match = count_read(reader, "cards_per_match", cat.cards_per_match);
   run.type_unlocks = string_list_read(reader, "type_unlocks");
   run.card_unlocks = string_list_read(reader, "card_unlocks");
   run.hat_unlocks = string_list_read(reader, "hat_unlocks");
   run.level = int_read(reader, "level");
-  run.turns = int_read(reader, "turns");
+  run.turns = count_read(reader, "turns", cat.turns);
   run.deck = card_list_read(reader, "deck");
   run.hats = hat_list_read(reader, "hats");
   run.cat_snacks = reader.get_int("cat_snacks");

@@ -67,6 +67,12 @@ class PlayerSettings : public engine::Object, public ContentSettings {
   // beginning with "zh", "ja" for one beginning with "ja", else "en".
   std::string check_locale(const std::string& locale) const;
 
+  // Whether the tutorial of `key` is among those already shown.
+  bool tutorial_finished(const std::string& key) const {
+    const auto found = tutorials.find(key);
+    return found != tutorials.end() && found->second;
+  }
+
   // Once a frame: notices the window's moves and resizes and counts down to their save.
   void process_frame(double delta);
 

@@ -122,8 +122,9 @@ TEST_F(PlayerFilesDamage, EachDamageKeepsTheOriginalBytesAndTheGameGoesOn) {
        false, Outcome::KEPT_ASIDE, "[run] damaged run file set aside",
        [this] {
          EXPECT_EQ(run().level, 0);
-         EXPECT_EQ(run().turns, 0);
-         EXPECT_EQ(run().flips_per_turn, 0);
+         // Counts a round cannot do without fall back to the cat's.
+         EXPECT_EQ(run().turns, run().cat->turns);
+         EXPECT_EQ(run().flips_per_turn, run().cat->flips_per_turn);
          EXPECT_EQ(run().difficulty, 0);
        }},
   };

@@ -109,7 +109,7 @@ TEST_F(RunFileTest, OlderOrDamagedEntriesReadAsDefaultsAndLoadingGoesOn) {
   EXPECT_TRUE(logged_line_starting("[run] fail to load cat lion"));
   EXPECT_EQ(run().cat, game_data().cat_defs.get("orange"));
   EXPECT_EQ(run().level, 3);
-  EXPECT_EQ(run().turns, 0);
+  EXPECT_EQ(run().turns, run().cat->turns) << "a count the round needs falls back to the cat's";
   EXPECT_TRUE(run().deck.empty()) << "a deck that holds anything but objects reads as empty";
   EXPECT_EQ(hat_keys(), (Keys{"h990"}));
   EXPECT_EQ(run().hats[0]->price, 12);
@@ -136,6 +136,28 @@ TEST_F(RunFileTest, CardsAndHatsTheRegistryDroppedLeaveTheLoadedRunSilently) {
   EXPECT_EQ(run().deck.size(), 5u);
   EXPECT_EQ(run().hat_goal, nullptr);
   EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(RunFileTest, CountsTheRoundNeedsTakeTheCatsWhenAbsentOrNotPositive) {
+  const char* const files[] = {
+      R"({"cat": "tabby"})",
+      R"({"cat": "tabby", "flips_per_turn": 0, "cards_per_match": -1, "turns": 0})",
+      R"({"cat": "tabby", "flips_per_turn": "2", "cards_per_match": null, "turns": -8})",
+  };
+  engine::dir_make_recursive(folder_ / "profiles/0");
+  for (const char* text : files) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(engine::json_write_file(run_path(), Json::parse(text)));
+    ASSERT_TRUE(run().game_load());
+    EXPECT_EQ(run().flips_per_turn, 3);
+    EXPECT_EQ(run().cards_per_match, 3);
+    EXPECT_EQ(run().turns, 6);
+  }
+  ASSERT_TRUE(engine::json_write_file(
+      run_path(), Json::parse(R"({"cat": "tabby", "flips_per_turn": 4, "turns": 11})")));
+  ASSERT_TRUE(run().game_load());
+  EXPECT_EQ(run().flips_per_turn, 4) << "a saved count stays";
+  EXPECT_EQ(run().turns, 11);
 }
 
 TEST_F(RunFileTest, NoFileAndUnreadableFileDoNotLoad) {
