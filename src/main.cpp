@@ -15,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/main_menu_wiring.h"
 #include "app/match_run.h"
+#include "app/run_room_makers.h"
 #include "app/user_data_hold.h"
 #include "app/video_driver.h"
 #include "build_config.h"
@@ -92,8 +93,7 @@ int main(int argc, char** argv) {
   engine::SceneTree& tree = app.scene_tree();
   tree.get_root()->add_child(std::make_unique<QuitWatcher>(arguments.frames, &quit_signalled));
   Stage& stage = app.stage();
-  // The match room and the shop join the run screen as their makers land.
-  const RunRoomMakers rooms;
+  const RunRoomMakers rooms = run_room_makers(app);
   stage.screens().add_child(main_menu_make(app, rooms));
   engine::SteadyClock clock;
   tree.run(clock);

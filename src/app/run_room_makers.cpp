@@ -1,0 +1,9 @@
+#include "app/run_room_makers.h"
+
+#include "app/match_room_services.h"
+
+RunRoomMakers run_room_makers(AppContext& app) {
+  RunRoomMakers makers;
+  makers.match_room_make = match_room_maker(app);
+  return makers;
+}
