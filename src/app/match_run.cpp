@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/match_room_services.h"
+#include "engine/canvas/viewport.h"
 #include "engine/scene/clock.h"
 #include "engine/window/window.h"
 #include "media/stage/quit_watcher.h"
@@ -197,6 +198,13 @@ MatchRunOutcome match_run_windowed(const MatchOptions& options, long frames,
   auto* pilot = app.stage().screens().add_child(std::make_unique<MatchBotNode>(options.seed));
   auto* room = app.stage().screens().add_child(std::make_unique<MatchRoom>(services));
   room->game().rng_board.set_seed(options.seed);
+  // A round of its own fills the canvas.
+  const auto canvas_fill = [room, &app] {
+    const engine::Vec2 canvas = app.stage().viewport().get_size();
+    if (canvas.x > 0.0f) room->set_size(canvas);
+  };
+  canvas_fill();
+  app.stage().canvas_resized.connect(room, canvas_fill);
   if (options.bot) pilot->room = room;
   room->match_game_ended.connect(room, [&tree] { tree.quit(); });
   room->back_to_main_menu.connect(room, [&tree] { tree.quit(); });

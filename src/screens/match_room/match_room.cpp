@@ -122,22 +122,22 @@ void MatchRoom::parts_make() {
   parts_.fx_layer->set_mouse_filter(engine::MouseFilter::IGNORE);
   parts_.fx_layer->set_size(kCanvas);
   parts_.fx_layer->set_z_index(80);
-  canvas_fit();
+  area_fit();
 }
 
-// The room spans the canvas: the board in the middle, the panel to its right, the row on top.
-void MatchRoom::canvas_fit() {
-  const engine::Viewport& viewport = services_.stage->viewport();
-  const engine::Vec2 canvas = viewport.get_size().x > 0.0f ? viewport.get_size() : kCanvas;
-  set_size(canvas);
-  parts_.cards_layer->set_size(canvas);
-  parts_.fx_layer->set_size(canvas);
+// The room fills the area it is given (the run screen's room area, or the whole canvas for a
+// round of its own): the board and the panel side by side in the middle, the row on top.
+void MatchRoom::area_fit() {
+  const engine::Vec2 area = get_size();
+  parts_.cards_layer->set_size(area);
+  parts_.fx_layer->set_size(area);
   const float board_width = parts_.board->get_size().x * kBoardScale;
-  parts_.board->set_position({(canvas.x - board_width) / 2.0f, kBoardTop});
-  const float panel_x = (canvas.x + board_width) / 2.0f + kPanelGap;
+  const float board_x = (area.x - board_width - kPanelGap - kPanelSize.x) / 2.0f;
+  parts_.board->set_position({board_x, kBoardTop});
+  const float panel_x = board_x + board_width + kPanelGap;
   parts_.bottom_panel->set_position({panel_x, kBoardTop + 10.0f});
-  parts_.match_row->parent_resized(canvas);
-  parts_.round_complete->set_position((canvas - RoundComplete::kSize) * 0.5f);
+  parts_.match_row->parent_resized(area);
+  parts_.round_complete->set_position((area - RoundComplete::kSize) * 0.5f);
 }
 
 void MatchRoom::signals_connect() {
@@ -153,7 +153,7 @@ void MatchRoom::signals_connect() {
   panel.continue_pressed.connect(this, [this] { game_->round_complete_continue_pressed(); });
   panel.main_menu_pressed.connect(this, [this] { game_->round_complete_main_menu_pressed(); });
   panel.animate_hat.connect(this, [this](HatData& hat) { game_->animate_hat_goal(hat); });
-  services_.stage->canvas_resized.connect(this, [this] { canvas_fit(); });
+  resized.connect(this, [this] { area_fit(); });
   services_.input_ext->input_device_changed.connect(this, [this] {
     if (services_.input_ext->gui_focus()) return;
     board_focusing = false;

@@ -117,7 +117,7 @@ class MatchRoom : public MatchRoomBase, public MatchGameLooks, public engine::In
   void signals_connect();
   void setup_layout();
   void setup_animate();
-  void canvas_fit();
+  void area_fit();
   void deck_viewer_open();
 
   // --- Board helpers (match_room_board.cpp) ---
