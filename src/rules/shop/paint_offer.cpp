@@ -29,7 +29,8 @@ std::shared_ptr<PaintOffer> PaintOffer::from_dict(const engine::Json& dict, cons
   if (offer->price < 0) {
     const CatData fallback;
     const CatData& prices = cat ? *cat : fallback;
-    offer->price = prices.paint_price_base[static_cast<std::size_t>(offer->paint_data->rarity)].first;
+    offer->price =
+        prices.paint_price_base[static_cast<std::size_t>(offer->paint_data->rarity)].first;
   }
   offer->purchased = reader.get_bool("purchased");
   return offer;

@@ -154,11 +154,11 @@ class Shop : public engine::Object {
   int reroll_repeated_purchase = RepeatedPurchase::INFINITE;
 
   // --- Drag state (one drag at a time) ---
-  CardDataPtr card_drag;           // the deck card dragged, or none
-  int card_drag_on_paint = -1;     // the paint slot under it
-  int paint_drag = -1;             // the paint slot dragged, or -1
+  CardDataPtr card_drag;                   // the deck card dragged, or none
+  int card_drag_on_paint = -1;             // the paint slot under it
+  int paint_drag = -1;                     // the paint slot dragged, or -1
   CardData* paint_drag_on_card = nullptr;  // the deck card under it
-  std::string tutorial;            // the open tutorial's key, or ""
+  std::string tutorial;                    // the open tutorial's key, or ""
 
   // --- The pack being opened ---
   BoosterDataPtr booster_opening;

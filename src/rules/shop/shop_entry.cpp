@@ -79,9 +79,8 @@ void Shop::paints_roll(const std::function<bool(int)>& keep) {
     PaintData& paint = *entry.prototype;
     if (paint.spawn == Spawn::DISABLED) continue;
     if ((paint.spawn & Spawn::UNIQUE) != 0 &&
-        std::any_of(player_run.deck.begin(), player_run.deck.end(), [&](const CardDataPtr& c) {
-          return c->paint && c->paint->key == entry.key;
-        }))
+        std::any_of(player_run.deck.begin(), player_run.deck.end(),
+                    [&](const CardDataPtr& c) { return c->paint && c->paint->key == entry.key; }))
       continue;
     pool.push_back(&paint);
   }
@@ -186,8 +185,8 @@ ShopShown Shop::shown() const {
   }
 
   const ServiceRefusal turns =
-      service_refusal(turn_increase_repeated_purchase, turn_increase_count,
-                      turn_increase_purchased, turn_increase_price, snacks);
+      service_refusal(turn_increase_repeated_purchase, turn_increase_count, turn_increase_purchased,
+                      turn_increase_price, snacks);
   shown.turn_increase.visible = turn_increase_repeated_purchase != RepeatedPurchase::NONE;
   shown.turn_increase.disabled = turns != ServiceRefusal::NONE;
   shown.turn_increase.too_dear = turns == ServiceRefusal::TOO_DEAR;
@@ -325,5 +324,6 @@ void Shop::unlock_event(UnlockEvent event) {
 }
 
 void Shop::coin_sound() {
-  looks_.sound_play("coin_spent", engine::global_rng().randf_range(COIN_PITCH_LOW, COIN_PITCH_HIGH));
+  looks_.sound_play("coin_spent",
+                    engine::global_rng().randf_range(COIN_PITCH_LOW, COIN_PITCH_HIGH));
 }

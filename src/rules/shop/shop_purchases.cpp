@@ -22,8 +22,9 @@ constexpr double PAINT_SHAKE_FREQUENCY = 0.025;
 // --- Packs ---
 
 void Shop::booster_purchase_pressed(BoosterData& booster_data) {
-  const auto found = std::find_if(boosters.begin(), boosters.end(),
-                                  [&](const BoosterDataPtr& b) { return b.get() == &booster_data; });
+  const auto found = std::find_if(boosters.begin(), boosters.end(), [&](const BoosterDataPtr& b) {
+    return b.get() == &booster_data;
+  });
   if (found == boosters.end()) return;
   const BoosterDataPtr booster = *found;
   if (animation_playing || booster->purchased) return;

@@ -43,7 +43,8 @@ void Shop::shop_save() {
     data["boosters"].push_back(BoosterData::to_dict(*booster));
   data["booster_free_purchase"] = booster_free_purchase;
   data["paint_items"] = engine::Json::array();
-  for (const PaintOfferPtr& offer : paint_shop_items) data["paint_items"].push_back(offer->to_dict());
+  for (const PaintOfferPtr& offer : paint_shop_items)
+    data["paint_items"].push_back(offer->to_dict());
   data["paint_free_purchase"] = paint_free_purchase;
   data["turn_increase"] = offer_dict(turn_increase_price, turn_increase_count,
                                      turn_increase_purchased, turn_increase_repeated_purchase);

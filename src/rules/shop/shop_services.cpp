@@ -56,12 +56,13 @@ void Shop::cards_remove_holding_check(CardData& card_data) {
   if (dropped_at == deck_cards.end()) return;
   const CardDataPtr dropped = *dropped_at;
 
-  const bool other_key = std::any_of(
-      cards_remove_holding.begin(), cards_remove_holding.end(),
-      [&](const CardDataPtr& held) { return held && held->key != dropped->key; });
+  const bool other_key =
+      std::any_of(cards_remove_holding.begin(), cards_remove_holding.end(),
+                  [&](const CardDataPtr& held) { return held && held->key != dropped->key; });
   if (cards_remove_holding_full || other_key) cards_remove_holding_return();
 
-  const auto first_empty = std::find(cards_remove_holding.begin(), cards_remove_holding.end(), nullptr);
+  const auto first_empty =
+      std::find(cards_remove_holding.begin(), cards_remove_holding.end(), nullptr);
   const auto slot = static_cast<int>(first_empty - cards_remove_holding.begin());
   cards_remove_hold(slot, dropped, true);
 

@@ -32,9 +32,9 @@ TEST_F(ShopBoostersTest, TheWholePackRoadWritesTheFileAtPurchaseAndBooksEverySte
   EXPECT_FALSE(file["room_data"]["boosters"][0].contains("cards_taken"));
   EXPECT_EQ(file["cat_snacks"], 100 - price);
 
-  EXPECT_EQ(journal_, (Journal{"cA on_shop_booster_purchase", "cB on_shop_booster_purchase",
-                               "h_yes on_shop_booster_purchase", "h_yes triggered",
-                               "event 6 shop"}));
+  EXPECT_EQ(journal_,
+            (Journal{"cA on_shop_booster_purchase", "cB on_shop_booster_purchase",
+                     "h_yes on_shop_booster_purchase", "h_yes triggered", "event 6 shop"}));
   EXPECT_TRUE(shop().animation_playing);
   EXPECT_EQ(stat("boosters_purchased"), 1);
   EXPECT_EQ(stat("booster_purchase_count"), 1);

@@ -122,7 +122,9 @@ class JournalShopHat : public HatData {
   bool on_post_shop_cards_purchase(const CardList&, Shop&) override {
     return note("on_post_shop_cards_purchase");
   }
-  bool on_shop_cards_remove(const CardList&, Shop&) override { return note("on_shop_cards_remove"); }
+  bool on_shop_cards_remove(const CardList&, Shop&) override {
+    return note("on_shop_cards_remove");
+  }
   bool on_card_add(CardData& card) override { return note("on_card_add " + card.key); }
 
  private:
@@ -143,8 +145,8 @@ class EventWatcher : public CardData {
     spawn = Spawn::DISABLED;
   }
   bool condition_unlock_event(UnlockEvent event, MatchGame* game, Shop* shop) override {
-    journal_->push_back("event " + std::to_string(static_cast<int>(event)) +
-                        (game ? " game" : "") + (shop ? " shop" : ""));
+    journal_->push_back("event " + std::to_string(static_cast<int>(event)) + (game ? " game" : "") +
+                        (shop ? " shop" : ""));
     return false;
   }
 
@@ -179,7 +181,7 @@ class ShopTest : public RulesTest {
     run().rng.set_seed(7);
     game_data().paint_defs.clear();
     for (const char* key : {"p_c1", "p_c2", "p_u1", "p_r1"}) {
-      const Rarity rarity = key[2] == 'c' ? Rarity::COMMON
+      const Rarity rarity = key[2] == 'c'   ? Rarity::COMMON
                             : key[2] == 'u' ? Rarity::UNCOMMON
                                             : Rarity::RARE;
       paint_def_add(key, rarity);
@@ -217,7 +219,9 @@ class ShopTest : public RulesTest {
   // The watcher of unlock events joins the profile's waiting cards.
   void events_watch() {
     Journal* journal = &journal_;
-    auto factory = [journal] { return std::shared_ptr<CardData>(std::make_shared<EventWatcher>(journal)); };
+    auto factory = [journal] {
+      return std::shared_ptr<CardData>(std::make_shared<EventWatcher>(journal));
+    };
     game_data().card_defs.add("c_watch", factory(), factory);
     profile().profile_reset();
   }
@@ -261,9 +265,7 @@ class ShopTest : public RulesTest {
     frames(1);
   }
 
-  std::int64_t stat(const std::string& key) {
-    return rules_.profile().stat_get_int(key, "orange");
-  }
+  std::int64_t stat(const std::string& key) { return rules_.profile().stat_get_int(key, "orange"); }
   // The run file as it is on disk.
   engine::Json run_file() {
     const auto text = engine::file_read_all(run().run_path);

@@ -96,9 +96,9 @@ TEST_F(ShopPaintsTest, ACardDroppedOnADisabledPaintTriesNothingElse) {
   // Over the paint and the removal area at once: the paint wins, and refuses.
   shop().card_drag_end(0, true);
   EXPECT_EQ(card.paint, nullptr);
-  EXPECT_EQ(std::count(shop().cards_remove_holding.begin(), shop().cards_remove_holding.end(),
-                       nullptr),
-            2);
+  EXPECT_EQ(
+      std::count(shop().cards_remove_holding.begin(), shop().cards_remove_holding.end(), nullptr),
+      2);
   // A disabled paint cannot be dragged either.
   shop().paint_pressed(0);
   EXPECT_EQ(shop().paint_drag, -1);

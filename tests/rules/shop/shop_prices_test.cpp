@@ -93,11 +93,19 @@ TEST(ShopPrices, PaintRarityByLevelFollowsTheCatsTables) {
   };
   const Case cases[] = {
       // Level 1: RARE never, UNCOMMON only on 100.
-      {1, 99, Rarity::COMMON},   {1, 100, Rarity::UNCOMMON}, {0, 100, Rarity::COMMON},
-      {3, 99, Rarity::UNCOMMON}, {3, 100, Rarity::RARE},     {3, 95, Rarity::COMMON},
-      {10, 86, Rarity::RARE},    {10, 61, Rarity::UNCOMMON}, {10, 60, Rarity::COMMON},
+      {1, 99, Rarity::COMMON},
+      {1, 100, Rarity::UNCOMMON},
+      {0, 100, Rarity::COMMON},
+      {3, 99, Rarity::UNCOMMON},
+      {3, 100, Rarity::RARE},
+      {3, 95, Rarity::COMMON},
+      {10, 86, Rarity::RARE},
+      {10, 61, Rarity::UNCOMMON},
+      {10, 60, Rarity::COMMON},
       // Past the tables and below them, the ends count.
-      {40, 81, Rarity::RARE},    {40, 56, Rarity::UNCOMMON}, {-5, 100, Rarity::COMMON},
+      {40, 81, Rarity::RARE},
+      {40, 56, Rarity::UNCOMMON},
+      {-5, 100, Rarity::COMMON},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(paint_rarity_wanted(cat, c.level, c.roll), c.wanted)

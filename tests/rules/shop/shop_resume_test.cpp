@@ -119,7 +119,10 @@ TEST_F(ShopResumeTest, DamagedRoomDataGivesDefaultsAndLeavesUnknownPaintsOut) {
   EXPECT_EQ(shop().paint_shop_items[1]->price, run().cat->paint_price_base[1].first);
   EXPECT_TRUE(shop().paint_shop_items[1]->purchased);
   EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
-                          [](const std::string& e) { return e.rfind("[shop]", 0) == 0 && e.find("p_gone") != std::string::npos; }),
+                          [](const std::string& e) {
+                            return e.rfind("[shop]", 0) == 0 &&
+                                   e.find("p_gone") != std::string::npos;
+                          }),
             1);
   EXPECT_EQ(shop().booster_free_purchase, 0);
   EXPECT_EQ(shop().turn_increase_price, 15);  // the rule, never free

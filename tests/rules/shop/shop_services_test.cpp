@@ -138,8 +138,8 @@ TEST_F(ShopServicesTest, TheDeckStaysGroupedInSetsAfterARemoval) {
     shop().cards_remove();
     EXPECT_EQ(deck_keys(), c.after) << c.deck;
     EXPECT_EQ(shop().deck_cards, run().deck) << c.deck;
-    const bool logged = std::count(errors.begin(), errors.end(),
-                                   "[shop] cards remove fallback to deck sort") == 1;
+    const bool logged =
+        std::count(errors.begin(), errors.end(), "[shop] cards remove fallback to deck sort") == 1;
     EXPECT_EQ(logged, c.sorted) << c.deck;
   }
 }
