@@ -56,8 +56,8 @@ BoosterOpen::BoosterOpen(Stage& stage, engine::AudioServer& audio, InputExt& inp
   options_->set_size(kOptionsSize);
   options_->set_position({(kContentSize.x - kOptionsSize.x) * 0.5f, 100.0f});
   options_->set_mouse_filter(engine::MouseFilter::IGNORE);
-  dismiss_button_ = content_->add_child(std::make_unique<ButtonExt>(
-      input_ext, audio, stage.textures(), "DismissButton"));
+  dismiss_button_ = content_->add_child(
+      std::make_unique<ButtonExt>(input_ext, audio, stage.textures(), "DismissButton"));
   dismiss_button_->set_size(kDismissSize);
   dismiss_button_->set_pivot_offset(kDismissSize * 0.5f);
   dismiss_button_->set_position(
@@ -86,12 +86,14 @@ void BoosterOpen::options_set(const std::vector<CardList>& new_card_sets,
   engine::Tween* tween = create_tween();
   if (!tween) return;
   tween->set_parallel(true);
-  tween->tween_property(content_, &engine::Control::get_position, &engine::Control::set_position,
-                        rest, kSlideSeconds)
+  tween
+      ->tween_property(content_, &engine::Control::get_position, &engine::Control::set_position,
+                       rest, kSlideSeconds)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
-  tween->tween_property(content_, &engine::Control::get_scale, &engine::Control::set_scale,
-                        engine::Vec2{1.0f, 1.0f}, kSlideSeconds)
+  tween
+      ->tween_property(content_, &engine::Control::get_scale, &engine::Control::set_scale,
+                       engine::Vec2{1.0f, 1.0f}, kSlideSeconds)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   tween->tween_callback([this] { pack_show(); }).set_delay(kPackShowDelay);
@@ -108,15 +110,18 @@ void BoosterOpen::pack_show() {
   engine::Control& visual = *shown->parts().visual;
   visual.set_scale(shown->base_scale * 3.0f);
   engine::RandomNumberGenerator& rng = engine::global_rng();
-  const float tilt = static_cast<float>(rng.randf_range(5.0, 15.0)) * (rng.randi() % 2 ? 1.0f : -1.0f);
+  const float tilt =
+      static_cast<float>(rng.randf_range(5.0, 15.0)) * (rng.randi() % 2 ? 1.0f : -1.0f);
   if (engine::Tween* tween = visual.create_tween()) {
     tween->set_parallel(true);
-    tween->tween_property(&visual, &engine::Control::get_scale, &engine::Control::set_scale,
-                          shown->base_scale, 0.5)
+    tween
+        ->tween_property(&visual, &engine::Control::get_scale, &engine::Control::set_scale,
+                         shown->base_scale, 0.5)
         .set_trans(engine::Trans::BACK)
         .set_ease(engine::Ease::OUT);
-    tween->tween_property(&visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
-                          radians(tilt), 0.5)
+    tween
+        ->tween_property(&visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
+                         radians(tilt), 0.5)
         .set_trans(engine::Trans::BACK)
         .set_ease(engine::Ease::OUT);
   }
@@ -132,7 +137,8 @@ void BoosterOpen::pack_clicked() {
   item->fx_click();
   engine::Control& visual = *item->parts().visual;
   engine::RandomNumberGenerator& rng = engine::global_rng();
-  const float tilt = static_cast<float>(rng.randf_range(5.0, 15.0)) * (clicks % 2 == 0 ? 1.0f : -1.0f);
+  const float tilt =
+      static_cast<float>(rng.randf_range(5.0, 15.0)) * (clicks % 2 == 0 ? 1.0f : -1.0f);
   const engine::Vec2 scale = visual.get_scale();
   if (engine::Tween* tween = visual.create_tween()) {
     tween->set_parallel(true);
@@ -156,20 +162,21 @@ void BoosterOpen::burst() {
   item->fx_open();
   booster_screen_shake.emit(10.0, 0.5, 0.025);
   engine::RandomNumberGenerator& rng = engine::global_rng();
-  for (engine::Control* panel :
-       {static_cast<engine::Control*>(item->parts().box),
-        static_cast<engine::Control*>(item->parts().depth),
-        static_cast<engine::Control*>(item->parts().lip)}) {
+  for (engine::Control* panel : {static_cast<engine::Control*>(item->parts().box),
+                                 static_cast<engine::Control*>(item->parts().depth),
+                                 static_cast<engine::Control*>(item->parts().lip)}) {
     const float angle = static_cast<float>(rng.randf_range(0.0, 2.0 * M_PI));
     const engine::Vec2 away{std::cos(angle) * 600.0f, std::sin(angle) * 600.0f};
     if (engine::Tween* tween = panel->create_tween()) {
       tween->set_parallel(true);
-      tween->tween_property(panel, &engine::Control::get_position, &engine::Control::set_position,
-                            panel->get_position() + away, 0.5)
+      tween
+          ->tween_property(panel, &engine::Control::get_position, &engine::Control::set_position,
+                           panel->get_position() + away, 0.5)
           .set_trans(engine::Trans::BACK)
           .set_ease(engine::Ease::OUT);
-      tween->tween_property(panel, &engine::Control::get_rotation, &engine::Control::set_rotation,
-                            static_cast<float>(rng.randf_range(1.0, 2.0) * 2.0 * M_PI), 0.5)
+      tween
+          ->tween_property(panel, &engine::Control::get_rotation, &engine::Control::set_rotation,
+                           static_cast<float>(rng.randf_range(1.0, 2.0) * 2.0 * M_PI), 0.5)
           .set_trans(engine::Trans::CUBIC);
     }
   }
@@ -190,8 +197,8 @@ void BoosterOpen::build_options() {
   const engine::Vec2 card_size = CardLayout::kSize * kCardScale;
   for (std::size_t i = 0; i < card_sets.size(); ++i) {
     const float angle = radians(kAngleOffsetDegrees + step * static_cast<float>(i));
-    const engine::Vec2 point = centre + engine::Vec2{std::cos(angle), std::sin(angle)} *
-                                            (radius - kRadiusInset);
+    const engine::Vec2 point =
+        centre + engine::Vec2{std::cos(angle), std::sin(angle)} * (radius - kRadiusInset);
     const CardList& set = card_sets[i];
     for (std::size_t k = 0; k < set.size(); ++k) {
       auto made = std::make_unique<Card>(stage_, audio_, cards_);
@@ -210,8 +217,9 @@ void BoosterOpen::build_options() {
                                card_size * 0.25f * static_cast<float>(set.size() - 1) * 0.5f;
       const engine::Vec2 aim = point - CardLayout::kSize * 0.5f - fan;
       if (engine::Tween* tween = card.create_tween()) {
-        tween->tween_property(&card, &engine::Control::get_position,
-                              &engine::Control::set_position, aim, 0.5)
+        tween
+            ->tween_property(&card, &engine::Control::get_position, &engine::Control::set_position,
+                             aim, 0.5)
             .set_trans(engine::Trans::BACK)
             .set_ease(engine::Ease::OUT);
       }
@@ -255,7 +263,7 @@ void BoosterOpen::process(double delta) {
   if (engine::Tween* tween = visual.create_tween()) {
     tween->tween_property(&visual, &engine::Control::get_scale, &engine::Control::set_scale,
                           scale * 1.08f, 0.1);
-    tween->tween_property(&visual, &engine::Control::get_scale, &engine::Control::set_scale,
-                          scale, 0.15);
+    tween->tween_property(&visual, &engine::Control::get_scale, &engine::Control::set_scale, scale,
+                          0.15);
   }
 }

@@ -64,8 +64,8 @@ engine::Panel* panel_add(engine::Control& parent, const char* name, const engine
   return panel;
 }
 
-RichTextLabelCustomFX* label_add(engine::Control& parent, Stage& stage, const char* name,
-                                 int size, const engine::Rect2& rect) {
+RichTextLabelCustomFX* label_add(engine::Control& parent, Stage& stage, const char* name, int size,
+                                 const engine::Rect2& rect) {
   return outlined_label_add(parent, stage.text_services(), {.font_size = size}, rect, name);
 }
 
@@ -89,8 +89,8 @@ ShopRoom::ShopRoom(const ShopRoomServices& services) : services_(services) {
       services_.settings ? &services_.settings->tutorials : nullptr;
   shop_ = std::make_unique<Shop>(ShopServices{services_.run, services_.profile, tutorials}, this);
   shop_->run_info_update.connect(this, [this] { run_info_update.emit(); });
-  shop_->screen_shake.connect(
-      this, [this](double s, double d, double f) { screen_shake.emit(s, d, f); });
+  shop_->screen_shake.connect(this,
+                              [this](double s, double d, double f) { screen_shake.emit(s, d, f); });
   shop_->shop_exit.connect(this, [this] { shop_exit.emit(); });
   for (const char* name : {"shop_open", "coin_spent", "drag_start", "drag_end", "litter"})
     sounds_[name] = sound_player_make(*services_.audio, sound_path(name));
@@ -120,7 +120,8 @@ void ShopRoom::parts_make() {
   };
 
   parts_.deck_content = panel_add(*this, "DeckContent", kDeckRect);
-  parts_.deck_scroll = parts_.deck_content->add_child(std::make_unique<ScrollContainerExt>("DeckScroll"));
+  parts_.deck_scroll =
+      parts_.deck_content->add_child(std::make_unique<ScrollContainerExt>("DeckScroll"));
   parts_.deck_scroll->set_horizontal_enabled(false);
   parts_.deck_scroll->set_position({10.0f, 10.0f});
   parts_.deck_scroll->set_size(kDeckRect.size - engine::Vec2{20.0f, 20.0f});
@@ -143,9 +144,8 @@ void ShopRoom::parts_make() {
   parts_.turns_container = panel_add(*this, "TurnsContainer", kTurnsRect);
   parts_.turn_increase_desc = label_add(*parts_.turns_container, stage, "TurnIncreaseDesc", 28,
                                         {{20.0f, 20.0f}, {360.0f, 150.0f}});
-  parts_.turn_increase_button =
-      button_add(*parts_.turns_container, "TurnIncreaseButton",
-                 {{60.0f, 190.0f}, {280.0f, 100.0f}}, kMenuButtonColour);
+  parts_.turn_increase_button = button_add(*parts_.turns_container, "TurnIncreaseButton",
+                                           {{60.0f, 190.0f}, {280.0f, 100.0f}}, kMenuButtonColour);
   parts_.turn_increase_price = label_add(*parts_.turn_increase_button, stage, "TurnIncreasePrice",
                                          40, {{0.0f, 24.0f}, {280.0f, 60.0f}});
   parts_.turn_increase_button->pressed.connect(this, [this] { shop_->turn_increase(); });
@@ -155,17 +155,16 @@ void ShopRoom::parts_make() {
       std::make_unique<engine::Control>("CardsRemoveArea"));
   parts_.cards_remove_area->set_size({300.0f, 330.0f});
   parts_.cards_remove_area->set_mouse_filter(engine::MouseFilter::PASS);
-  parts_.cards_remove_slots = parts_.cards_remove_area->add_child(
-      std::make_unique<engine::Control>("CardsRemoveSlots"));
+  parts_.cards_remove_slots =
+      parts_.cards_remove_area->add_child(std::make_unique<engine::Control>("CardsRemoveSlots"));
   parts_.cards_remove_slots->set_position({150.0f, 165.0f});
   parts_.cards_remove_slots->set_mouse_filter(engine::MouseFilter::IGNORE);
-  parts_.cards_remove_desc = label_add(*parts_.cards_remove_container, stage, "CardsRemoveDesc",
-                                       28, {{310.0f, 20.0f}, {270.0f, 150.0f}});
-  parts_.cards_remove_button =
-      button_add(*parts_.cards_remove_container, "CardsRemoveButton",
-                 {{320.0f, 190.0f}, {250.0f, 100.0f}}, kMenuButtonColour);
-  parts_.cards_remove_price = label_add(*parts_.cards_remove_button, stage, "CardsRemovePrice",
-                                        40, {{0.0f, 24.0f}, {250.0f, 60.0f}});
+  parts_.cards_remove_desc = label_add(*parts_.cards_remove_container, stage, "CardsRemoveDesc", 28,
+                                       {{310.0f, 20.0f}, {270.0f, 150.0f}});
+  parts_.cards_remove_button = button_add(*parts_.cards_remove_container, "CardsRemoveButton",
+                                          {{320.0f, 190.0f}, {250.0f, 100.0f}}, kMenuButtonColour);
+  parts_.cards_remove_price = label_add(*parts_.cards_remove_button, stage, "CardsRemovePrice", 40,
+                                        {{0.0f, 24.0f}, {250.0f, 60.0f}});
   parts_.cards_remove_button->pressed.connect(this, [this] { shop_->cards_remove(); });
   parts_.cancel_button = button_add(*parts_.cards_remove_container, "CancelButton",
                                     {{236.0f, 10.0f}, {56.0f, 56.0f}}, kFirebrick);
@@ -174,8 +173,8 @@ void ShopRoom::parts_make() {
   parts_.cancel_button->pressed.connect(this, [this] { shop_->cards_remove_holding_return(); });
   parts_.cancel_button->hide();
 
-  parts_.reroll = button_add(*this, "Reroll", kRerollRect,
-                             engine::Color::from_rgba8(0x3c, 0x9e, 0xd8));
+  parts_.reroll =
+      button_add(*this, "Reroll", kRerollRect, engine::Color::from_rgba8(0x3c, 0x9e, 0xd8));
   parts_.reroll_label = label_add(*parts_.reroll, stage, "RerollLabel", 40,
                                   {{0.0f, 28.0f}, {kRerollRect.size.x, 60.0f}});
   parts_.reroll->pressed.connect(this, [this] { shop_->reroll(); });
@@ -245,8 +244,8 @@ void ShopRoom::booster_add(BoosterData& booster_data) {
   const std::vector<BoosterItem*> views = booster_views();
   const float step = kCardsRect.size.x / static_cast<float>(std::max<std::size_t>(views.size(), 3));
   for (std::size_t i = 0; i < views.size(); ++i) {
-    views[i]->set_position({step * static_cast<float>(i) + (step - BoosterItem::kSize.x) * 0.5f,
-                            60.0f});
+    views[i]->set_position(
+        {step * static_cast<float>(i) + (step - BoosterItem::kSize.x) * 0.5f, 60.0f});
   }
 }
 
@@ -331,12 +330,10 @@ Card& ShopRoom::deck_view_add(const CardDataPtr& card_data) {
   });
   // A definition that pays a card in the shop shows the amount on it.
   Card* view = &card;
-  card_data->money_bonus_added.connect(view, [view](Money amount) {
-    view->fx_coin_floating_text_spawn(amount);
-  });
-  card_data->money_payout_added.connect(view, [view](Money amount) {
-    view->fx_coin_floating_text_spawn(amount);
-  });
+  card_data->money_bonus_added.connect(
+      view, [view](Money amount) { view->fx_coin_floating_text_spawn(amount); });
+  card_data->money_payout_added.connect(
+      view, [view](Money amount) { view->fx_coin_floating_text_spawn(amount); });
   deck_views_.emplace_back(&card);
   return card;
 }
@@ -348,8 +345,8 @@ void ShopRoom::deck_place() {
   for (std::size_t i = 0; i < views.size(); ++i) {
     const auto column = static_cast<float>(i % kDeckColumns);
     const auto row = static_cast<float>(i / kDeckColumns);
-    views[i]->set_position({8.0f + column * kDeckCellX * kDeckScale,
-                            8.0f + row * kDeckCellY * kDeckScale});
+    views[i]->set_position(
+        {8.0f + column * kDeckCellX * kDeckScale, 8.0f + row * kDeckCellY * kDeckScale});
   }
   const auto rows = static_cast<float>((views.size() + kDeckColumns - 1) / kDeckColumns);
   const engine::Vec2 content{kDeckRect.size.x - 20.0f, 16.0f + rows * kDeckCellY * kDeckScale};
@@ -412,9 +409,9 @@ void ShopRoom::booster_open(BoosterData& booster_data, const std::vector<CardLis
   BoosterDataPtr shared = found != booster_views_.end() && found->second.get()
                               ? found->second.get()->booster_data
                               : nullptr;
-  auto overlay = std::make_unique<BoosterOpen>(*services_.stage, *services_.audio,
-                                               *services_.input_ext, services_.cards,
-                                               services_.boosters);
+  auto overlay =
+      std::make_unique<BoosterOpen>(*services_.stage, *services_.audio, *services_.input_ext,
+                                    services_.cards, services_.boosters);
   BoosterOpen* view = parts_.booster_layer->add_child(std::move(overlay));
   view->selected.connect(this, [this](const CardList& set) { shop_->booster_cards_taken(set); });
   view->dismiss_requested.connect(this, [this] { shop_->booster_dismiss_pressed(); });
@@ -445,8 +442,9 @@ void ShopRoom::paint_applied(int slot, CardData& card_data) {
   const engine::Vec2 rest = view->get_position();
   tween->tween_property(view, &engine::Control::get_position, &engine::Control::set_position,
                         rest + engine::Vec2{0.0f, -100.0f}, 0.2);
-  tween->tween_property(view, &engine::Control::get_position, &engine::Control::set_position,
-                        rest + engine::Vec2{0.0f, 1000.0f}, 0.75)
+  tween
+      ->tween_property(view, &engine::Control::get_position, &engine::Control::set_position,
+                       rest + engine::Vec2{0.0f, 1000.0f}, 0.75)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   tween_opacity(*tween, view, 0.0f, 0.1);
@@ -523,17 +521,18 @@ void ShopRoom::paint_spin(int slot) {
 // --- The room ---
 
 void ShopRoom::opening_animation(double delay) {
-  engine::Control* grown[] = {parts_.deck_content,          parts_.cards_container,
-                              parts_.paint_container,       parts_.turns_container,
-                              parts_.cards_remove_container, parts_.reroll,
-                              parts_.exit_shop};
+  engine::Control* grown[] = {
+      parts_.deck_content,    parts_.cards_container,        parts_.paint_container,
+      parts_.turns_container, parts_.cards_remove_container, parts_.reroll,
+      parts_.exit_shop};
   engine::Tween* tween = create_tween();
   if (!tween) return;
   tween->set_parallel(true);
   for (engine::Control* part : grown) {
     part->set_scale({0.0f, 0.0f});
-    tween->tween_property(part, &engine::Control::get_scale, &engine::Control::set_scale,
-                          engine::Vec2{1.0f, 1.0f}, 0.8)
+    tween
+        ->tween_property(part, &engine::Control::get_scale, &engine::Control::set_scale,
+                         engine::Vec2{1.0f, 1.0f}, 0.8)
         .set_delay(delay)
         .set_trans(engine::Trans::BACK)
         .set_ease(engine::Ease::OUT);
@@ -547,7 +546,8 @@ void ShopRoom::tutorial_open(const std::string& key) {
     return;
   }
   auto tutorial = std::make_unique<Tutorial>(
-      *services_.stage, TutorialServices{*services_.settings, *services_.input_ext, *services_.audio});
+      *services_.stage,
+      TutorialServices{*services_.settings, *services_.input_ext, *services_.audio});
   Tutorial* view = add_child(std::move(tutorial));
   view->tutorial_done.connect(this, [this, view] {
     view->queue_free();
@@ -562,10 +562,13 @@ void ShopRoom::tutorial_open(const std::string& key) {
     for (int i = 0; i < 4; ++i)
       slides.push_back({RichText::process_all(tr(texts[i])), tr(buttons[i]), {}, {}, false});
     view->parts().content->set_position(get_position() + engine::Vec2{-450.0f, 250.0f} +
-                                 engine::Vec2{960.0f, 290.0f});
+                                        engine::Vec2{960.0f, 290.0f});
   } else {
     slides.push_back({RichText::process_all(tr("TUTORIAL_BOOSTER_DISMISS")),
-                      tr("TUTORIAL_BUTTON_11"), {}, {}, false});
+                      tr("TUTORIAL_BUTTON_11"),
+                      {},
+                      {},
+                      false});
     view->parts().content->set_position({560.0f, 400.0f});
   }
   view->start(key, std::move(slides));

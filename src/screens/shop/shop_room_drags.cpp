@@ -105,8 +105,10 @@ void ShopRoom::paint_drag_end(int slot) {
 }
 
 void ShopRoom::input(const engine::InputEvent& event) {
-  if (const auto* motion = event.get_if<engine::MouseMotionEvent>()) pointer_ = at(motion->position);
-  if (const auto* button = event.get_if<engine::MouseButtonEvent>()) pointer_ = at(button->position);
+  if (const auto* motion = event.get_if<engine::MouseMotionEvent>())
+    pointer_ = at(motion->position);
+  if (const auto* button = event.get_if<engine::MouseButtonEvent>())
+    pointer_ = at(button->position);
   if (!shop_->dragging()) return;
   if (const auto* motion = event.get_if<engine::MouseMotionEvent>()) {
     const engine::Vec2 position = at(motion->position);

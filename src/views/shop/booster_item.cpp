@@ -111,8 +111,7 @@ void BoosterItem::free_purchase_set(bool flag) {
 void BoosterItem::price_update() {
   if (!booster_data) return;
   parts_.price->set_text(
-      "[center]" +
-      RichText::get_snacks_str(offer_price_shown(booster_data->price, free_purchase)) +
+      "[center]" + RichText::get_snacks_str(offer_price_shown(booster_data->price, free_purchase)) +
       "[/center]");
 }
 
@@ -161,7 +160,8 @@ void BoosterItem::hover_on() {
 }
 
 void BoosterItem::hover_off() {
-  if (parts_.visual->is_inside_tree()) UtilsView::tween_to_scale(*parts_.visual, hover_tween_, base_scale);
+  if (parts_.visual->is_inside_tree())
+    UtilsView::tween_to_scale(*parts_.visual, hover_tween_, base_scale);
   tooltips_->enabled = false;
   hovering = false;
 }

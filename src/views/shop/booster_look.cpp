@@ -53,8 +53,8 @@ engine::Json booster_tooltip_box(const BoosterData& booster_data) {
       name += (name.empty() ? "" : " + ") + texts.tr(type);
   }
   const bool uncommon = booster_data.rarity == Rarity::UNCOMMON;
-  std::string body = Utils::placeholder_fill(texts.tr("BOOSTER_PACK_DESC"),
-                                             std::to_string(booster_data.count));
+  std::string body =
+      Utils::placeholder_fill(texts.tr("BOOSTER_PACK_DESC"), std::to_string(booster_data.count));
   body = Utils::placeholder_fill(
       body, RichText::get_rarity_icons(uncommon ? Rarity::UNCOMMON : Rarity::COMMON));
   body = Utils::placeholder_fill(

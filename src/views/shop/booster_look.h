@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/color.h"
-#include "engine/io/json_fwd.h"
 #include "engine/gfx/style_box.h"
+#include "engine/io/json_fwd.h"
 
 class BoosterData;
 

@@ -72,7 +72,8 @@ class ShopRender : public AppTest {
     }
   }
   engine::Image picture(const std::string& file) {
-    engine::Image drawn = engine::capture_view(stage_->viewport(), window_->renderer(), {1920, 1080});
+    engine::Image drawn =
+        engine::capture_view(stage_->viewport(), window_->renderer(), {1920, 1080});
     drawn.save_png(std::string(TEST_OUTPUT_DIR) + "/" + file);
     return drawn;
   }
