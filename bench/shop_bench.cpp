@@ -45,16 +45,16 @@ void run_frames(benchmark::State& state, const StageOptions& options) {
       run.card_add(CardData::from_key(key));
     }
     app.player_settings().tutorials["shop"] = true;
-    auto* room = stage.screens().add_child(std::make_unique<ShopRoom>(ShopRoomServices{
-        .stage = &stage,
-        .audio = &app.audio_server(),
-        .input_ext = &input_ext,
-        .run = &run,
-        .profile = &app.player_profile(),
-        .settings = &app.player_settings(),
-        .cards = card_services(app),
-        .paints = paint_services(app),
-        .boosters = {.run = &run, .tooltips = {}}}));
+    auto* room = stage.screens().add_child(
+        std::make_unique<ShopRoom>(ShopRoomServices{.stage = &stage,
+                                                    .audio = &app.audio_server(),
+                                                    .input_ext = &input_ext,
+                                                    .run = &run,
+                                                    .profile = &app.player_profile(),
+                                                    .settings = &app.player_settings(),
+                                                    .cards = card_services(app),
+                                                    .paints = paint_services(app),
+                                                    .boosters = {.run = &run, .tooltips = {}}}));
     room->shop_new();
     for (int i = 0; i < 180; ++i) {
       room->process(1.0 / 60);

@@ -107,8 +107,16 @@ void ShopRoom::paint_drag_end(int slot) {
 void ShopRoom::input(const engine::InputEvent& event) {
   if (const auto* motion = event.get_if<engine::MouseMotionEvent>())
     pointer_ = at(motion->position);
-  if (const auto* button = event.get_if<engine::MouseButtonEvent>())
+  if (const auto* button = event.get_if<engine::MouseButtonEvent>()) {
     pointer_ = at(button->position);
+    // A right release over the removal area gives the held cards back, drag or not.
+    if (!button->pressed && button->button == engine::MOUSE_BUTTON_RIGHT &&
+        parts_.cards_remove_area->get_global_rect().has_point(pointer_)) {
+      event.set_handled();
+      shop_->cards_remove_holding_return();
+      return;
+    }
+  }
   if (!shop_->dragging()) return;
   if (const auto* motion = event.get_if<engine::MouseMotionEvent>()) {
     const engine::Vec2 position = at(motion->position);
@@ -126,11 +134,6 @@ void ShopRoom::input(const engine::InputEvent& event) {
   if (const auto* button = event.get_if<engine::MouseButtonEvent>()) {
     if (button->pressed) return;
     const engine::Vec2 position = at(button->position);
-    if (button->button == engine::MOUSE_BUTTON_RIGHT &&
-        parts_.cards_remove_area->get_global_rect().has_point(position)) {
-      shop_->cards_remove_holding_return();
-      return;
-    }
     if (button->button != engine::MOUSE_BUTTON_LEFT) return;
     event.set_handled();
     if (shop_->card_drag) {

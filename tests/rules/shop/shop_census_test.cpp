@@ -19,13 +19,27 @@ using ShopCensus = RulesTest;
 TEST_F(ShopCensus, EveryTextTheShopNamesHasItsEnglishText) {
   engine::translation_server().set_locale("en");
   const char* keys[] = {
-      "BOOSTER_CHOOSE",         "BOOSTER_DISMISS",          "BOOSTER_PACK",
-      "BOOSTER_PACK_DESC",      "BOOSTER_PACK_PAINTED",     "SHOP_CARDS_REMOVE_DESC",
-      "SHOP_CARDS_REMOVE_PROMPT", "SHOP_EXIT",              "SHOP_REROLL",
-      "SHOP_TURNS_CURRENT",     "SHOP_TURNS_INCREASE",      "TUTORIAL_BOOSTER_DISMISS",
-      "TUTORIAL_BUTTON_4",      "TUTORIAL_BUTTON_5",        "TUTORIAL_BUTTON_6",
-      "TUTORIAL_BUTTON_7",      "TUTORIAL_BUTTON_11",       "TUTORIAL_SHOP_1",
-      "TUTORIAL_SHOP_2",        "TUTORIAL_SHOP_3",          "TUTORIAL_SHOP_4",
+      "BOOSTER_CHOOSE",
+      "BOOSTER_DISMISS",
+      "BOOSTER_PACK",
+      "BOOSTER_PACK_DESC",
+      "BOOSTER_PACK_PAINTED",
+      "SHOP_CARDS_REMOVE_DESC",
+      "SHOP_CARDS_REMOVE_PROMPT",
+      "SHOP_EXIT",
+      "SHOP_REROLL",
+      "SHOP_TURNS_CURRENT",
+      "SHOP_TURNS_INCREASE",
+      "TUTORIAL_BOOSTER_DISMISS",
+      "TUTORIAL_BUTTON_4",
+      "TUTORIAL_BUTTON_5",
+      "TUTORIAL_BUTTON_6",
+      "TUTORIAL_BUTTON_7",
+      "TUTORIAL_BUTTON_11",
+      "TUTORIAL_SHOP_1",
+      "TUTORIAL_SHOP_2",
+      "TUTORIAL_SHOP_3",
+      "TUTORIAL_SHOP_4",
   };
   for (const char* key : keys) EXPECT_NE(engine::translation_server().tr(key), key) << key;
 }
@@ -44,8 +58,8 @@ TEST_F(ShopCensus, TheShopCatalogueIsSortedByKey) {
 }
 
 TEST_F(ShopCensus, EverySoundTheShopPlaysIsBuilt) {
-  const char* sounds[] = {"shop_open",     "coin_spent",    "drag_start",     "drag_end",
-                          "litter",        "booster_click", "booster_drop",   "booster_open_1",
+  const char* sounds[] = {"shop_open",      "coin_spent",    "drag_start",   "drag_end",
+                          "litter",         "booster_click", "booster_drop", "booster_open_1",
                           "booster_open_2", "paint_applied"};
   for (const char* sound : sounds) {
     EXPECT_TRUE(engine::file_exists(assets_path(std::string("audio/sfx/") + sound + ".wav")))
