@@ -71,8 +71,9 @@ void Shop::booster_cards_taken(const CardList& card_data_list) {
   hats_pass([&](HatData& hat) { return hat.on_post_shop_cards_purchase(card_data_list, *this); });
   coin_sound();
   for (const CardDataPtr& card : card_data_list) deck_cards.push_back(card);
-  looks_.booster_close(*booster);
+  // The set's views leave the overlay for the deck before the overlay goes.
   looks_.deck_cards_fly_in(card_data_list);
+  looks_.booster_close(*booster);
   booster->cards_taken = true;
   money_update();
   shop_save();

@@ -374,15 +374,6 @@ void ShopRoom::deck_order(const CardList&) {
   deck_place();
 }
 
-void ShopRoom::deck_cards_fly_in(const CardList& card_data_list) {
-  for (const CardDataPtr& card_data : card_data_list) {
-    Card& card = deck_view_add(card_data);
-    opacity_set(card, 0.0f);
-    if (engine::Tween* tween = card.create_tween()) tween_opacity(*tween, &card, 1.0f, 0.45);
-  }
-  deck_place();
-}
-
 void ShopRoom::deck_cards_extra(const CardList& card_data_list) {
   double delay = 1.4;
   for (const CardDataPtr& card_data : card_data_list) {
@@ -427,28 +418,6 @@ void ShopRoom::booster_close(BoosterData&) {
 }
 
 // --- Paints ---
-
-void ShopRoom::paint_applied(int slot, CardData& card_data) {
-  if (Card* card = deck_view_of(&card_data)) {
-    card->paint_view_setup();
-    card->fx_paintapplied();
-  }
-  const auto at = static_cast<std::size_t>(slot);
-  Paint* view = at < paint_views_.size() ? paint_views_[at].get() : nullptr;
-  if (!view) return;
-  view->purchased = true;
-  engine::Tween* tween = view->create_tween();
-  if (!tween) return;
-  const engine::Vec2 rest = view->get_position();
-  tween->tween_property(view, &engine::Control::get_position, &engine::Control::set_position,
-                        rest + engine::Vec2{0.0f, -100.0f}, 0.2);
-  tween
-      ->tween_property(view, &engine::Control::get_position, &engine::Control::set_position,
-                       rest + engine::Vec2{0.0f, 1000.0f}, 0.75)
-      .set_trans(engine::Trans::BACK)
-      .set_ease(engine::Ease::OUT);
-  tween_opacity(*tween, view, 0.0f, 0.1);
-}
 
 // --- The removal ---
 

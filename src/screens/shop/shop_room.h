@@ -29,6 +29,7 @@ namespace engine {
 class AudioPlayer;
 class AudioServer;
 class Panel;
+class Tween;
 }  // namespace engine
 class BoosterOpen;
 class ButtonExt;
@@ -137,6 +138,9 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
   int paint_slot_at(engine::Vec2 position) const;
   Card* deck_card_at(engine::Vec2 position) const;
   std::unique_ptr<Card> card_make(const CardDataPtr& card_data) const;
+  // shop_room_fx.cpp
+  void deck_scroll_to_bottom(engine::Tween& tween);
+  void card_fly(Card* copy, Card* arrival);
 
   ShopRoomServices services_;
   ShopRoomParts parts_;

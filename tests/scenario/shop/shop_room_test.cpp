@@ -104,6 +104,12 @@ TEST_F(ShopRoomTest, APackBoughtThroughItsViewOpensAndItsSetJoinsTheDeckPanel) {
   EXPECT_EQ(run().deck.size(), deck_size + 2);
   EXPECT_EQ(room_->deck_views().size(), run().deck.size());
   EXPECT_FALSE(room_->shop().animation_playing);
+  // The set's cards fly into their new deck views, which show once they land.
+  Card* arrival = room_->deck_views().back();
+  EXPECT_LT(arrival->get_modulate().a, 0.5f);
+  frames(40);
+  EXPECT_FLOAT_EQ(arrival->get_modulate().a, 1.0f);
+  EXPECT_EQ(room_->parts().drag_layer->get_child_count(), 0);
 }
 
 TEST_F(ShopRoomTest, ACardDraggedOntoTheRemovalAreaIsHeldAndARightReleaseReturnsIt) {
