@@ -7,6 +7,8 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/panel.h"
+#include "engine/canvas/particle_emitter.h"
+#include "engine/core/random.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/tween.h"
 #include "media/audio/sound_player.h"
@@ -443,21 +445,61 @@ void ShopRoom::cards_remove_slots_setup(int n) {
   parts_.cancel_button->hide();
 }
 
-void ShopRoom::cards_remove_hold(int slot, CardData& card_data, bool) {
+void ShopRoom::cards_remove_hold(int slot, CardData& card_data, bool from_drag) {
   const auto at = static_cast<std::size_t>(slot);
   if (at >= slot_views_.size()) return;
-  engine::Control* slot_view = slot_views_[at].get();
+  auto* slot_view = dynamic_cast<engine::Panel*>(slot_views_[at].get());
   if (!slot_view) return;
   CardDataPtr shared;
   for (const CardDataPtr& card : shop_->deck_cards)
     if (card.get() == &card_data) shared = card;
   if (!shared) return;
+  Card* deck_card = deck_view_of(&card_data);
+  const Card* from = from_drag ? card_drag_visual_.get() : deck_card;
   Card& copy = *slot_view->add_child(card_make(shared));
   copy.set_scale({kHeldCardScale, kHeldCardScale});
   copy.normal_scale = {1.0f, 1.0f};
   copy.disable();
   held_views_[at] = engine::ObjectRef<Card>(&copy);
-  if (Card* deck_card = deck_view_of(&card_data)) opacity_set(*deck_card, 0.5f);
+  if (deck_card) opacity_set(*deck_card, 0.5f);
+  if (engine::Tween* fade = slot_view->create_tween()) {
+    fade->tween_method<float>(
+            [slot_view](float alpha) {
+              slot_view->set_self_modulate({1.0f, 1.0f, 1.0f, alpha});
+            },
+            1.0f, 0.0f, 0.25)
+        .set_ease(engine::Ease::OUT);
+  }
+  if (!from) return;
+  // The copy comes from where the card was seen, into the slot.
+  copy.set_position(from->get_global_position() - slot_view->get_global_transform().origin);
+  engine::Tween* tween = copy.create_tween();
+  if (!tween) return;
+  if (from_drag) {
+    tween
+        ->tween_property(&copy, &engine::Control::get_position, &engine::Control::set_position,
+                         engine::Vec2{}, 0.1)
+        .set_trans(engine::Trans::CUBIC)
+        .set_ease(engine::Ease::OUT);
+    return;
+  }
+  const float turn = static_cast<float>(engine::global_rng().randf_range(-140.0, 140.0)) *
+                     static_cast<float>(M_PI) / 180.0f;
+  tween->set_parallel(true);
+  tween
+      ->tween_property(&copy, &engine::Control::get_position, &engine::Control::set_position,
+                       copy.get_position() - engine::Vec2{0.0f, 100.0f}, 0.4)
+      .set_trans(engine::Trans::BACK)
+      .set_ease(engine::Ease::OUT);
+  tween->tween_property(&copy, &engine::Control::get_rotation, &engine::Control::set_rotation, turn,
+                        0.4);
+  tween->chain()
+      ->tween_property(&copy, &engine::Control::get_position, &engine::Control::set_position,
+                       engine::Vec2{}, 0.45)
+      .set_trans(engine::Trans::CUBIC)
+      .set_ease(engine::Ease::OUT);
+  tween->tween_property(&copy, &engine::Control::get_rotation, &engine::Control::set_rotation, 0.0f,
+                        0.45);
 }
 
 void ShopRoom::cards_remove_release() {
@@ -466,6 +508,24 @@ void ShopRoom::cards_remove_release() {
     held = {};
   }
   for (Card* card : deck_views()) opacity_set(*card, 1.0f);
+  for (auto& slot : slot_views_)
+    if (engine::Control* view = slot.get()) view->set_self_modulate(engine::WHITE);
+}
+
+void ShopRoom::cards_remove_fx(int amount) {
+  const std::vector<Card*> cards = deck_views();
+  if (cards.empty()) return;
+  // A burst of confetti at the top of the removal button.
+  std::unique_ptr<engine::ParticleEmitter> burst = cards.front()->layout().confetti->duplicate();
+  burst->settings().amount = amount;
+  engine::ParticleEmitter* shown = parts_.drag_layer->add_child(std::move(burst));
+  const engine::Rect2 button = parts_.cards_remove_button->get_global_rect();
+  shown->set_position(engine::Vec2{button.center().x, button.position.y} -
+                      parts_.drag_layer->get_global_transform().origin);
+  shown->restart();
+  const double lifetime = shown->settings().lifetime;
+  if (engine::Tween* tween = shown->create_tween())
+    tween->tween_callback([shown] { shown->queue_free(); }).set_delay(lifetime + 0.3);
 }
 
 void ShopRoom::cards_remove_prompt(const std::string& text, bool cancel_shown) {

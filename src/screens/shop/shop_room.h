@@ -124,6 +124,7 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
   void cards_remove_release() override;
   void cards_remove_prompt(const std::string& text, bool cancel_shown) override;
   void cards_removed(const CardList& card_data_list) override;
+  void cards_remove_fx(int amount) override;
   void booster_spin(BoosterData& booster_data) override;
   void paint_spin(int slot) override;
   void opening_animation(double delay) override;
@@ -138,6 +139,8 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
   int paint_slot_at(engine::Vec2 position) const;
   Card* deck_card_at(engine::Vec2 position) const;
   std::unique_ptr<Card> card_make(const CardDataPtr& card_data) const;
+  // The card shows the paint's look as a preview (none: the preview goes).
+  void paint_preview_set(Card& card, const Paint* paint);
   // shop_room_fx.cpp
   void deck_scroll_to_bottom(engine::Tween& tween);
   void card_fly(Card* copy, Card* arrival);
@@ -152,6 +155,7 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
   std::vector<engine::ObjectRef<Card>> held_views_;             // the copies in the slots
   engine::ObjectRef<Card> card_drag_visual_;
   engine::ObjectRef<Paint> paint_drag_visual_;
+  engine::ObjectRef<Card> paint_preview_card_;  // the deck card that shows the dragged paint
   engine::Vec2 drag_mouse_offset_;
   engine::Vec2 pointer_;  // where the pointer was last seen on the canvas
   engine::ObjectRef<BoosterOpen> booster_open_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/canvas/panel.h"
+#include "engine/gfx/material.h"
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
 #include "rules/content/card_data.h"
@@ -55,7 +56,29 @@ void ShopRoom::card_drag_start(CardData& card_data) {
   card->set_mouse_filter(engine::MouseFilter::IGNORE);
 }
 
-void ShopRoom::card_drag_preview(int) {}
+void ShopRoom::card_drag_preview(int paint_slot) {
+  Card* copy = card_drag_visual_.get();
+  if (!copy) return;
+  const auto at_slot = static_cast<std::size_t>(paint_slot);
+  const Paint* paint =
+      paint_slot >= 0 && at_slot < paint_views_.size() ? paint_views_[at_slot].get() : nullptr;
+  paint_preview_set(*copy, paint);
+}
+
+void ShopRoom::paint_preview_set(Card& card, const Paint* paint) {
+  // A card that wears a paint shows no preview.
+  if (card.card_data() && card.card_data()->paint) return;
+  engine::Panel& preview = *card.layout().paint_preview;
+  if (!paint) {
+    opacity_set(preview, 0.0f);
+    return;
+  }
+  preview.style() = paint->layout().bg_color->get_style();
+  preview.style().corner_radius = card.layout().paint_preview->get_style().corner_radius;
+  if (const auto& swirl = paint->layout().bg_color->get_material_shared())
+    preview.set_material(swirl->duplicate());
+  opacity_set(preview, 1.0f);
+}
 
 void ShopRoom::card_drag_end(CardData& card_data) {
   if (Card* copy = card_drag_visual_.get()) copy->queue_free();
@@ -86,12 +109,15 @@ void ShopRoom::paint_drag_start(int slot) {
 }
 
 void ShopRoom::paint_drag_preview(CardData* card_data) {
-  // A painted card shows no preview; the card under the paint glows a little instead.
-  for (Card* card : deck_views()) {
-    const bool under = card_data && card->card_data().get() == card_data && !card_data->paint;
-    card->layout().visual->set_self_modulate(under ? engine::Color{1.15f, 1.15f, 1.15f, 1.0f}
-                                                   : engine::WHITE);
-  }
+  if (Card* previous = paint_preview_card_.get()) paint_preview_set(*previous, nullptr);
+  paint_preview_card_ = {};
+  Card* card = card_data ? deck_view_of(card_data) : nullptr;
+  const auto slot = static_cast<std::size_t>(shop_->paint_drag);
+  const Paint* paint =
+      shop_->paint_drag >= 0 && slot < paint_views_.size() ? paint_views_[slot].get() : nullptr;
+  if (!card || !paint) return;
+  paint_preview_set(*card, paint);
+  paint_preview_card_ = engine::ObjectRef<Card>(card);
 }
 
 void ShopRoom::paint_drag_end(int slot) {

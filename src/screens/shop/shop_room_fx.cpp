@@ -90,12 +90,14 @@ void ShopRoom::card_fly(Card* copy, Card* arrival) {
     return;
   }
   const engine::Vec2 start = copy->get_position();
-  const float turn = radians(static_cast<float>(engine::global_rng().randf_range(-kTurnMost, kTurnMost)));
+  const float turn =
+      radians(static_cast<float>(engine::global_rng().randf_range(-kTurnMost, kTurnMost)));
   engine::Tween* tween = copy->create_tween();
   if (!tween) return;
   tween->set_parallel(true);
-  tween->tween_property(copy, &engine::Control::get_position, &engine::Control::set_position,
-                        start - engine::Vec2{0.0f, kRise}, kRiseSeconds)
+  tween
+      ->tween_property(copy, &engine::Control::get_position, &engine::Control::set_position,
+                       start - engine::Vec2{0.0f, kRise}, kRiseSeconds)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   tween->tween_property(copy, &engine::Control::get_rotation, &engine::Control::set_rotation, turn,
@@ -103,8 +105,9 @@ void ShopRoom::card_fly(Card* copy, Card* arrival) {
   tween->chain();
   engine::ObjectRef<Card> target(arrival);
   const engine::Vec2 land = arrival->get_global_position() - origin_of(*copy);
-  tween->tween_property(copy, &engine::Control::get_position, &engine::Control::set_position, land,
-                        kFlySeconds)
+  tween
+      ->tween_property(copy, &engine::Control::get_position, &engine::Control::set_position, land,
+                       kFlySeconds)
       .set_trans(engine::Trans::CUBIC)
       .set_ease(engine::Ease::OUT);
   tween->tween_property(copy, &engine::Control::get_scale, &engine::Control::set_scale,
@@ -149,8 +152,9 @@ void ShopRoom::paint_applied(int slot, CardData& card_data) {
   const engine::Vec2 rest = view->get_position();
   engine::Control* visual = view->layout().visual;
   tween->set_parallel(true);
-  tween->tween_property(visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
-                        static_cast<float>(2.0 * M_PI), 0.3)
+  tween
+      ->tween_property(visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
+                       static_cast<float>(2.0 * M_PI), 0.3)
       .set_trans(engine::Trans::BACK)
       .set_ease(engine::Ease::OUT);
   tween->tween_property(view, &engine::Control::get_position, &engine::Control::set_position,

@@ -129,4 +129,18 @@ TEST_F(ShopRender, AnOpenedPackLaysItsFourSetsOutWithTheDismissButton) {
   EXPECT_GT(dismiss.r, 0.6f);
 }
 
+TEST_F(ShopRender, AHeldSetFillsTheRemovalSlots) {
+  frames(60);
+  Shop& shop = room_->shop();
+  shop.card_pressed(*shop.deck_cards.back());
+  shop.card_drag_end(-1, true);
+  frames(20);
+  const engine::Image drawn = picture("shop_cards_remove.png");
+  ASSERT_TRUE(shop.cards_remove_holding_full);
+  const Rect2 slots = room_->parts().cards_remove_slots->get_global_rect();
+  const Color middle =
+      drawn.get_pixel(static_cast<int>(slots.position.x), static_cast<int>(slots.position.y));
+  EXPECT_GT(middle.r + middle.g + middle.b, 0.6f);  // a held card, not the dark panel
+}
+
 }  // namespace
