@@ -47,6 +47,7 @@ const engine::Color kPanelColour = engine::Color::from_rgba8(0x2b, 0x1d, 0x3a, 0
 const engine::Color kSlotColour = engine::Color::from_rgba8(0xff, 0xff, 0xff, 0x30);
 const engine::Color kFirebrick = engine::Color::from_rgba8(0xb2, 0x22, 0x22);
 constexpr float kHeldCardScale = 0.5f;
+constexpr int kRaisedZ = 5;  // above the tutorial's dimming, below its box
 
 std::string tr(const char* key) {
   return engine::translation_server().tr(key);
@@ -588,8 +589,23 @@ void ShopRoom::tutorial_open(const std::string& key) {
                            "TUTORIAL_SHOP_4"};
     const char* buttons[] = {"TUTORIAL_BUTTON_4", "TUTORIAL_BUTTON_5", "TUTORIAL_BUTTON_6",
                              "TUTORIAL_BUTTON_7"};
-    for (int i = 0; i < 4; ++i)
-      slides.push_back({RichText::process_all(tr(texts[i])), tr(buttons[i]), {}, {}, false});
+    // Each slide raises the part it talks about above the tutorial's dimming.
+    const std::vector<std::vector<engine::CanvasItem*>> raised = {
+        {parts_.money},
+        {parts_.cards_container},
+        {parts_.paint_container},
+        {parts_.cards_remove_container, parts_.turns_container}};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::vector<engine::CanvasItem*> parts = raised[i];
+      slides.push_back({RichText::process_all(tr(texts[i])), tr(buttons[i]),
+                        [parts] {
+                          for (engine::CanvasItem* part : parts) part->set_z_index(kRaisedZ);
+                        },
+                        [parts] {
+                          for (engine::CanvasItem* part : parts) part->set_z_index(0);
+                        },
+                        false});
+    }
     view->parts().content->set_position(get_position() + engine::Vec2{-450.0f, 250.0f} +
                                         engine::Vec2{960.0f, 290.0f});
   } else {
@@ -600,6 +616,7 @@ void ShopRoom::tutorial_open(const std::string& key) {
                       false});
     view->parts().content->set_position({560.0f, 400.0f});
   }
+  view->parts().content->set_z_index(kRaisedZ * 2);
   view->start(key, std::move(slides));
   tutorial_ = engine::ObjectRef<engine::Control>(view);
 }

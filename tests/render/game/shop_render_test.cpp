@@ -25,6 +25,7 @@
 #include "screens/shop/booster_open.h"
 #include "screens/shop/shop_room.h"
 #include "support/app_fixture.h"
+#include "views/text/rich_text_label_custom_fx.h"
 #include "views/widgets/button_ext.h"
 
 namespace {
@@ -141,6 +142,15 @@ TEST_F(ShopRender, AHeldSetFillsTheRemovalSlots) {
   const Color middle =
       drawn.get_pixel(static_cast<int>(slots.position.x), static_cast<int>(slots.position.y));
   EXPECT_GT(middle.r + middle.g + middle.b, 0.6f);  // a held card, not the dark panel
+}
+
+TEST_F(ShopRender, TheShopTutorialRaisesTheCatSnacksFirst) {
+  app_.context().player_settings().tutorials.erase("shop");
+  frames(60);
+  const engine::Image drawn = picture("shop_tutorial.png");
+  EXPECT_EQ(room_->shop().tutorial, "shop");
+  EXPECT_GT(room_->parts().money->get_z_index(), 0);
+  EXPECT_EQ(room_->parts().cards_container->get_z_index(), 0);
 }
 
 }  // namespace
