@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/view_services.h"
+#include "bench_user_data.h"
 #include "bench_window.h"
 #include "engine/scene/scene_tree.h"
 #include "media/input/input_ext.h"
@@ -23,13 +24,8 @@
 
 namespace {
 
-std::string bench_user_data_dir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "verlomi-bench-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
-}
-
 void run_frames(benchmark::State& state, const StageOptions& options) {
-  const std::string user_data = bench_user_data_dir();
+  const std::string user_data = bench::user_data_dir_make();
   {
     AppContext app(AppOptions{user_data});
     engine::SceneTree& tree = app.scene_tree();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "bench_user_data.h"
 #include "bench_window.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/null_renderer.h"
@@ -22,14 +23,8 @@
 
 namespace {
 
-// A throwaway user data folder, so that the bench leaves the player's own alone.
-std::string bench_user_data_dir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "verlomi-bench-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
-}
-
 void run_frames(benchmark::State& state, const StageOptions& options) {
-  const std::string user_data = bench_user_data_dir();
+  const std::string user_data = bench::user_data_dir_make();
   {
     AppContext app(AppOptions{user_data});
     engine::SceneTree& tree = app.scene_tree();

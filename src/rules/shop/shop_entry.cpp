@@ -27,6 +27,17 @@ std::string tr(const char* key) {
   return engine::translation_server().tr(key);
 }
 
+// The turn increase or the removal: hidden under NONE, refused by its test, priced.
+ServiceShown service_shown(int rule, int count, bool purchased, Money price, Money snacks) {
+  const ServiceRefusal refusal = service_refusal(rule, count, purchased, price, snacks);
+  ServiceShown shown;
+  shown.visible = rule != RepeatedPurchase::NONE;
+  shown.disabled = refusal != ServiceRefusal::NONE;
+  shown.too_dear = refusal == ServiceRefusal::TOO_DEAR;
+  shown.price_text = RichText::get_snacks_str(price);
+  return shown;
+}
+
 }  // namespace
 
 Shop::Shop(const ShopServices& services, ShopLooks* looks)
@@ -184,24 +195,14 @@ ShopShown Shop::shown() const {
          booster->purchased});
   }
 
-  const ServiceRefusal turns =
-      service_refusal(turn_increase_repeated_purchase, turn_increase_count, turn_increase_purchased,
-                      turn_increase_price, snacks);
-  shown.turn_increase.visible = turn_increase_repeated_purchase != RepeatedPurchase::NONE;
-  shown.turn_increase.disabled = turns != ServiceRefusal::NONE;
-  shown.turn_increase.too_dear = turns == ServiceRefusal::TOO_DEAR;
-  shown.turn_increase.price_text = RichText::get_snacks_str(turn_increase_price);
+  shown.turn_increase = service_shown(turn_increase_repeated_purchase, turn_increase_count,
+                                      turn_increase_purchased, turn_increase_price, snacks);
   shown.turn_increase.desc = RichText::process_all(
       Utils::placeholder_fill(tr("SHOP_TURNS_CURRENT"), std::to_string(run().turns)) + "\n" +
       tr("SHOP_TURNS_INCREASE"));
 
-  const ServiceRefusal removal =
-      service_refusal(cards_remove_repeated_purchase, cards_remove_count, cards_remove_purchased,
-                      cards_remove_price, snacks);
-  shown.cards_remove.visible = cards_remove_repeated_purchase != RepeatedPurchase::NONE;
-  shown.cards_remove.disabled = removal != ServiceRefusal::NONE;
-  shown.cards_remove.too_dear = removal == ServiceRefusal::TOO_DEAR;
-  shown.cards_remove.price_text = RichText::get_snacks_str(cards_remove_price);
+  shown.cards_remove = service_shown(cards_remove_repeated_purchase, cards_remove_count,
+                                     cards_remove_purchased, cards_remove_price, snacks);
 
   const bool reroll_capped =
       reroll_repeated_purchase >= 0 && reroll_count >= reroll_repeated_purchase;

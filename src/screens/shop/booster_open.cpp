@@ -14,6 +14,7 @@
 #include "media/stage/stage.h"
 #include "rules/content/card_data.h"
 #include "rules/text/rich_text.h"
+#include "screens/shop/degrees.h"
 #include "views/motion/opacity_tween.h"
 #include "views/screen/overlay_cover.h"
 #include "views/text/outlined_label.h"
@@ -29,10 +30,6 @@ const engine::Vec2 kDismissSize{300.0f, 90.0f};
 constexpr float kSlideFrom = 1000.0f;
 constexpr double kSlideSeconds = 0.5;
 constexpr float kCardScale = 0.9f;
-
-float radians(float degrees) {
-  return degrees * static_cast<float>(M_PI) / 180.0f;
-}
 
 }  // namespace
 
@@ -121,7 +118,7 @@ void BoosterOpen::pack_show() {
         .set_ease(engine::Ease::OUT);
     tween
         ->tween_property(&visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
-                         radians(tilt), 0.5)
+                         radians_from_degrees(tilt), 0.5)
         .set_trans(engine::Trans::BACK)
         .set_ease(engine::Ease::OUT);
   }
@@ -143,7 +140,7 @@ void BoosterOpen::pack_clicked() {
   if (engine::Tween* tween = visual.create_tween()) {
     tween->set_parallel(true);
     tween->tween_property(&visual, &engine::Control::get_rotation, &engine::Control::set_rotation,
-                          radians(tilt), 0.12);
+                          radians_from_degrees(tilt), 0.12);
     tween->tween_property(&visual, &engine::Control::get_scale, &engine::Control::set_scale,
                           scale * 1.5f, 0.12);
     tween->chain()
@@ -196,7 +193,7 @@ void BoosterOpen::build_options() {
   const float step = 360.0f / static_cast<float>(card_sets.size());
   const engine::Vec2 card_size = CardLayout::kSize * kCardScale;
   for (std::size_t i = 0; i < card_sets.size(); ++i) {
-    const float angle = radians(kAngleOffsetDegrees + step * static_cast<float>(i));
+    const float angle = radians_from_degrees(kAngleOffsetDegrees + step * static_cast<float>(i));
     const engine::Vec2 point =
         centre + engine::Vec2{std::cos(angle), std::sin(angle)} * (radius - kRadiusInset);
     const CardList& set = card_sets[i];
@@ -211,7 +208,7 @@ void BoosterOpen::build_options() {
       const bool top = k + 1 == set.size();
       if (!top) {
         card.disable();
-        card.set_rotation(radians(5.0f));
+        card.set_rotation(radians_from_degrees(5.0f));
       }
       const engine::Vec2 fan = card_size * 0.25f * static_cast<float>(k) -
                                card_size * 0.25f * static_cast<float>(set.size() - 1) * 0.5f;

@@ -21,6 +21,7 @@
 #include "rules/text/rich_text.h"
 #include "screens/shop/booster_open.h"
 #include "screens/shop/cards_remove_slots.h"
+#include "screens/shop/degrees.h"
 #include "screens/tutorial/tutorial.h"
 #include "views/motion/opacity_tween.h"
 #include "views/text/outlined_label.h"
@@ -435,7 +436,7 @@ void ShopRoom::cards_remove_slots_setup(int n) {
     slot->set_size(size);
     slot->set_pivot_offset(size * 0.5f);
     slot->set_position(place.offset - size * 0.5f);
-    slot->set_rotation(place.degrees * static_cast<float>(M_PI) / 180.0f);
+    slot->set_rotation(radians_from_degrees(place.degrees));
     engine::StyleBox style = menu_box_style(kSlotColour);
     style.border_color = engine::WHITE;
     style.set_border_width_all(3.0f);
@@ -484,8 +485,8 @@ void ShopRoom::cards_remove_hold(int slot, CardData& card_data, bool from_drag) 
         .set_ease(engine::Ease::OUT);
     return;
   }
-  const float turn = static_cast<float>(engine::global_rng().randf_range(-140.0, 140.0)) *
-                     static_cast<float>(M_PI) / 180.0f;
+  const float turn =
+      radians_from_degrees(static_cast<float>(engine::global_rng().randf_range(-140.0, 140.0)));
   tween->set_parallel(true);
   tween
       ->tween_property(&copy, &engine::Control::get_position, &engine::Control::set_position,

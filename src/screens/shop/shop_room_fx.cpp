@@ -8,6 +8,7 @@
 #include "rules/content/card_data.h"
 #include "rules/content/paint_data.h"
 #include "screens/shop/booster_open.h"
+#include "screens/shop/degrees.h"
 #include "screens/shop/shop_room.h"
 #include "views/cards/card_particles.h"
 #include "views/motion/opacity_tween.h"
@@ -23,10 +24,6 @@ constexpr float kRise = 100.0f;
 constexpr float kTurnMost = 140.0f;
 constexpr double kScrollSeconds = 0.15;
 constexpr double kBurstTail = 0.3;
-
-float radians(float degrees) {
-  return degrees * static_cast<float>(M_PI) / 180.0f;
-}
 
 engine::Vec2 origin_of(const engine::Control& control) {
   const auto* parent = dynamic_cast<const engine::CanvasItem*>(control.get_parent());
@@ -90,8 +87,8 @@ void ShopRoom::card_fly(Card* copy, Card* arrival) {
     return;
   }
   const engine::Vec2 start = copy->get_position();
-  const float turn =
-      radians(static_cast<float>(engine::global_rng().randf_range(-kTurnMost, kTurnMost)));
+  const float turn = radians_from_degrees(
+      static_cast<float>(engine::global_rng().randf_range(-kTurnMost, kTurnMost)));
   engine::Tween* tween = copy->create_tween();
   if (!tween) return;
   tween->set_parallel(true);

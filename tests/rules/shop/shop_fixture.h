@@ -26,6 +26,7 @@
 #include "rules/content/paint_data.h"
 #include "rules/profile/player_profile.h"
 #include "rules/run/player_run.h"
+#include "rules/shop/booster_fixture.h"
 #include "rules/shop/shop.h"
 #include "support/rules_context.h"
 
@@ -75,10 +76,10 @@ class RecordingShopLooks : public ShopLooks {
   std::string prompt;
 };
 
-// A card whose shop hooks write "<key> <hook>".
-class JournalShopCard : public CardData {
+// The shop hooks that cards and hats share, each writing "<key> <hook>" into a journal.
+template <class Base>
+class JournalShopHooks : public Base {
  public:
-  explicit JournalShopCard(Journal* journal) : journal_(journal) {}
   bool on_shop_enter(Shop&) override { return note("on_shop_enter"); }
   bool on_shop_reroll(Shop&) override { return note("on_shop_reroll"); }
   bool on_shop_booster_purchase(BoosterData&, Shop&) override {
@@ -93,47 +94,35 @@ class JournalShopCard : public CardData {
   bool on_shop_cards_remove(const CardList& removed, Shop&) override {
     return note("on_shop_cards_remove " + std::to_string(removed.size()));
   }
-  bool on_add() override { return note("on_add"); }
 
- private:
+ protected:
+  JournalShopHooks(Journal* journal, bool answer) : journal_(journal), answer_(answer) {}
   bool note(const std::string& hook) {
-    if (journal_) journal_->push_back(key + " " + hook);
-    return true;  // a card's result counts for nothing
-  }
-  Journal* journal_;
-};
-
-// A hat whose shop hooks write "<key> <hook>" and answer `answer`; `triggered` is written too.
-class JournalShopHat : public HatData {
- public:
-  JournalShopHat(const std::string& new_key, Journal* journal, bool answer)
-      : journal_(journal), answer_(answer) {
-    key = new_key;
-    triggered.connect([this] { journal_->push_back(key + " triggered"); });
-  }
-  bool on_shop_enter(Shop&) override { return note("on_shop_enter"); }
-  bool on_shop_reroll(Shop&) override { return note("on_shop_reroll"); }
-  bool on_shop_booster_purchase(BoosterData&, Shop&) override {
-    return note("on_shop_booster_purchase");
-  }
-  bool on_shop_cards_purchase(const CardList&, Shop&) override {
-    return note("on_shop_cards_purchase");
-  }
-  bool on_post_shop_cards_purchase(const CardList&, Shop&) override {
-    return note("on_post_shop_cards_purchase");
-  }
-  bool on_shop_cards_remove(const CardList&, Shop&) override {
-    return note("on_shop_cards_remove");
-  }
-  bool on_card_add(CardData& card) override { return note("on_card_add " + card.key); }
-
- private:
-  bool note(const std::string& what) {
-    journal_->push_back(key + " " + what);
+    if (journal_) journal_->push_back(this->key + " " + hook);
     return answer_;
   }
+
+ private:
   Journal* journal_;
   bool answer_;
+};
+
+// A card whose hooks write into the journal (its answers count for nothing).
+class JournalShopCard : public JournalShopHooks<CardData> {
+ public:
+  explicit JournalShopCard(Journal* journal) : JournalShopHooks(journal, true) {}
+  bool on_add() override { return note("on_add"); }
+};
+
+// A hat whose hooks write into the journal and answer `answer`; `triggered` is written too.
+class JournalShopHat : public JournalShopHooks<HatData> {
+ public:
+  JournalShopHat(const std::string& new_key, Journal* journal, bool answer)
+      : JournalShopHooks(journal, answer) {
+    key = new_key;
+    triggered.connect([this, journal] { journal->push_back(key + " triggered"); });
+  }
+  bool on_card_add(CardData& card) override { return note("on_card_add " + card.key); }
 };
 
 // A locked card that writes every unlock event it is asked about, with whether it came with
@@ -152,15 +141,6 @@ class EventWatcher : public CardData {
 
  private:
   Journal* journal_;
-};
-
-// A paint that books 2 coins on its card when it is put on.
-class BookingShopPaint : public PaintData {
- public:
-  bool on_add(CardData& card_data) override {
-    card_data.money_payout_add(2, key);
-    return true;
-  }
 };
 
 class ShopTest : public RulesTest {
@@ -208,7 +188,7 @@ class ShopTest : public RulesTest {
   }
   void paint_def_add(const std::string& key, Rarity rarity, int spawn = Spawn::ENABLED) {
     auto factory = [=] {
-      auto paint = std::make_shared<BookingShopPaint>();
+      auto paint = std::make_shared<BookingPaint>();
       paint->key = key;
       paint->rarity = rarity;
       paint->spawn = spawn;

@@ -102,8 +102,9 @@ TEST_F(ShopServicesTest, RemovingTakesTheHeldSetOutAndBooksIt) {
   EXPECT_EQ(deck_keys(), "BB");
   EXPECT_EQ(shop().deck_cards, run().deck);
   EXPECT_EQ(removed_signals, 2);
-  EXPECT_EQ(journal_, (Journal{"cB on_shop_cards_remove 2", "cB on_shop_cards_remove 2",
-                               "h_yes on_shop_cards_remove", "h_yes triggered", "event 11 shop"}));
+  EXPECT_EQ(journal_,
+            (Journal{"cB on_shop_cards_remove 2", "cB on_shop_cards_remove 2",
+                     "h_yes on_shop_cards_remove 2", "h_yes triggered", "event 11 shop"}));
   EXPECT_EQ(run().cat_snacks, 95);
   EXPECT_EQ(run().shop_cards_remove, 1);
   EXPECT_EQ(shop().cards_remove_price, 10);
