@@ -150,6 +150,18 @@ void BoosterOpen::pack_clicked() {
         .set_ease(engine::Ease::OUT);
     if (clicks >= kClicksToOpen) tween->chain()->tween_callback([this] { burst(); });
   }
+  // The pack shakes meanwhile: five jolts of up to 10 px, then back to its place.
+  const engine::Vec2 rest = visual.get_position();
+  if (engine::Tween* shake = visual.create_tween()) {
+    for (int jolt = 0; jolt < 5; ++jolt) {
+      const engine::Vec2 offset{static_cast<float>(rng.randf_range(-10.0, 10.0)),
+                                static_cast<float>(rng.randf_range(-10.0, 10.0))};
+      shake->tween_property(&visual, &engine::Control::get_position, &engine::Control::set_position,
+                            rest + offset, 0.03);
+    }
+    shake->tween_property(&visual, &engine::Control::get_position, &engine::Control::set_position,
+                          rest, 0.03);
+  }
   booster_screen_shake.emit(3.0, 0.25, 0.025);
 }
 

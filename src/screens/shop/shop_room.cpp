@@ -515,15 +515,19 @@ void ShopRoom::cards_remove_release() {
 }
 
 void ShopRoom::cards_remove_fx(int amount) {
+  // At the top of the removal button.
+  const engine::Rect2 button = parts_.cards_remove_button->get_global_rect();
+  burst_at({button.center().x, button.position.y}, amount);
+}
+
+void ShopRoom::burst_at(engine::Vec2 position, int amount) {
   const std::vector<Card*> cards = deck_views();
   if (cards.empty()) return;
-  // A burst of confetti at the top of the removal button.
+  // The confetti of a card, copied: started at once, freed its lifetime plus 0.3 s later.
   std::unique_ptr<engine::ParticleEmitter> burst = cards.front()->layout().confetti->duplicate();
   burst->settings().amount = amount;
   engine::ParticleEmitter* shown = parts_.drag_layer->add_child(std::move(burst));
-  const engine::Rect2 button = parts_.cards_remove_button->get_global_rect();
-  shown->set_position(engine::Vec2{button.center().x, button.position.y} -
-                      parts_.drag_layer->get_global_transform().origin);
+  shown->set_position(position - parts_.drag_layer->get_global_transform().origin);
   shown->restart();
   const double lifetime = shown->settings().lifetime;
   if (engine::Tween* tween = shown->create_tween())
@@ -539,8 +543,10 @@ void ShopRoom::cards_remove_prompt(const std::string& text, bool cancel_shown) {
 
 void ShopRoom::booster_spin(BoosterData& booster_data) {
   const auto found = booster_views_.find(&booster_data);
-  if (found != booster_views_.end())
-    if (BoosterItem* view = found->second.get()) view->fx_spin();
+  BoosterItem* view = found != booster_views_.end() ? found->second.get() : nullptr;
+  if (!view) return;
+  view->fx_spin();
+  burst_at(view->get_global_rect().center(), 24);
 }
 
 void ShopRoom::paint_spin(int slot) {

@@ -139,6 +139,8 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
   int paint_slot_at(engine::Vec2 position) const;
   Card* deck_card_at(engine::Vec2 position) const;
   std::unique_ptr<Card> card_make(const CardDataPtr& card_data) const;
+  // A burst of `amount` confetti at a point of the canvas.
+  void burst_at(engine::Vec2 position, int amount);
   // The card shows the paint's look as a preview (none: the preview goes).
   void paint_preview_set(Card& card, const Paint* paint);
   // shop_room_fx.cpp

@@ -45,7 +45,8 @@ BoosterItem::BoosterItem(Stage& stage, engine::AudioServer& audio,
       tooltips_(std::make_unique<Tooltips>(*this, services.tooltips)),
       sound_click_(sound_player_make(audio, "audio/sfx/booster_click.wav")),
       sound_drop_(sound_player_make(audio, "audio/sfx/booster_drop.wav")),
-      sound_open_(sound_player_make(audio, "audio/sfx/booster_open_1.wav")) {
+      sound_open_(sound_player_make(audio, "audio/sfx/booster_open_1.wav")),
+      sound_open_burst_(sound_player_make(audio, "audio/sfx/booster_open_2.wav")) {
   set_size(kSize);
   set_custom_minimum_size(kSize);
   set_focus_mode(engine::FocusMode::ALL);
@@ -176,6 +177,7 @@ void BoosterItem::fx_click() {
 
 void BoosterItem::fx_open() {
   sound_open_->play();
+  sound_open_burst_->play();
 }
 
 void BoosterItem::fx_spin(double spin_amount, double duration, double start_deg) {

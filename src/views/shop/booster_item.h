@@ -96,6 +96,7 @@ class BoosterItem : public engine::Control {
   std::unique_ptr<engine::AudioPlayer> sound_click_;
   std::unique_ptr<engine::AudioPlayer> sound_drop_;
   std::unique_ptr<engine::AudioPlayer> sound_open_;
+  std::unique_ptr<engine::AudioPlayer> sound_open_burst_;
   engine::ObjectRef<engine::Tween> hover_tween_;
   engine::ObjectRef<engine::Tween> spin_tween_;
 };
