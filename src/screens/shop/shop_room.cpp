@@ -379,15 +379,28 @@ void ShopRoom::deck_order(const CardList&) {
 }
 
 void ShopRoom::deck_cards_extra(const CardList& card_data_list) {
-  double delay = 1.4;
+  std::vector<engine::ObjectRef<Card>> views;
   for (const CardDataPtr& card_data : card_data_list) {
     Card& card = deck_view_add(card_data);
     opacity_set(card, 0.0f);
-    if (engine::Tween* tween = card.create_tween())
-      tween_opacity(*tween, &card, 1.0f, 0.2).set_delay(delay);
-    delay += 0.1;
+    views.emplace_back(&card);
   }
   deck_place();
+  // After 1.2 s: the deck scrolls to its end and the new views fade in one by one.
+  engine::Tween* tween = create_tween();
+  if (!tween) return;
+  tween->tween_interval(1.2);
+  tween->tween_interval(0.1);
+  deck_scroll_to_bottom(*tween);
+  tween->tween_interval(0.1);
+  for (const engine::ObjectRef<Card>& view : views) {
+    tween->tween_callback([view] {
+      Card* card = view.get();
+      if (!card) return;
+      if (engine::Tween* fade = card->create_tween()) tween_opacity(*fade, card, 1.0f, 0.2);
+    });
+    tween->tween_interval(0.1);
+  }
 }
 
 void ShopRoom::cards_removed(const CardList& card_data_list) {
@@ -575,6 +588,20 @@ void ShopRoom::opening_animation(double delay) {
         .set_ease(engine::Ease::OUT);
   }
   tween->tween_callback([this] { sound_play("shop_open", 1.0); }).set_delay(delay + 0.6);
+  // The paints pop in one after the other.
+  double pop = delay + 0.6;
+  for (Paint* paint : paint_views()) {
+    if (!paint) continue;
+    engine::Control* visual = paint->layout().visual;
+    visual->set_scale({0.0f, 0.0f});
+    tween
+        ->tween_property(visual, &engine::Control::get_scale, &engine::Control::set_scale,
+                         paint->base_scale, 0.8)
+        .set_delay(pop)
+        .set_trans(engine::Trans::BACK)
+        .set_ease(engine::Ease::OUT);
+    pop += 0.1;
+  }
 }
 
 void ShopRoom::tutorial_open(const std::string& key) {

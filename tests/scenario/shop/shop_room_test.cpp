@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/shop_room_services.h"
+#include "engine/canvas/canvas_layer.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
@@ -110,6 +111,13 @@ TEST_F(ShopRoomTest, APackBoughtThroughItsViewOpensAndItsSetJoinsTheDeckPanel) {
   frames(40);
   EXPECT_FLOAT_EQ(arrival->get_modulate().a, 1.0f);
   EXPECT_EQ(room_->parts().drag_layer->get_child_count(), 0);
+  // A view made during the visit shows the coins a definition gives its card, as the first
+  // ones do.
+  for (Card* view : {room_->deck_views().front(), arrival}) {
+    const int texts = view->layout().fx_layer->get_child_count();
+    view->card_data()->money_payout_add(3, "h_test");
+    EXPECT_EQ(view->layout().fx_layer->get_child_count(), texts + 1);
+  }
 }
 
 TEST_F(ShopRoomTest, ACardDraggedOntoTheRemovalAreaIsHeldAndARightReleaseReturnsIt) {
