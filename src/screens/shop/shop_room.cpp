@@ -40,10 +40,12 @@ const engine::Rect2 kTurnsRect{{860.0f, 520.0f}, {400.0f, 330.0f}};
 const engine::Rect2 kRemoveRect{{1280.0f, 520.0f}, {600.0f, 330.0f}};
 const engine::Rect2 kRerollRect{{860.0f, 890.0f}, {400.0f, 110.0f}};
 const engine::Rect2 kExitRect{{1480.0f, 890.0f}, {400.0f, 110.0f}};
+const engine::Rect2 kMoneyRect{{1540.0f, 26.0f}, {340.0f, 70.0f}};
 constexpr float kDeckScale = 0.5f;
 constexpr float kDeckCellX = 230.0f;
 constexpr float kDeckCellY = 330.0f;
-constexpr int kDeckColumns = 6;
+constexpr float kWidest = 1920.0f;     // the layout's own width
+constexpr float kNarrowest = 1728.0f;  // the screen base keeps the canvas at least this wide
 const engine::Color kPanelColour = engine::Color::from_rgba8(0x2b, 0x1d, 0x3a, 0xd8);
 const engine::Color kSlotColour = engine::Color::from_rgba8(0xff, 0xff, 0xff, 0x30);
 const engine::Color kFirebrick = engine::Color::from_rgba8(0xb2, 0x22, 0x22);
@@ -133,7 +135,7 @@ void ShopRoom::parts_make() {
   parts_.deck = parts_.deck_scroll->add_child(std::make_unique<engine::Control>("Deck"));
   parts_.deck->set_mouse_filter(engine::MouseFilter::PASS);
 
-  parts_.money = label_add(*this, stage, "Money", 52, {{1540.0f, 26.0f}, {340.0f, 70.0f}});
+  parts_.money = label_add(*this, stage, "Money", 52, kMoneyRect);
 
   parts_.cards_container = panel_add(*this, "CardsContainer", kCardsRect);
   parts_.cards = parts_.cards_container->add_child(std::make_unique<engine::Control>("Cards"));
@@ -206,7 +208,29 @@ void ShopRoom::shop_continue() {
 }
 
 void ShopRoom::process(double delta) {
+  if (get_size().x != fitted_width_) layout_fit();
   shop_->process(delta);
+}
+
+void ShopRoom::layout_fit() {
+  fitted_width_ = get_size().x;
+  // On a narrower canvas the offers keep to the right edge and the deck panel gives way.
+  const float width =
+      fitted_width_ > 0.0f ? std::clamp(fitted_width_, kNarrowest, kWidest) : kWidest;
+  const engine::Vec2 shift{width - kWidest, 0.0f};
+  const std::pair<engine::Control*, engine::Rect2> right[] = {
+      {parts_.cards_container, kCardsRect},
+      {parts_.paint_container, kPaintRect},
+      {parts_.turns_container, kTurnsRect},
+      {parts_.cards_remove_container, kRemoveRect},
+      {parts_.reroll, kRerollRect},
+      {parts_.exit_shop, kExitRect},
+      {parts_.money, kMoneyRect}};
+  for (const auto& [part, rect] : right) part->set_position(rect.position + shift);
+  parts_.deck_content->set_size(kDeckRect.size + shift);
+  parts_.deck_content->set_pivot_offset((kDeckRect.size + shift) * 0.5f);
+  parts_.deck_scroll->set_size(kDeckRect.size + shift - engine::Vec2{20.0f, 20.0f});
+  deck_place();
 }
 
 std::vector<BoosterItem*> ShopRoom::booster_views() const {
@@ -343,17 +367,20 @@ Card& ShopRoom::deck_view_add(const CardDataPtr& card_data) {
 }
 
 void ShopRoom::deck_place() {
+  const float panel_width = parts_.deck_content->get_size().x;
+  const std::size_t columns = std::max<std::size_t>(
+      1, static_cast<std::size_t>((panel_width - 20.0f) / (kDeckCellX * kDeckScale)));
   std::vector<Card*> views;
   for (const CardDataPtr& card_data : shop_->deck_cards)
     if (Card* view = deck_view_of(card_data.get())) views.push_back(view);
   for (std::size_t i = 0; i < views.size(); ++i) {
-    const auto column = static_cast<float>(i % kDeckColumns);
-    const auto row = static_cast<float>(i / kDeckColumns);
+    const auto column = static_cast<float>(i % columns);
+    const auto row = static_cast<float>(i / columns);
     views[i]->set_position(
         {8.0f + column * kDeckCellX * kDeckScale, 8.0f + row * kDeckCellY * kDeckScale});
   }
-  const auto rows = static_cast<float>((views.size() + kDeckColumns - 1) / kDeckColumns);
-  const engine::Vec2 content{kDeckRect.size.x - 20.0f, 16.0f + rows * kDeckCellY * kDeckScale};
+  const auto rows = static_cast<float>((views.size() + columns - 1) / columns);
+  const engine::Vec2 content{panel_width - 20.0f, 16.0f + rows * kDeckCellY * kDeckScale};
   parts_.deck->set_custom_minimum_size(content);
   parts_.deck->set_size(content);
 }

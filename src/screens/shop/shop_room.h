@@ -133,6 +133,8 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
 
  private:
   void parts_make();
+  // Fits the layout to the room's width (between the narrowest and the widest canvas).
+  void layout_fit();
   Card& deck_view_add(const CardDataPtr& card_data);
   void deck_place();
   Card* deck_view_of(const CardData* card_data) const;
@@ -159,7 +161,9 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
   engine::ObjectRef<Paint> paint_drag_visual_;
   engine::ObjectRef<Card> paint_preview_card_;  // the deck card that shows the dragged paint
   engine::Vec2 drag_mouse_offset_;
-  engine::Vec2 pointer_;  // where the pointer was last seen on the canvas
+  engine::Vec2 pointer_;
+  float fitted_width_ = -1.0f;  // the width the layout was last fitted to  // where the pointer was
+                                // last seen on the canvas
   engine::ObjectRef<BoosterOpen> booster_open_;
   engine::ObjectRef<engine::Control> tutorial_;
   std::map<std::string, std::unique_ptr<engine::AudioPlayer>> sounds_;

@@ -7,6 +7,7 @@
 
 #include "app/shop_room_services.h"
 #include "engine/canvas/canvas_layer.h"
+#include "engine/canvas/panel.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
@@ -144,6 +145,33 @@ TEST_F(ShopRoomTest, ADeviceChangeEndsADragAndTheExitIsTakenOnce) {
   room_->parts().exit_shop->pressed.emit();
   room_->parts().exit_shop->pressed.emit();
   EXPECT_EQ(exits_, 1);
+}
+
+TEST_F(ShopRoomTest, OnTheNarrowestCanvasEveryPartStaysOnItAndTheDeckGivesWay) {
+  const auto right_edge = [](const engine::Control* part) {
+    return part->get_global_rect().end().x;
+  };
+  room_->shop_new();
+  frames(60);
+  const float deck_wide = right_edge(room_->parts().deck_content);
+  // The same shop in a parent as narrow as the screen base lets a canvas be.
+  AppContext& app = app_.context();
+  room_->queue_free();
+  auto* narrow = app.stage().screens().add_child(std::make_unique<engine::Control>("Narrow"));
+  narrow->set_size({1728.0f, 1080.0f});
+  room_ = static_cast<ShopRoom*>(narrow->add_child(shop_room_maker(app)()));
+  room_->shop_new();
+  frames(60);
+  for (const engine::Control* part : std::initializer_list<const engine::Control*>{
+           room_->parts().exit_shop, room_->parts().paint_container,
+           room_->parts().cards_remove_container}) {
+    EXPECT_LE(right_edge(part), 1728.0f) << part->get_name();
+  }
+  EXPECT_LT(right_edge(room_->parts().deck_content), deck_wide);
+  EXPECT_LT(right_edge(room_->parts().deck_content),
+            room_->parts().cards_container->get_global_rect().position.x);
+  for (Card* card : room_->deck_views())
+    EXPECT_LE(card->get_global_rect().end().x, right_edge(room_->parts().deck_content));
 }
 
 }  // namespace
