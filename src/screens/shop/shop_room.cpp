@@ -98,6 +98,7 @@ ShopRoom::ShopRoom(const ShopRoomServices& services) : services_(services) {
   shop_->screen_shake.connect(this,
                               [this](double s, double d, double f) { screen_shake.emit(s, d, f); });
   shop_->shop_exit.connect(this, [this] { shop_exit.emit(); });
+  scenes_make();
   for (const char* name : {"shop_open", "coin_spent", "drag_start", "drag_end", "litter"})
     sounds_[name] = sound_player_make(*services_.audio, sound_path(name));
   parts_make();
@@ -108,6 +109,30 @@ ShopRoom::ShopRoom(const ShopRoomServices& services) : services_(services) {
 }
 
 ShopRoom::~ShopRoom() = default;
+
+void ShopRoom::scenes_make() {
+  const ShopRoomServices* services = &services_;
+  card_scene = [services] {
+    return std::make_unique<Card>(*services->stage, *services->audio, services->cards);
+  };
+  paint_shop_item_scene = [services] {
+    return std::make_unique<Paint>(*services->stage, services->paints);
+  };
+  booster_shop_item_scene = [services] {
+    return std::make_unique<BoosterItem>(*services->stage, *services->audio, services->boosters);
+  };
+  booster_open_scene = [services] {
+    return std::make_unique<BoosterOpen>(*services->stage, *services->audio, *services->input_ext,
+                                         services->cards, services->boosters);
+  };
+  if (services_.settings && services_.input_ext) {
+    tutorial_scene = [services] {
+      return std::make_unique<Tutorial>(
+          *services->stage,
+          TutorialServices{*services->settings, *services->input_ext, *services->audio});
+    };
+  }
+}
 
 void ShopRoom::parts_make() {
   Stage& stage = *services_.stage;
@@ -261,8 +286,7 @@ void ShopRoom::booster_add(BoosterData& booster_data) {
   BoosterDataPtr shared;
   for (const BoosterDataPtr& booster : shop_->boosters)
     if (booster.get() == &booster_data) shared = booster;
-  auto* view = parts_.cards->add_child(
-      std::make_unique<BoosterItem>(*services_.stage, *services_.audio, services_.boosters));
+  auto* view = parts_.cards->add_child(booster_shop_item_scene());
   view->booster_data_set(shared);
   view->pressed.connect(this, [this](BoosterItem& item) {
     if (item.booster_data) shop_->booster_purchase_pressed(*item.booster_data);
@@ -288,7 +312,7 @@ void ShopRoom::paint_set(int slot, PaintOffer& offer) {
   const auto at = static_cast<std::size_t>(slot);
   if (paint_views_.size() <= at) paint_views_.resize(at + 1);
   if (Paint* old = paint_views_[at].get()) old->queue_free();
-  auto view = std::make_unique<Paint>(*services_.stage, services_.paints);
+  std::unique_ptr<Paint> view = paint_shop_item_scene();
   view->paint_data_set(offer.paint_data);
   view->price_set(offer.price);
   view->purchased = offer.purchased;
@@ -342,7 +366,7 @@ void ShopRoom::offers_update(const ShopShown& shown) {
 // --- The deck ---
 
 std::unique_ptr<Card> ShopRoom::card_make(const CardDataPtr& card_data) const {
-  auto card = std::make_unique<Card>(*services_.stage, *services_.audio, services_.cards);
+  std::unique_ptr<Card> card = card_scene();
   card->card_data_set(card_data);
   card->reveal_always = true;
   card->normal_scale = {0.9f, 0.9f};
@@ -444,9 +468,7 @@ void ShopRoom::booster_open(BoosterData& booster_data, const std::vector<CardLis
   BoosterDataPtr shared = found != booster_views_.end() && found->second.get()
                               ? found->second.get()->booster_data
                               : nullptr;
-  auto overlay =
-      std::make_unique<BoosterOpen>(*services_.stage, *services_.audio, *services_.input_ext,
-                                    services_.cards, services_.boosters);
+  std::unique_ptr<BoosterOpen> overlay = booster_open_scene();
   BoosterOpen* view = parts_.booster_layer->add_child(std::move(overlay));
   view->selected.connect(this, [this](const CardList& set) { shop_->booster_cards_taken(set); });
   view->dismiss_requested.connect(this, [this] { shop_->booster_dismiss_pressed(); });
@@ -632,13 +654,11 @@ void ShopRoom::opening_animation(double delay) {
 }
 
 void ShopRoom::tutorial_open(const std::string& key) {
-  if (!services_.settings || !services_.input_ext) {
+  if (!tutorial_scene) {
     shop_->tutorial_close();
     return;
   }
-  auto tutorial = std::make_unique<Tutorial>(
-      *services_.stage,
-      TutorialServices{*services_.settings, *services_.input_ext, *services_.audio});
+  std::unique_ptr<Tutorial> tutorial = tutorial_scene();
   Tutorial* view = add_child(std::move(tutorial));
   view->tutorial_done.connect(this, [this, view] {
     view->queue_free();

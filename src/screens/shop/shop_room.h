@@ -11,6 +11,7 @@
 //   room->shop_new();   // or shop_continue() for a saved visit
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@ class PlayerSettings;
 class RichTextLabelCustomFX;
 class ScrollContainerExt;
 class Stage;
+class Tutorial;
 
 // Everything given must outlive the room.
 struct ShopRoomServices {
@@ -89,6 +91,14 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
   void shop_new() override;
   void shop_continue() override;
 
+  // The scenes the room makes its views from, each a fresh view bound to nothing; set by
+  // the constructor from the services, which a test may replace before the visit.
+  std::function<std::unique_ptr<Card>()> card_scene;
+  std::function<std::unique_ptr<Paint>()> paint_shop_item_scene;
+  std::function<std::unique_ptr<BoosterItem>()> booster_shop_item_scene;
+  std::function<std::unique_ptr<BoosterOpen>()> booster_open_scene;
+  std::function<std::unique_ptr<Tutorial>()> tutorial_scene;  // none without settings
+
   Shop& shop() { return *shop_; }
   const ShopRoomParts& parts() const { return parts_; }
   // The views, for tests and the benchmark.
@@ -133,6 +143,7 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
 
  private:
   void parts_make();
+  void scenes_make();
   // Fits the layout to the room's width (between the narrowest and the widest canvas).
   void layout_fit();
   Card& deck_view_add(const CardDataPtr& card_data);

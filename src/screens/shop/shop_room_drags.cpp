@@ -98,7 +98,7 @@ void ShopRoom::paint_drag_start(int slot) {
   if (!view) return;
   opacity_set(*view->layout().visual, 0.5f);
   view->set_mouse_filter(engine::MouseFilter::IGNORE);
-  auto copy = std::make_unique<Paint>(*services_.stage, services_.paints);
+  std::unique_ptr<Paint> copy = paint_shop_item_scene();
   copy->paint_data_set(view->paint_data);
   copy->set_mouse_filter(engine::MouseFilter::IGNORE);
   copy->base_scale = {0.5f, 0.5f};
