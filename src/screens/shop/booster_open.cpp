@@ -197,15 +197,23 @@ void BoosterOpen::burst() {
     tween->tween_callback([this] { buttons_enable(); }).set_delay(kButtonsDelay);
 }
 
+std::vector<float> BoosterOpen::set_angles_degrees(int count) {
+  std::vector<float> angles;
+  const float step = count > 0 ? 360.0f / static_cast<float>(count) : 0.0f;
+  for (int i = 0; i < count; ++i)
+    angles.push_back(kAngleOffsetDegrees + step * static_cast<float>(i));
+  return angles;
+}
+
 void BoosterOpen::build_options() {
   card_nodes_by_set.assign(card_sets.size(), {});
   if (card_sets.empty()) return;
   const engine::Vec2 centre = kOptionsSize * 0.5f;
   const float radius = std::min(kOptionsSize.x, kOptionsSize.y) * 0.5f;
-  const float step = 360.0f / static_cast<float>(card_sets.size());
+  const std::vector<float> angles = set_angles_degrees(static_cast<int>(card_sets.size()));
   const engine::Vec2 card_size = CardLayout::kSize * kCardScale;
   for (std::size_t i = 0; i < card_sets.size(); ++i) {
-    const float angle = radians_from_degrees(kAngleOffsetDegrees + step * static_cast<float>(i));
+    const float angle = radians_from_degrees(angles[i]);
     const engine::Vec2 point =
         centre + engine::Vec2{std::cos(angle), std::sin(angle)} * (radius - kRadiusInset);
     const CardList& set = card_sets[i];

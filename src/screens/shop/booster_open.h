@@ -47,6 +47,10 @@ class BoosterOpen : public engine::Control {
   engine::Signal<> dismiss_requested;        // the dismiss button
   engine::Signal<double, double, double> booster_screen_shake;
 
+  // The angle of each set around the options' centre: 45 degrees, then a full turn shared
+  // out (four sets: 45, 135, 225, 315).
+  static std::vector<float> set_angles_degrees(int count);
+
   // Starts the overlay with the generated sets and the pack's record.
   void options_set(const std::vector<CardList>& card_sets, BoosterDataPtr booster_data);
   // A click on the shown pack; the third bursts it.
