@@ -52,8 +52,8 @@ TEST(BoosterLook, ATypedPackIsTitledByItsTypesAndAnUntypedOneByItsRarity) {
   plain.rarity = Rarity::UNCOMMON;
   plain.painted = 1;
   const engine::Json untyped = booster_tooltip_box(plain);
-  EXPECT_EQ(untyped["title"], tr(RichText::get_rarity_key(Rarity::UNCOMMON)) + ": " +
-                                  tr("BOOSTER_PACK"));
+  EXPECT_EQ(untyped["title"],
+            tr(RichText::get_rarity_key(Rarity::UNCOMMON)) + ": " + tr("BOOSTER_PACK"));
   EXPECT_FALSE(untyped.contains("types"));
   EXPECT_NE(untyped["body"].get<std::string>().find(tr("BOOSTER_PACK_PAINTED")), std::string::npos);
   EXPECT_EQ(booster_label_text(plain), RichText::img_tag("icons/icon_all.png"));
@@ -64,8 +64,10 @@ TEST(BoosterLook, TheSetsLieAroundTheCentreFrom45Degrees) {
     int count;
     std::vector<float> angles;
   };
-  const Case cases[] = {{1, {45.0f}}, {4, {45.0f, 135.0f, 225.0f, 315.0f}}, {3, {45.0f, 165.0f, 285.0f}}, {0, {}}};
-  for (const Case& c : cases) EXPECT_EQ(BoosterOpen::set_angles_degrees(c.count), c.angles) << c.count;
+  const Case cases[] = {
+      {1, {45.0f}}, {4, {45.0f, 135.0f, 225.0f, 315.0f}}, {3, {45.0f, 165.0f, 285.0f}}, {0, {}}};
+  for (const Case& c : cases)
+    EXPECT_EQ(BoosterOpen::set_angles_degrees(c.count), c.angles) << c.count;
 }
 
 }  // namespace
