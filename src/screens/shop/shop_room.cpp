@@ -613,8 +613,10 @@ void ShopRoom::booster_spin(BoosterData& booster_data) {
 
 void ShopRoom::paint_spin(int slot) {
   const auto at = static_cast<std::size_t>(slot);
-  if (at < paint_views_.size())
-    if (Paint* view = paint_views_[at].get()) view->fx_spin();
+  Paint* view = at < paint_views_.size() ? paint_views_[at].get() : nullptr;
+  if (!view) return;
+  view->fx_spin();
+  paint_burst(*view);
 }
 
 // --- The room ---

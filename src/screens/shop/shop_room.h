@@ -159,6 +159,8 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
   // shop_room_fx.cpp
   void deck_scroll_to_bottom(engine::Tween& tween);
   void card_fly(Card* copy, Card* arrival);
+  // A burst at the paint in its three colours (bought or rerolled).
+  void paint_burst(const Paint& view);
 
   ShopRoomServices services_;
   ShopRoomParts parts_;

@@ -1,4 +1,5 @@
 // The shop room's animations of cards joining the deck panel and its paint bursts.
+#include <array>
 #include <cmath>
 
 #include "engine/canvas/particle_emitter.h"
@@ -117,14 +118,38 @@ void ShopRoom::card_fly(Card* copy, Card* arrival) {
   });
 }
 
+namespace {
+
+// The three colours of a paint's look ("colour_1" to "colour_3" of its main material).
+std::array<engine::Color, 3> paint_colours(const PaintData* paint) {
+  const PaintVisual* look = paint ? paint_looks().get(paint->key) : nullptr;
+  if (!look) return {engine::WHITE, engine::WHITE, engine::WHITE};
+  const engine::Material& material = *look->main_material;
+  return {material.get_color("colour_1"), material.get_color("colour_2"),
+          material.get_color("colour_3")};
+}
+
+}  // namespace
+
+void ShopRoom::paint_burst(const Paint& view) {
+  const std::vector<Card*> cards = deck_views();
+  if (cards.empty()) return;
+  // A card's paint particles, copied, in the paint's three colours.
+  const auto colours = paint_colours(view.paint_data.get());
+  std::unique_ptr<engine::ParticleEmitter> burst =
+      cards.front()->layout().paint_particles->duplicate();
+  burst->settings().initial_color_ramp = card_paint_ramp(colours[0], colours[1], colours[2]);
+  engine::ParticleEmitter* shown = parts_.drag_layer->add_child(std::move(burst));
+  shown->set_position(view.get_global_rect().center() - origin_of(*parts_.drag_layer));
+  shown->restart();
+  const double lifetime = shown->settings().lifetime;
+  if (engine::Tween* tween = shown->create_tween())
+    tween->tween_callback([shown] { shown->queue_free(); }).set_delay(lifetime + kBurstTail);
+}
+
 void ShopRoom::paint_applied(int slot, CardData& card_data) {
-  const PaintVisual* look = card_data.paint ? paint_looks().get(card_data.paint->key) : nullptr;
-  const engine::Color colours[3] = {
-      look ? look->main_material->get_color("colour_1") : engine::WHITE,
-      look ? look->main_material->get_color("colour_2") : engine::WHITE,
-      look ? look->main_material->get_color("colour_3") : engine::WHITE};
-  Card* card = deck_view_of(&card_data);
-  if (card) {
+  if (Card* card = deck_view_of(&card_data)) {
+    const auto colours = paint_colours(card_data.paint.get());
     card->paint_view_setup();
     card->fx_paintapplied();
     card->fx_paint(colours[0], colours[1], colours[2]);
@@ -133,17 +158,7 @@ void ShopRoom::paint_applied(int slot, CardData& card_data) {
   Paint* view = at < paint_views_.size() ? paint_views_[at].get() : nullptr;
   if (!view) return;
   view->purchased = true;
-  // The burst at the paint, in its three colours, from a card's paint particles.
-  if (card) {
-    std::unique_ptr<engine::ParticleEmitter> burst = card->layout().paint_particles->duplicate();
-    burst->settings().initial_color_ramp = card_paint_ramp(colours[0], colours[1], colours[2]);
-    engine::ParticleEmitter* shown = parts_.drag_layer->add_child(std::move(burst));
-    shown->set_position(view->get_global_rect().center() - origin_of(*parts_.drag_layer));
-    shown->restart();
-    const double lifetime = shown->settings().lifetime;
-    if (engine::Tween* tween = shown->create_tween())
-      tween->tween_callback([shown] { shown->queue_free(); }).set_delay(lifetime + kBurstTail);
-  }
+  paint_burst(*view);
   engine::Tween* tween = view->create_tween();
   if (!tween) return;
   const engine::Vec2 rest = view->get_position();

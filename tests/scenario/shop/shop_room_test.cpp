@@ -147,6 +147,21 @@ TEST_F(ShopRoomTest, ADeviceChangeEndsADragAndTheExitIsTakenOnce) {
   EXPECT_EQ(exits_, 1);
 }
 
+TEST_F(ShopRoomTest, ARerollBurstsAtEveryOfferItReplacesAndTheBurstsGoAgain) {
+  room_->shop_new();
+  frames(60);
+  const BoosterItem* first = room_->booster_views()[0];
+  room_->parts().reroll->pressed.emit();
+  // Three packs and two paints spin, each with its burst.
+  EXPECT_EQ(room_->parts().drag_layer->get_child_count(), 5);
+  frames(8);
+  EXPECT_EQ(room_->booster_views().size(), 3u);
+  EXPECT_NE(room_->booster_views()[0], first);
+  EXPECT_EQ(room_->paint_views().size(), 2u);
+  frames(60);
+  EXPECT_EQ(room_->parts().drag_layer->get_child_count(), 0);
+}
+
 TEST_F(ShopRoomTest, OnTheNarrowestCanvasEveryPartStaysOnItAndTheDeckGivesWay) {
   const auto right_edge = [](const engine::Control* part) {
     return part->get_global_rect().end().x;
