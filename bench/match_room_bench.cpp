@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/match_room_services.h"
+#include "bench_user_data.h"
 #include "bench_window.h"
 #include "engine/scene/scene_tree.h"
 #include "media/stage/stage.h"
@@ -27,12 +28,6 @@
 namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
-
-// A throwaway user data folder, so that the bench leaves the player's own alone.
-std::string bench_user_data_dir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "verlomi-bench-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
-}
 
 // A room whose round has made eight matches, with two cards left on the board.
 MatchRoom& room_with_eight_matches(AppContext& app) {
@@ -87,7 +82,7 @@ MatchRoom& room_with_eight_matches(AppContext& app) {
 }
 
 void run_mid_round(benchmark::State& state, std::optional<StageOptions> stage) {
-  const std::string user_data = bench_user_data_dir();
+  const std::string user_data = bench::user_data_dir_make();
   {
     AppOptions options{user_data};
     options.window = stage ? stage->window : nullptr;
@@ -125,7 +120,7 @@ BENCHMARK(BM_MatchRoomMidRoundFrameOffscreenSoftware)->Unit(benchmark::kMillisec
 // 40 ticks of the score count in one frame: each pulses its view, bursts coins, sounds and
 // adds to the panel's coins. The frames after it, while the effects die away, are not timed.
 void BM_MatchRoomScoreCountFrameOf40Ticks(benchmark::State& state) {
-  const std::string user_data = bench_user_data_dir();
+  const std::string user_data = bench::user_data_dir_make();
   {
     AppOptions options{user_data};
     options.stage = StageOptions{.assets_dir = assets_folder()};

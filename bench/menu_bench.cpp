@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "app/main_menu_wiring.h"
+#include "bench_user_data.h"
 #include "bench_window.h"
 #include "engine/scene/scene_tree.h"
 #include "media/stage/stage.h"
@@ -21,16 +22,10 @@
 
 namespace {
 
-// A throwaway user data folder, so that the bench leaves the player's own alone.
-std::string bench_user_data_dir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "verlomi-bench-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
-}
-
 using ScreenMake = std::function<std::unique_ptr<engine::Node>(AppContext&)>;
 
 void run_frames(benchmark::State& state, engine::Window* window, const ScreenMake& make) {
-  const std::string user_data = bench_user_data_dir();
+  const std::string user_data = bench::user_data_dir_make();
   {
     AppOptions options{user_data};
     options.window = window;
