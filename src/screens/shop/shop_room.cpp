@@ -45,7 +45,7 @@ constexpr float kDeckScale = 0.5f;
 constexpr float kDeckCellX = 230.0f;
 constexpr float kDeckCellY = 330.0f;
 constexpr float kWidest = 1920.0f;     // the layout's own width
-constexpr float kNarrowest = 1728.0f;  // the screen base keeps the canvas at least this wide
+constexpr float kNarrowest = 1728.0f;  // narrower areas get the layout scaled down
 const engine::Color kPanelColour = engine::Color::from_rgba8(0x2b, 0x1d, 0x3a, 0xd8);
 const engine::Color kSlotColour = engine::Color::from_rgba8(0xff, 0xff, 0xff, 0x30);
 const engine::Color kFirebrick = engine::Color::from_rgba8(0xb2, 0x22, 0x22);
@@ -238,8 +238,15 @@ void ShopRoom::process(double delta) {
 }
 
 void ShopRoom::layout_fit() {
+  // On a narrower area the offers keep to the right edge and the deck panel gives way. An
+  // area narrower still (the run screen's, beside the cat) shows the narrowest layout scaled
+  // down to its width: the room's own size grows to match, so its overlays cover the area.
+  // Called when the size differs from the one fitted last, so it is the area now given.
+  const engine::Vec2 area = get_size();
+  const float scale = area.x > 0.0f ? std::min(1.0f, area.x / kNarrowest) : 1.0f;
+  set_scale({scale, scale});
+  set_size(area / scale);
   fitted_width_ = get_size().x;
-  // On a narrower canvas the offers keep to the right edge and the deck panel gives way.
   const float width =
       fitted_width_ > 0.0f ? std::clamp(fitted_width_, kNarrowest, kWidest) : kWidest;
   const engine::Vec2 shift{width - kWidest, 0.0f};
@@ -536,7 +543,7 @@ void ShopRoom::cards_remove_hold(int slot, CardData& card_data, bool from_drag) 
   }
   if (!from) return;
   // The copy comes from where the card was seen, into the slot.
-  copy.set_position(from->get_global_position() - slot_view->get_global_transform().origin);
+  copy.set_position(slot_view->to_local(from->get_global_position()));
   engine::Tween* tween = copy.create_tween();
   if (!tween) return;
   if (from_drag) {
@@ -589,7 +596,7 @@ void ShopRoom::burst_at(engine::Vec2 position, int amount) {
   std::unique_ptr<engine::ParticleEmitter> burst = cards.front()->layout().confetti->duplicate();
   burst->settings().amount = amount;
   engine::ParticleEmitter* shown = parts_.drag_layer->add_child(std::move(burst));
-  shown->set_position(position - parts_.drag_layer->get_global_transform().origin);
+  shown->set_position(parts_.drag_layer->to_local(position));
   shown->restart();
   const double lifetime = shown->settings().lifetime;
   if (engine::Tween* tween = shown->create_tween())

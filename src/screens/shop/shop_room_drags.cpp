@@ -18,11 +18,10 @@ engine::Vec2 at(const engine::PointerPosition& position) {
   return {position.x, position.y};
 }
 
-// Puts the control at a point of the canvas.
+// Puts the control at a point of the canvas, whatever its parents' position and scale.
 void global_place(engine::Control& control, engine::Vec2 position) {
   const engine::CanvasItem* parent = dynamic_cast<const engine::CanvasItem*>(control.get_parent());
-  const engine::Vec2 origin = parent ? parent->get_global_transform().origin : engine::Vec2{};
-  control.set_position(position - origin);
+  control.set_position(parent ? parent->to_local(position) : position);
 }
 
 }  // namespace
@@ -102,7 +101,7 @@ void ShopRoom::paint_drag_start(int slot) {
   copy->paint_data_set(view->paint_data);
   copy->set_mouse_filter(engine::MouseFilter::IGNORE);
   copy->base_scale = {0.5f, 0.5f};
-  drag_mouse_offset_ = view->get_size() * 0.5f;
+  drag_mouse_offset_ = view->get_global_rect().size * 0.5f;
   Paint* shown = parts_.drag_layer->add_child(std::move(copy));
   global_place(*shown, pointer_ - drag_mouse_offset_);
   paint_drag_visual_ = engine::ObjectRef<Paint>(shown);

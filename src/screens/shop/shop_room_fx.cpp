@@ -26,9 +26,10 @@ constexpr float kTurnMost = 140.0f;
 constexpr double kScrollSeconds = 0.15;
 constexpr double kBurstTail = 0.3;
 
-engine::Vec2 origin_of(const engine::Control& control) {
+// A point of the canvas in the control's parent, whatever the parents' position and scale.
+engine::Vec2 parent_point(const engine::Control& control, engine::Vec2 canvas_point) {
   const auto* parent = dynamic_cast<const engine::CanvasItem*>(control.get_parent());
-  return parent ? parent->get_global_transform().origin : engine::Vec2{};
+  return parent ? parent->to_local(canvas_point) : canvas_point;
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ void ShopRoom::deck_cards_fly_in(const CardList& card_data_list) {
     }
     Card& copy = *parts_.drag_layer->add_child(card_make(from->card_data()));
     copy.disable();
-    copy.set_position(from->get_global_position() - origin_of(copy));
+    copy.set_position(parent_point(copy, from->get_global_position()));
     copy.set_scale(from->get_scale());
     copy.fx_confetti();
     flying.emplace_back(&copy);
@@ -102,7 +103,7 @@ void ShopRoom::card_fly(Card* copy, Card* arrival) {
                         kRiseSeconds);
   tween->chain();
   engine::ObjectRef<Card> target(arrival);
-  const engine::Vec2 land = arrival->get_global_position() - origin_of(*copy);
+  const engine::Vec2 land = parent_point(*copy, arrival->get_global_position());
   tween
       ->tween_property(copy, &engine::Control::get_position, &engine::Control::set_position, land,
                        kFlySeconds)
@@ -140,7 +141,7 @@ void ShopRoom::paint_burst(const Paint& view) {
       cards.front()->layout().paint_particles->duplicate();
   burst->settings().initial_color_ramp = card_paint_ramp(colours[0], colours[1], colours[2]);
   engine::ParticleEmitter* shown = parts_.drag_layer->add_child(std::move(burst));
-  shown->set_position(view.get_global_rect().center() - origin_of(*parts_.drag_layer));
+  shown->set_position(parts_.drag_layer->to_local(view.get_global_rect().center()));
   shown->restart();
   const double lifetime = shown->settings().lifetime;
   if (engine::Tween* tween = shown->create_tween())
