@@ -241,10 +241,12 @@ void ShopRoom::layout_fit() {
   // On a narrower area the offers keep to the right edge and the deck panel gives way. An
   // area narrower still (the run screen's, beside the cat) shows the narrowest layout scaled
   // down to its width: the room's own size grows to match, so its overlays cover the area.
-  // Called when the size differs from the one fitted last, so it is the area now given.
-  const engine::Vec2 area = get_size();
+  const engine::Vec2 area = is_anchored() ? get_parent_area_size() : get_size();
   const float scale = area.x > 0.0f ? std::min(1.0f, area.x / kNarrowest) : 1.0f;
   set_scale({scale, scale});
+  // The anchors keep the grown size from frame to frame.
+  set_offset(engine::SIDE_RIGHT, area.x / scale - area.x);
+  set_offset(engine::SIDE_BOTTOM, area.y / scale - area.y);
   set_size(area / scale);
   fitted_width_ = get_size().x;
   const float width =
