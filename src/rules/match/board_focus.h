@@ -35,11 +35,15 @@ struct FocusMove {
   int scroll_rightmost = -1;  // the row scrolls so that this view is the rightmost visible
 };
 
-// What holds the focus: a card on the board, the empty slot of a position, a match view.
+// What holds the focus: a card on the board, the empty slot of a position, a match view;
+// NONE: the room lets the focus go. A direction that brings a view into sight says how the
+// row scrolls.
 struct FocusTarget {
   enum class Kind { NONE, CARD, SLOT, MATCH_VIEW };
   Kind kind = Kind::NONE;
-  int index = -1;  // the board position, or the match view's index
+  int index = -1;             // the board position, or the match view's index
+  int scroll_leftmost = -1;   // the row scrolls so that this view is the leftmost visible
+  int scroll_rightmost = -1;  // the row scrolls so that this view is the rightmost visible
 
   bool operator==(const FocusTarget&) const = default;
 };

@@ -86,8 +86,8 @@ class MatchGame : public engine::Object {
   // The focus comes from the hat stack: the board takes it at its focused position.
   void focus_take();
   // A direction while the board or the match row has the focus: the indices move, and the
-  // board's left column gives the focus away (`focus_give`). The screen scrolls the row as
-  // the move says.
+  // board's left column lets the focus go and gives it away (`focus_give`). The looks are
+  // told where the focus went and how the row scrolls.
   FocusMove focus_direction(FocusDirection direction, const MatchRowWindow& row);
   // The input device changed: without focus mode both focuses go off, at their first index.
   void focus_device_changed(bool focus_mode_on);
@@ -268,7 +268,7 @@ class MatchGame : public engine::Object {
 
   // --- Focus (match_game_focus.cpp) ---
   bool focus_mode_on() const { return services_.focus_mode && services_.focus_mode(); }
-  void focus_show();
+  void focus_show(int scroll_leftmost = -1, int scroll_rightmost = -1);
 
   // --- End (match_game_end.cpp) ---
   void round_end();

@@ -106,7 +106,6 @@ void MatchGame::game_end_check() {
 void MatchGame::turn_start() {
   floating_text_diamond = false;
   if (focus_mode_on()) focus_take();
-  looks_.turn_started();
   hats_triggered([this](HatData& hat) { return hat.on_turn_start(*this); });
   deck_pass([this](CardData& card) {
     card.on_turn_start(*this);

@@ -14,11 +14,9 @@ void MatchGame::focus_take() {
 FocusMove MatchGame::focus_direction(FocusDirection direction, const MatchRowWindow& row) {
   const FocusMove move = focus_navigate(focus, direction, row);
   if (!move.handled) return move;
-  if (move.give_left) {
-    focus_give.emit("ui_left");
-    return move;
-  }
-  focus_show();
+  // Let go before the hat stack takes it.
+  focus_show(move.scroll_leftmost, move.scroll_rightmost);
+  if (move.give_left) focus_give.emit("ui_left");
   return move;
 }
 
@@ -33,6 +31,9 @@ FocusTarget MatchGame::focus_target() const {
   return ::focus_target(focus, card);
 }
 
-void MatchGame::focus_show() {
-  looks_.focus_move(focus_target());
+void MatchGame::focus_show(int scroll_leftmost, int scroll_rightmost) {
+  FocusTarget target = focus_target();
+  target.scroll_leftmost = scroll_leftmost;
+  target.scroll_rightmost = scroll_rightmost;
+  looks_.focus_move(target);
 }

@@ -51,12 +51,9 @@ class MatchGameLooks {
   virtual void match_animate(MatchData& /*match_data*/) {}
   // A record (made now, perhaps ahead of play) gets its view in the match row.
   virtual void match_view_add(MatchData& /*match_data*/) {}
-  // Keyboard and controller focus goes to the card, the empty slot or the match view; NONE:
-  // the room lets it go.
+  // Keyboard and controller focus goes to the card, the empty slot or the match view (the
+  // row scrolling first as the target says); NONE: the room lets it go.
   virtual void focus_move(const FocusTarget& /*target*/) {}
-
-  // A turn begins (before its hooks); in keyboard focus mode the board takes the focus.
-  virtual void turn_started() {}
 
   // --- Labels and bars ---
   virtual void turns_update(int /*turns_remaining*/, int /*turns*/) {}

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/audio/audio_player.h"
+#include "engine/audio/volume.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/viewport.h"
 #include "engine/scene/scene_tree.h"
@@ -43,9 +44,20 @@ struct SoundFile {
   const char* path;
 };
 constexpr SoundFile kSounds[] = {
-    {"SoundDealCard", "audio/sfx/deal_card.wav"}, {"SoundIdentify", "audio/sfx/identify.wav"},
-    {"SoundIgnite", "audio/sfx/ignite.wav"},      {"SoundMatch", "audio/sfx/match.wav"},
+    {"SoundDealCard", "audio/sfx/deal_card.wav"},
+    {"SoundIdentify", "audio/sfx/identify.wav"},
+    {"SoundIgnite", "audio/sfx/ignite.wav"},
+    {"SoundMatch", "audio/sfx/match.wav"},
     {"SoundCoin", "audio/sfx/coin.wav"},
+    // Those the cards play by name.
+    {"SoundMilk", "audio/sfx/milk.wav"},
+    {"SoundDog", "audio/sfx/dog.wav"},
+    {"SoundGoat", "audio/sfx/goat.wav"},
+    {"SoundRain", "audio/sfx/rain.wav"},
+    {"SoundChest", "audio/sfx/chest.wav"},
+    {"SoundTombstone", "audio/sfx/tombstone.wav"},
+    {"SoundEmerald", "audio/sfx/emerald.wav"},
+    {"SoundArmor", "audio/sfx/armor.wav"},
 };
 
 RichTextLabelCustomFX* label_add(engine::Node& parent, Stage& stage, const char* name,
@@ -55,9 +67,10 @@ RichTextLabelCustomFX* label_add(engine::Node& parent, Stage& stage, const char*
 }
 
 MatchGameServices game_services(const MatchRoomServices& services) {
+  InputExt* input = services.input_ext;
   return MatchGameServices{services.run, services.profile,
                            services.settings ? &services.settings->tutorials : nullptr,
-                           services.analytics};
+                           services.analytics, [input] { return input->gui_focus(); }};
 }
 
 }  // namespace
@@ -154,13 +167,9 @@ void MatchRoom::signals_connect() {
   panel.main_menu_pressed.connect(this, [this] { game_->round_complete_main_menu_pressed(); });
   panel.animate_hat.connect(this, [this](HatData& hat) { game_->animate_hat_goal(hat); });
   resized.connect(this, [this] { area_fit(); });
-  services_.input_ext->input_device_changed.connect(this, [this] {
-    if (services_.input_ext->gui_focus()) return;
-    board_focusing = false;
-    match_row_focusing = false;
-    board_focus_i = 0;
-    match_row_focus_i = 0;
-  });
+  game.focus_give.connect(this, [this](const std::string& action) { focus_give.emit(action); });
+  services_.input_ext->input_device_changed.connect(
+      this, [this] { game_->focus_device_changed(services_.input_ext->gui_focus()); });
 }
 
 // --- The start of a round ---
@@ -267,4 +276,18 @@ const engine::AudioPlayer* MatchRoom::sound(const std::string& name) const {
 void MatchRoom::sound_play(const std::string& name) {
   const auto found = sounds_.find(name);
   if (found != sounds_.end()) found->second->play();
+}
+
+// From silence up to its natural volume; a sound already playing goes on as it is.
+void MatchRoom::sound_fade_in(const std::string& name, double seconds) {
+  const auto found = sounds_.find(name);
+  if (found == sounds_.end() || found->second->is_playing()) return;
+  engine::AudioPlayer* player = found->second.get();
+  player->set_volume_db(engine::linear_to_db(0.0f));
+  if (engine::Tween* tween = create_tween()) {
+    tween->tween_method<float>(
+        [player](float volume) { player->set_volume_db(engine::linear_to_db(volume)); }, 0.0f, 1.0f,
+        seconds);
+  }
+  player->play();
 }

@@ -76,12 +76,6 @@ class MatchRoom : public MatchRoomBase, public MatchGameLooks, public engine::In
   Tutorial* tutorial() const { return tutorial_.get(); }
   const engine::AudioPlayer* sound(const std::string& name) const;
 
-  // Keyboard and controller focus.
-  int board_focus_i = 0;
-  bool board_focusing = false;
-  int match_row_focus_i = 0;
-  bool match_row_focusing = false;
-
   void process(double delta) override;
   void gui_input(const engine::InputEvent& event) override;
   void input(const engine::InputEvent& event) override;
@@ -94,7 +88,7 @@ class MatchRoom : public MatchRoomBase, public MatchGameLooks, public engine::In
   void card_move(CardData& card_data, int position) override;
   void match_animate(MatchData& match_data) override;
   void match_view_add(MatchData& match_data) override;
-  void turn_started() override;
+  void focus_move(const FocusTarget& target) override;
   void turns_update(int turns_remaining, int turns) override;
   void money_update(Money total_money) override;
   void deck_count_update(int left, int deck_size) override;
@@ -105,6 +99,7 @@ class MatchRoom : public MatchRoomBase, public MatchGameLooks, public engine::In
   void coin_text(Money amount, engine::Vec2 position, bool diamond) override;
   void coin_particles(Money amount) override;
   void sound_play(const std::string& name) override;
+  void sound_fade_in(const std::string& name, double seconds) override;
   void tutorial_open(const std::string& key) override;
   void round_complete_show(const RoundCompleteFields& fields) override;
   void score_tick(MatchData& match_data, int tick, double pitch_step) override;
@@ -128,10 +123,8 @@ class MatchRoom : public MatchRoomBase, public MatchGameLooks, public engine::In
   void floating_text(const std::string& text, engine::Vec2 position, double lifetime, int size,
                      bool diamond);
 
-  // --- Focus (match_room_focus.cpp) ---
-  bool focus_action(const std::string& action);
-  void board_focus_set(int i);
-  void match_row_focus_set(int i);
+  // --- Focus (match_room_input.cpp) ---
+  void focus_release();  // a focus held by the board or the row
 
   // --- Tutorials (match_room_tutorials.cpp) ---
   void tutorial_done();

@@ -145,6 +145,7 @@ TEST_F(MatchFocusTest, TheLeftColumnGivesTheFocusToTheHatStackAndFocusTakeBrings
   EXPECT_TRUE(move.give_left);
   EXPECT_EQ(given, (std::vector<std::string>{"ui_left"}));
   EXPECT_FALSE(room().focus.board_focusing);
+  EXPECT_EQ(last_focus(), FocusTarget{});  // let go before the hat stack takes it
   // Without the focus the room takes no direction.
   EXPECT_FALSE(room().focus_direction(FocusDirection::RIGHT, MatchRowWindow{}).handled);
   room().focus_take();
@@ -153,6 +154,32 @@ TEST_F(MatchFocusTest, TheLeftColumnGivesTheFocusToTheHatStackAndFocusTakeBrings
   EXPECT_EQ(last_focus().index, 4);
   room().focus_direction(FocusDirection::RIGHT, MatchRowWindow{});
   EXPECT_EQ(last_focus().index, 5);
+}
+
+TEST_F(MatchFocusTest, AViewBroughtIntoSightTellsTheLooksHowTheRowScrolls) {
+  deck_set("AABB");
+  focused_room();
+  start();
+  struct Case {
+    const char* what;
+    int view;
+    FocusDirection direction;
+    FocusTarget shown;
+  };
+  const MatchRowWindow row{7, 2, 4};  // views 2 to 5 visible
+  const std::vector<Case> cases = {
+      {"right past the window", 5, FocusDirection::RIGHT, {Kind::MATCH_VIEW, 6, -1, 6}},
+      {"left past the window", 2, FocusDirection::LEFT, {Kind::MATCH_VIEW, 1, 1, -1}},
+      {"within the window", 3, FocusDirection::RIGHT, {Kind::MATCH_VIEW, 4, -1, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    room().focus = RoomFocus{false, 0, true, c.view};
+    room().focus_direction(c.direction, row);
+    EXPECT_EQ(last_focus(), c.shown);
+    // The scroll belongs to the move: the focus as it stands says none.
+    EXPECT_EQ(room().focus_target(), (FocusTarget{Kind::MATCH_VIEW, c.shown.index}));
+  }
 }
 
 TEST_F(MatchFocusTest, ALeaveOfFocusModeResetsBothFocusesAndTheScoringLetsGo) {

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "engine/audio/audio_player.h"
+#include "engine/canvas/viewport.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input_event.h"
 #include "engine/input/keys.h"
+#include "media/input/input_ext.h"
 #include "rules/content/hat_data.h"
 #include "rules/settings/player_settings.h"
 #include "screens/tutorial/tutorial.h"
@@ -124,20 +126,35 @@ TEST_F(MatchRoomTest, ScoreTicksInOneFrameAllReachThePanel) {
   EXPECT_EQ(panel.money_display, before + 300 * match.money);
 }
 
+// The control that holds the focus on the room's stage, or null.
+const engine::Control* focus_owner(MatchRoom& room) {
+  return room.get_viewport() ? room.get_viewport()->get_focus_owner() : nullptr;
+}
+
 TEST_F(MatchRoomTest, TheBoardPassesTheFocusLeftAndMovesItWithTheDirections) {
   driver_.start();
   std::vector<std::string> given;
   room().focus_give.connect([&](const std::string& action) { given.push_back(action); });
   room().focus_take();
-  EXPECT_TRUE(room().board_focusing);
+  EXPECT_TRUE(game().focus.board_focusing);
   room().input(engine::ActionEvent{"ui_right", true});
   room().input(engine::ActionEvent{"ui_down", true});
-  EXPECT_EQ(room().board_focus_i, 5);
+  EXPECT_EQ(game().focus.board_focus_i, 5);
+  // The card at the position holds the focus; an empty slot lights up and holds none.
+  const CardDataPtr& card = game().board[5];
+  EXPECT_EQ(focus_owner(room()), card ? room().card_view(*card) : nullptr);
   room().input(engine::ActionEvent{"ui_left", true});
   EXPECT_TRUE(given.empty());
   room().input(engine::ActionEvent{"ui_left", true});
   EXPECT_EQ(given, std::vector<std::string>{"ui_left"});
-  EXPECT_FALSE(room().board_focusing);
+  EXPECT_FALSE(game().focus.board_focusing);
+  EXPECT_EQ(focus_owner(room()), nullptr);  // let go for the hat stack
+  // Leaving focus mode forgets where the focus stood.
+  room().focus_take();
+  room().input(engine::ActionEvent{"ui_right", true});
+  app_.context().input_ext().input_device_changed.emit();
+  EXPECT_FALSE(game().focus.board_focusing);
+  EXPECT_EQ(game().focus.board_focus_i, 0);
 }
 
 TEST_F(MatchRoomTest, UpFromTheTopRowGoesToTheMatchRowAndDownComesBack) {
@@ -145,10 +162,33 @@ TEST_F(MatchRoomTest, UpFromTheTopRowGoesToTheMatchRowAndDownComesBack) {
   driver_.match("c001");
   room().focus_take();
   room().input(engine::ActionEvent{"ui_up", true});
-  EXPECT_TRUE(room().match_row_focusing);
+  EXPECT_TRUE(game().focus.match_row_focusing);
   EXPECT_TRUE(room().match_views()[0]->hovering);
+  EXPECT_EQ(focus_owner(room()), nullptr);  // no board card keeps it: accept would turn it
   room().input(engine::ActionEvent{"ui_down", true});
-  EXPECT_TRUE(room().board_focusing);
+  EXPECT_TRUE(game().focus.board_focusing);
+  EXPECT_FALSE(room().match_views()[0]->hovering);
+}
+
+TEST_F(MatchRoomTest, TheFocusScrollsTheMatchRowToAViewOutOfSight) {
+  driver_.deck_set(std::vector<std::string>(12, "c001"));
+  driver_.run().turns = 20;
+  driver_.start();
+  for (int k = 0; k < 5; ++k) driver_.match("c001");
+  const MatchRow& row = *room().parts().match_row;
+  ASSERT_EQ(room().match_views().size(), 5u);
+  ASSERT_EQ(row.scroll_leftmost_i, 1);  // the last match is the rightmost visible
+  room().focus_take();
+  room().input(engine::ActionEvent{"ui_up", true});  // from position 0: the leftmost visible
+  EXPECT_EQ(game().focus.match_row_focus_i, 1);
+  room().input(engine::ActionEvent{"ui_left", true});
+  EXPECT_EQ(row.scroll_leftmost_i, 0);
+  EXPECT_TRUE(room().match_views()[0]->hovering);
+  EXPECT_FALSE(room().match_views()[1]->hovering);
+  for (int k = 0; k < 4; ++k) room().input(engine::ActionEvent{"ui_right", true});
+  EXPECT_EQ(game().focus.match_row_focus_i, 4);
+  EXPECT_EQ(row.scroll_leftmost_i, 1);
+  EXPECT_TRUE(room().match_views()[4]->hovering);
   EXPECT_FALSE(room().match_views()[0]->hovering);
 }
 
@@ -177,6 +217,27 @@ TEST_F(MatchRoomTest, TheDevelopersKeysWorkOnlyWhereTheyAreSwitchedOn) {
     EXPECT_EQ(driver.run().hats.size(), run_hats + (on ? 1 : 0)) << on;
     EXPECT_EQ(hats.size(), on ? 1u : 0u) << on;
   }
+}
+
+// The rain cloud's match brings its rain in from silence; a second rain goes on as it is.
+TEST_F(MatchRoomTest, TheRainCloudsMatchFadesTheRainIn) {
+  driver_.deck_set({"c072", "c072", "c001", "c001"});
+  driver_.start();
+  const engine::AudioPlayer& rain = *room().sound("SoundRain");
+  driver_.press("c072");
+  const CardDataPtr second = driver_.face_down("c072");
+  game().card_pressed(*second);
+  for (int i = 0; i < 600 && !rain.is_playing(); ++i) driver_.frame();
+  ASSERT_TRUE(rain.is_playing());
+  EXPECT_LT(rain.get_volume_db(), -20.0f);
+  driver_.step(0.5);
+  EXPECT_GT(rain.get_volume_db(), -20.0f);
+  EXPECT_LT(rain.get_volume_db(), -1.0f);
+  driver_.step(0.6);
+  EXPECT_NEAR(rain.get_volume_db(), 0.0f, 1e-3);
+  room().sound_fade_in("SoundRain", 1.0);
+  driver_.frame();
+  EXPECT_NEAR(rain.get_volume_db(), 0.0f, 1e-3);
 }
 
 class MatchRoomTutorialTest : public MatchRoomTest {
@@ -242,8 +303,9 @@ TEST_F(MatchRoomTest, EveryTextAndSoundTheRoomUsesExists) {
   driver_.start();
   driver_.match("c001");
   std::vector<std::pair<std::string, const engine::AudioPlayer*>> sounds;
-  for (const char* name :
-       {"SoundDealCard", "SoundIdentify", "SoundIgnite", "SoundMatch", "SoundCoin"})
+  for (const char* name : {"SoundDealCard", "SoundIdentify", "SoundIgnite", "SoundMatch",
+                           "SoundCoin", "SoundMilk", "SoundDog", "SoundGoat", "SoundRain",
+                           "SoundChest", "SoundTombstone", "SoundEmerald", "SoundArmor"})
     sounds.emplace_back(name, room().sound(name));
   const MatchView& view = *room().match_views()[0];
   sounds.emplace_back("view expand", &view.sound_expand());
