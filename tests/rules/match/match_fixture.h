@@ -159,6 +159,8 @@ class MatchGameTest : public RulesTest {
 
   MatchGameTest() {
     rules_.run().game_new("orange");
+    // The room's own generator draws from the run's: fixed, so that rounds replay alike.
+    rules_.run().rng.set_seed(seed_);
     rules_.run().deck.clear();
     rules_.run().hats.clear();
     rules_.run().turns = 8;

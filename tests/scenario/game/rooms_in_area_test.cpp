@@ -14,8 +14,8 @@
 #include "rules/settings/player_settings.h"
 #include "screens/match_room/match_room.h"
 #include "screens/shop/shop_room.h"
-#include "views/widgets/button_ext.h"
 #include "support/stage_app.h"
+#include "views/widgets/button_ext.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ TEST_F(RoomsInAreaTest, TheMatchRoomLaysItsBoardAndPanelOutInsideTheArea) {
   room->set_size(kArea.size);
   room->game_start();
   frames(60);
-  expect_inside({static_cast<const engine::Control*>(room->parts().board),
-                 room->parts().bottom_panel});
+  expect_inside(
+      {static_cast<const engine::Control*>(room->parts().board), room->parts().bottom_panel});
 }
 
 TEST_F(RoomsInAreaTest, TheShopScalesDownToTheAreaAndKeepsThatSizeFromFrameToFrame) {
@@ -63,9 +63,9 @@ TEST_F(RoomsInAreaTest, TheShopScalesDownToTheAreaAndKeepsThatSizeFromFrameToFra
   room->shop_new();
   frames(60);
   EXPECT_LT(room->get_scale().x, 1.0f);
-  expect_inside({static_cast<const engine::Control*>(room->parts().exit_shop), room->parts().paint_container,
-                 room->parts().cards_remove_container, room->parts().deck_content,
-                 room->parts().reroll});
+  expect_inside({static_cast<const engine::Control*>(room->parts().exit_shop),
+                 room->parts().paint_container, room->parts().cards_remove_container,
+                 room->parts().deck_content, room->parts().reroll});
   // Its overlays (dimming, drags) cover the whole area.
   const engine::Rect2 drawn = room->get_global_rect();
   EXPECT_NEAR(drawn.size.x, kArea.size.x, 0.5f);
