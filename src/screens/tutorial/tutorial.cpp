@@ -92,10 +92,14 @@ void Tutorial::on_enter_tree() {
   backdrop_fit();
 }
 
+// The backdrop covers the whole canvas, wherever the tutorial's parent sits and however it is
+// scaled (a room beside the cat's column, a shop scaled down to it).
 void Tutorial::backdrop_fit() {
   const engine::Vec2 overhang{kBackdropOverhang, kBackdropOverhang};
-  parts_.backdrop->set_position(-overhang);
-  parts_.backdrop->set_size(stage_.viewport().get_size() + overhang * 2.0f);
+  const engine::Vec2 top_left = to_local(-overhang);
+  const engine::Vec2 bottom_right = to_local(stage_.viewport().get_size() + overhang);
+  parts_.backdrop->set_position(top_left);
+  parts_.backdrop->set_size(bottom_right - top_left);
 }
 
 void Tutorial::start(std::string tutorial_key, std::vector<Slide> tutorial_slides) {

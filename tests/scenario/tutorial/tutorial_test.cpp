@@ -168,6 +168,20 @@ TEST_F(TutorialTest, TheDimmingOverhangsTheCanvasByAHundredOnEverySide) {
   EXPECT_EQ(tutorial_->parts().backdrop->get_rect(), engine::Rect2(-100, -100, 2760, 1280));
 }
 
+TEST_F(TutorialTest, InAMovedAndScaledRoomTheDimmingStillCoversTheWholeCanvas) {
+  // A room beside the cat's column, scaled down as the shop is.
+  auto* room = stage_.screens().add_child(std::make_unique<engine::Control>("Room"));
+  room->set_position({538, 0});
+  room->set_scale({0.8f, 0.8f});
+  auto* inner = room->add_child(std::make_unique<Tutorial>(
+      stage_, TutorialServices{settings(), input_ext_, app_.context().audio_server()}));
+  const engine::Rect2 covered = inner->parts().backdrop->get_global_rect();
+  EXPECT_NEAR(covered.position.x, -100.0f, 0.01f);
+  EXPECT_NEAR(covered.position.y, -100.0f, 0.01f);
+  EXPECT_NEAR(covered.end().x, 2020.0f, 0.01f);
+  EXPECT_NEAR(covered.end().y, 1180.0f, 0.01f);
+}
+
 TEST_F(TutorialTest, AClickOnTheContinueButtonLeavesTheSlide) {
   tutorial_->parts().content->set_position({500, 300});
   tutorial_->start("booster_dismiss", {slide("1")});
