@@ -16,6 +16,12 @@ class Hammer : public CardData {
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_plain(unlock_conditions::HIGHEST_MULTI);
   }
+
+  // Once per purchase, however many cards it brings; the payout stops at 0.
+  bool on_shop_cards_purchase(const CardList& /*new_card_data_list*/, Shop& /*shop*/) override {
+    money_payout_add(-1);
+    return false;
+  }
 };
 
 [[maybe_unused]] const bool registered = CardRegistry::add<Hammer>("c022");

@@ -2,6 +2,8 @@
 #include "rules/cards/room_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
+#include "rules/run/player_run.h"
+#include "rules/shop/shop.h"
 
 namespace {
 
@@ -18,6 +20,12 @@ class Rainbow : public CardData {
     return event == UnlockEvent::ROUND_END &&
            unlock_conditions::round_matched_with_key(game, "c051") > 0 &&
            unlock_conditions::round_matched_with_key(game, "c069") > 0;
+  }
+
+  // Each new visit; a resumed one does not ask again.
+  bool on_shop_enter(Shop& shop) override {
+    money_payout_add(static_cast<Money>(shop.run().hats.size()));
+    return false;
   }
 };
 

@@ -17,6 +17,11 @@ class Broom : public CardData {
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_plain(unlock_conditions::HIGHEST_MULTI);
   }
+
+  bool on_shop_cards_remove(const CardList& card_data_list, Shop& /*shop*/) override {
+    money_payout_add(static_cast<Money>(card_data_list.size()));
+    return false;
+  }
 };
 
 [[maybe_unused]] const bool registered = CardRegistry::add<Broom>("c060");

@@ -1,20 +1,14 @@
 // Gloves: a piece of armour that grows as more armour is bought in the shop.
-#include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/match/match_game.h"
+#include "rules/defs/cards/armour_piece.h"
 
 namespace {
 
-class Gloves : public CardData {
+class Gloves : public ArmourPiece {
  public:
   Gloves() {
     money_payout = 2;
     types = {"t_clothing", "t_shiny"};
-  }
-
-  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
-    if (match_master) game.sound_play("SoundArmor");
-    return false;
   }
 };
 

@@ -1,20 +1,14 @@
 // Shield: a piece of armour that grows as more armour is bought in the shop.
-#include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/match/match_game.h"
+#include "rules/defs/cards/armour_piece.h"
 
 namespace {
 
-class Shield : public CardData {
+class Shield : public ArmourPiece {
  public:
   Shield() {
     money_payout = 1;
     types = {"t_clothing", "t_shiny"};
-  }
-
-  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
-    if (match_master) game.sound_play("SoundArmor");
-    return false;
   }
 };
 

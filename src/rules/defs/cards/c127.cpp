@@ -1,21 +1,16 @@
 // Crown: a piece of armour that grows as more armour is bought in the shop.
-#include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/match/match_game.h"
+#include "rules/defs/cards/armour_piece.h"
 
 namespace {
 
-class Crown : public CardData {
+class Crown : public ArmourPiece {
  public:
   Crown() {
     money_payout = 10;
     rarity = Rarity::EXOTIC;
     types = {"t_clothing", "t_shiny"};
-  }
-
-  bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
-    if (match_master) game.sound_play("SoundArmor");
-    return false;
+    gain_per_piece = 2;
   }
 };
 

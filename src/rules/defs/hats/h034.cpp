@@ -5,6 +5,7 @@
 #include "rules/content/hat_data.h"
 #include "rules/match/match_game.h"
 #include "rules/run/player_run.h"
+#include "rules/shop/shop.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ class SeerHat : public HatData {
   bool on_match_game_end(MatchGame& game) override {
     ++game.run().turns;
     return false;
+  }
+
+  bool on_shop_enter(Shop& shop) override {
+    shop.turn_increase_repeated_purchase = Shop::RepeatedPurchase::NONE;
+    return true;
   }
 };
 

@@ -16,6 +16,11 @@ class SweepersHelmet : public HatData {
   }
 
   // The counter grows with the card removals bought in the shop and lasts for the run.
+  bool on_shop_cards_remove(const CardList& /*card_data_list*/, Shop& /*shop*/) override {
+    ++counter;
+    return true;
+  }
+
   bool on_match(MatchData& match_data, MatchGame& /*game*/) override {
     if (match_data.match_number != 0) return false;
     match_data.multiplier_add(static_cast<int>(counter), key);

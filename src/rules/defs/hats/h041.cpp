@@ -11,6 +11,7 @@
 #include "rules/hats/unlock_conditions.h"
 #include "rules/match/match_game.h"
 #include "rules/run/player_run.h"
+#include "rules/shop/shop.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ class CashbackFez : public HatData {
   std::string unlock_progress_str() const override { return kUnlock.progress(content_profile()); }
 
   // The counter holds the cat snacks as the last shop visit began.
+  bool on_shop_enter(Shop& shop) override {
+    counter = shop.run().cat_snacks;
+    return false;
+  }
+
   bool on_match_game_start(MatchGame& game) override {
     const Money spent = static_cast<Money>(counter) - game.run().cat_snacks;
     if (spent <= 0) {

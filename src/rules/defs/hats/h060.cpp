@@ -19,6 +19,15 @@ class MagnifierChefHat : public HatData {
   }
 
   // The keys are those of the cards taken in the shop since the last round began.
+  bool on_shop_cards_purchase(const CardList& new_card_data_list, Shop& /*shop*/) override {
+    for (const CardDataPtr& card : new_card_data_list) {
+      if (std::find(card_keys_stored.begin(), card_keys_stored.end(), card->key) ==
+          card_keys_stored.end())
+        card_keys_stored.push_back(card->key);
+    }
+    return true;
+  }
+
   bool on_match_game_start(MatchGame& /*game*/) override {
     if (card_keys_stored.empty()) return false;
     for (const CardDataPtr& card : content_run().deck_cards()) {
