@@ -67,10 +67,11 @@ void Shop::booster_cards_taken(const CardList& card_data_list) {
   deck_pass([&](CardData& card) { card.on_shop_cards_purchase(card_data_list, *this); });
   hats_pass([&](HatData& hat) { return hat.on_shop_cards_purchase(card_data_list, *this); });
   for (const CardDataPtr& card : card_data_list) run().card_add(card);
+  // The shown deck takes the set before what the post-purchase hooks add after it.
+  for (const CardDataPtr& card : card_data_list) deck_cards.push_back(card);
   deck_pass([&](CardData& card) { card.on_post_shop_cards_purchase(card_data_list, *this); });
   hats_pass([&](HatData& hat) { return hat.on_post_shop_cards_purchase(card_data_list, *this); });
   coin_sound();
-  for (const CardDataPtr& card : card_data_list) deck_cards.push_back(card);
   // The set's views leave the overlay for the deck before the overlay goes.
   looks_.deck_cards_fly_in(card_data_list);
   looks_.booster_close(*booster);

@@ -30,6 +30,10 @@ bool holds(const CardList& holding, const CardData* card) {
 
 void Shop::turn_increase() {
   PlayerRun& player_run = run();
+  // A hidden, used-up or too dear offer sells nothing, whoever presses it.
+  if (service_refusal(turn_increase_repeated_purchase, turn_increase_count, turn_increase_purchased,
+                      turn_increase_price, player_run.cat_snacks) != ServiceRefusal::NONE)
+    return;
   const Money paid = turn_increase_price;
   pay(paid);
   player_run.turns += 1;

@@ -71,8 +71,7 @@ TEST_F(ShopHooksCardsTest, BuyingCardsChangesThePayoutOfTheDeckCardsThatCare) {
     ASSERT_EQ(run().deck.size(), 2 + taken.size()) << c.owner;
     for (std::size_t i = 0; i < taken.size(); ++i) {
       EXPECT_EQ(run().deck[2 + i], taken[i]) << c.owner;
-      EXPECT_EQ(taken[i]->money_payout, CardData::from_key(taken[i]->key)->money_payout)
-          << c.owner;
+      EXPECT_EQ(taken[i]->money_payout, CardData::from_key(taken[i]->key)->money_payout) << c.owner;
     }
   }
 }

@@ -79,8 +79,7 @@ TEST_F(ShopHooksHatsTest, HatsThatActOnTheCardsTaken) {
     const CardList taken = take(c.taken);
     EXPECT_EQ(triggers[c.hat], c.triggered) << c.hat;
     EXPECT_EQ(run().turns, turns + c.turns_gain) << c.hat;
-    for (const CardDataPtr& card : taken)
-      EXPECT_EQ(card->money_payout, c.taken_gain) << c.hat;
+    for (const CardDataPtr& card : taken) EXPECT_EQ(card->money_payout, c.taken_gain) << c.hat;
   }
 }
 
@@ -120,9 +119,8 @@ TEST_F(ShopHooksHatsTest, TheMirrorCopiesEveryCardTakenAfterThePacksCards) {
   // Every copy joined with the hooks a joining card gets, and the panel shows them all.
   EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "h_test on_card_add cA"), 2);
   EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "h_test on_card_add cB"), 2);
-  EXPECT_EQ(shop().deck_cards.size(), 5u);
-  for (const CardDataPtr& card : run().deck)
-    EXPECT_EQ(std::count(shop().deck_cards.begin(), shop().deck_cards.end(), card), 1);
+  // The shown deck in the run's order: the set, then its copies.
+  EXPECT_EQ(shop().deck_cards, run().deck);
 }
 
 TEST_F(ShopHooksHatsTest, HatsThatActOnARemoval) {

@@ -56,6 +56,19 @@ TEST_F(ShopServicesTest, ACappedTurnIncreaseIsDisabledAfterItsCount) {
   EXPECT_FALSE(looks_.shown.turn_increase.too_dear);
 }
 
+TEST_F(ShopServicesTest, ARefusedTurnIncreaseSellsNothing) {
+  enter();
+  const int turns = run().turns;
+  shop().turn_increase_repeated_purchase = Shop::RepeatedPurchase::NONE;
+  shop().turn_increase();
+  shop().turn_increase_repeated_purchase = Shop::RepeatedPurchase::INFINITE;
+  run().cat_snacks = shop().turn_increase_price - 1;
+  shop().turn_increase();
+  EXPECT_EQ(run().turns, turns);
+  EXPECT_EQ(run().cat_snacks, shop().turn_increase_price - 1);
+  EXPECT_EQ(shop().turn_increase_count, 0);
+}
+
 // --- Holding and removing ---
 
 TEST_F(ShopServicesTest, OneDropFillsTheOnlySetAndAnotherKeyStartsOver) {
