@@ -1,15 +1,14 @@
 // Steam Train: turned up, it identifies a face-down ferris wheel and gains payout for it.
-#include "rules/cards/board_pick.h"
+#include "rules/cards/hidden_spotter.h"
 #include "rules/cards/unlock_conditions.h"
 #include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
-#include "rules/match/match_game.h"
 
 namespace {
 
-class SteamTrain : public CardData {
+class SteamTrain : public HiddenSpotter {
  public:
-  SteamTrain() {
+  SteamTrain() : HiddenSpotter("c076") {
     money_payout = 2;
     unlock = Unlock::TYPE;
     types = {"t_transport"};
@@ -18,17 +17,6 @@ class SteamTrain : public CardData {
 
   std::string unlock_progress_str() const override {
     return unlock_conditions::stat_full(unlock_conditions::REVEAL_COUNT);
-  }
-
-  // It spots a hidden ferris wheel, and earns for it.
-  bool on_reveal(MatchGame& game) override {
-    const CardDataPtr found = board_pick(game, game.rng, [](const CardData& c) {
-      return c.key == "c076" && !c.revealed && !c.identified;
-    });
-    if (!found) return false;
-    found->identify();
-    money_payout_add(1, key);
-    return false;
   }
 };
 
