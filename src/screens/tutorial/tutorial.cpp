@@ -1,5 +1,6 @@
 #include "screens/tutorial/tutorial.h"
 
+#include <algorithm>
 #include <numbers>
 #include <utility>
 
@@ -24,12 +25,16 @@
 
 namespace {
 
-// The box: text on the left, the card picture on the right, the button under them.
+// The box: text on the left, the card picture on the right, the button under them. Without
+// the picture the text spans the box; the box is as tall as its text (or picture) needs.
 constexpr engine::Vec2 kBoxSize{900.0f, 440.0f};
 constexpr engine::Vec2 kLabelPosition{40.0f, 30.0f};
 constexpr engine::Vec2 kLabelSize{580.0f, 290.0f};
+constexpr float kLabelWideWidth = kBoxSize.x - 2.0f * kLabelPosition.x;
 constexpr engine::Rect2 kCardImageRect{660.0f, 30.0f, 200.0f, 300.0f};
 constexpr engine::Vec2 kButtonSize{320.0f, 64.0f};
+constexpr float kButtonGap = 30.0f;  // between the text and the button, and under the button
+constexpr float kBoxMinHeight = 220.0f;
 const engine::Color kDimming{0.0f, 0.0f, 0.0f, 0.6f};
 
 constexpr double kBackdropFade = 0.1;
@@ -138,7 +143,27 @@ void Tutorial::slide_show() {
   // By index again: a slide's action may have changed the list.
   parts_.label->set_text(RichText::process_all(slides[slide_i].text));
   button_label_set(slides[slide_i].button_text);
+  box_fit();
   leaving_ = false;
+}
+
+// The text takes the width the picture leaves it, and the box shrinks to what its text or
+// picture needs, so a short slide is not a big empty panel. The box keeps its top-left corner,
+// which is where the room placed it.
+void Tutorial::box_fit() {
+  const float width = card_image_shown_ ? kLabelSize.x : kLabelWideWidth;
+  parts_.label->set_size({width, 0.0f});
+  const float text_height = std::max(parts_.label->get_content_size().y, 1.0f);
+  parts_.label->set_size({width, text_height});
+  float content_bottom = kLabelPosition.y + text_height;
+  if (card_image_shown_) {
+    content_bottom = std::max(content_bottom, kCardImageRect.position.y + kCardImageRect.size.y);
+  }
+  const float height =
+      std::max(kBoxMinHeight, content_bottom + kButtonGap + kButtonSize.y + kButtonGap);
+  parts_.content->set_size({kBoxSize.x, height});
+  parts_.continue_button->set_position(
+      {(kBoxSize.x - kButtonSize.x) / 2, height - kButtonSize.y - kButtonGap});
 }
 
 // The caption spans the button and sits in its middle.

@@ -85,6 +85,7 @@ class Tutorial : public engine::Control {
 
  private:
   void parts_make(Stage& stage, InputExt& input_ext, engine::AudioServer& audio);
+  void box_fit();
   void button_label_set(const std::string& text);
   void backdrop_fit();
   void slide_show();

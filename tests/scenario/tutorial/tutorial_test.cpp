@@ -161,6 +161,33 @@ TEST_F(TutorialTest, TheCardPictureFadesInWhenASlideAsksAndStays) {
   EXPECT_EQ(opacity_of(picture), 1.0f);
 }
 
+// A short text makes a short box with the text across it; once the picture shows, the text
+// keeps to its left and the box is tall enough for the picture; a long text grows the box.
+TEST_F(TutorialTest, TheBoxFitsItsTextAndPictureAndTheButtonStaysInside) {
+  Slide long_text = slide("3");
+  for (int i = 0; i < 40; ++i) long_text.text += " a long explanation";
+  tutorial_->start("match_game", {slide("1"), slide("2", true), long_text});
+  const TutorialParts& parts = tutorial_->parts();
+  const auto button_inside = [&] {
+    const engine::Rect2 box = parts.content->get_rect();
+    const engine::Rect2 button = parts.continue_button->get_rect();
+    EXPECT_GE(button.position.y, parts.label->get_rect().end().y);
+    EXPECT_LE(button.end().y, box.size.y);
+  };
+  EXPECT_LT(parts.content->get_size().y, 300.0f);
+  EXPECT_GT(parts.label->get_size().x, 800.0f);
+  button_inside();
+
+  next();
+  EXPECT_GE(parts.content->get_size().y, 330.0f + 64.0f);
+  EXPECT_LT(parts.label->get_rect().end().x, parts.card_image->get_rect().position.x);
+  button_inside();
+
+  next();
+  EXPECT_GT(parts.content->get_size().y, 440.0f);
+  button_inside();
+}
+
 TEST_F(TutorialTest, TheDimmingOverhangsTheCanvasByAHundredOnEverySide) {
   EXPECT_EQ(tutorial_->parts().backdrop->get_rect(), engine::Rect2(-100, -100, 2120, 1280));
   stage_.viewport().set_size({2560, 1080});
