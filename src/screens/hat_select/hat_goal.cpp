@@ -23,6 +23,9 @@ using engine::Vec2;
 constexpr Vec2 kTileSize{320.0f, 420.0f};
 constexpr float kPriceTop = 110.0f;
 constexpr float kBundleTop = 190.0f;
+// How far the tilted hat's brim rises above the visual and the fanned cards hang below it.
+constexpr float kHatRise = 20.0f;
+constexpr float kCardsHang = 30.0f;
 
 float radians(float degrees) {
   return degrees * std::numbers::pi_v<float> / 180.0f;
@@ -131,6 +134,12 @@ engine::Tween* HatGoal::animation_start() {
   engine::Tween* tween = create_tween();
   animation_ = tween;
   return tween;
+}
+
+engine::Rect2 HatGoal::footprint() const {
+  const Vec2 top_left{-kTileSize.x * 0.5f, -kTileSize.y * 0.45f - kHatRise};
+  const Vec2 size{kTileSize.x, kTileSize.y + kHatRise + kCardsHang};
+  return {get_position() + top_left * get_scale(), size * get_scale()};
 }
 
 void HatGoal::fx_fly_in() {

@@ -63,6 +63,10 @@ class HatGoal : public engine::Control {
   void card_mouse_enter();
   void card_mouse_exit();
 
+  // Where the hat, its price and its bundle's cards are seen once they rest, in the parent's
+  // coordinates (also while they still fly in).
+  engine::Rect2 footprint() const;
+
   // A press on the hat.
   engine::Signal<HatGoal&> hat_selected;
 

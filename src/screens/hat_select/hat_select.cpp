@@ -1,7 +1,9 @@
 #include "screens/hat_select/hat_select.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "engine/canvas/panel.h"
@@ -42,6 +44,29 @@ float radians(float degrees) {
 
 std::string tr(const char* key) {
   return engine::translation_server().tr(key);
+}
+
+// Where a tutorial box of `box` size goes beside a tile so that it covers none of it and stays
+// inside the room: to its right, its left, above or below it, the first that fits.
+std::optional<Vec2> tutorial_box_beside(const engine::Rect2& tile, Vec2 box, Vec2 room) {
+  constexpr float kGap = 20.0f;
+  const auto clamped = [&](float value, float size, float span) {
+    return std::clamp(value, kGap, std::max(kGap, span - size - kGap));
+  };
+  const float beside_y = clamped(tile.position.y, box.y, room.y);
+  const float over_x = clamped(tile.center().x - box.x * 0.5f, box.x, room.x);
+  const Vec2 candidates[] = {{tile.end().x + kGap, beside_y},
+                             {tile.position.x - kGap - box.x, beside_y},
+                             {over_x, tile.position.y - kGap - box.y},
+                             {over_x, tile.end().y + kGap}};
+  for (const Vec2& at : candidates) {
+    const bool inside =
+        at.x >= 0.0f && at.y >= 0.0f && at.x + box.x <= room.x && at.y + box.y <= room.y;
+    const bool apart = at.x >= tile.end().x || at.x + box.x <= tile.position.x ||
+                       at.y >= tile.end().y || at.y + box.y <= tile.position.y;
+    if (inside && apart) return at;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -223,11 +248,11 @@ void HatSelect::tutorial_bundle_open() {
   HatGoal* tile = hats[index];
   tile->set_z_index(kAboveOverlay);
   Tutorial* made = tutorial_make("hat_select_3", tr("TUTORIAL_HAT_SELECT_3"), "TUTORIAL_BUTTON_10");
-  const Vec2 tile_at = parts_.hats->get_position() + tile->get_position();
-  const Vec2 offsets[] = {tile_at + Vec2{250.0f, -100.0f},
-                          parts_.tutorial_marker->get_position() + Vec2{0.0f, -80.0f},
-                          tile_at + Vec2{-1050.0f, -100.0f}};
-  made->parts().content->set_position(offsets[std::min<std::size_t>(index, 2)]);
+  engine::Rect2 tile_rect = tile->footprint();
+  tile_rect.position += parts_.hats->get_position();
+  made->parts().content->set_position(
+      tutorial_box_beside(tile_rect, made->parts().content->get_size(), get_size())
+          .value_or(parts_.tutorial_marker->get_position()));
   made->tutorial_done.connect(this, [this, made] {
     made->queue_free();
     for (HatGoal* each : hats) each->set_z_index(0);

@@ -20,6 +20,7 @@
 #include "screens/hat_select/hat_select.h"
 #include "screens/main_menu/dev_popup.h"
 #include "screens/main_menu/main_menu.h"
+#include "screens/tutorial/tutorial.h"
 #include "views/hat_stack/hat_stack.h"
 #include "views/progress/progress_track.h"
 #include "views/text/rich_text_label_custom_fx.h"
@@ -104,6 +105,33 @@ TEST_F(MenuRender, TheHatRoomShowsThreeTilesHeadingTrackInfoBarAndTheCatWithHats
     EXPECT_GT(busy(shown, tile->parts().price->get_global_rect()), 200);
   }
   EXPECT_EQ(game->parts().hat_stack->hats.size(), player_run.hats.size());
+}
+
+// The bundle tutorial raises the tile that brings cards above the dimming and puts its box
+// beside it (where exactly: the hat room's scenario test); the box's words are seen.
+TEST_F(MenuRender, TheBundleTutorialShowsTheRaisedTileBesideItsBox) {
+  ASSERT_NE(window_, nullptr);
+  for (const char* key : {"hat_select", "hat_select_2", "deck_hint"}) {
+    app_.player_settings().tutorials[key] = true;
+  }
+  PlayerRun& player_run = app_.player_run();
+  player_run.game_new("orange");
+  player_run.level = 4;
+  player_run.hat_unlocks = {"h003", "h012", "h015", "h016", "h017", "h018"};
+  auto* game = dynamic_cast<Game*>(app_.stage().screens().add_child(game_make(app_, {})));
+  ASSERT_NE(game, nullptr);
+  run(4.0);
+  const engine::Image shown = capture("hat_room_bundle_tutorial.png");
+  HatSelect* room = game->hat_select();
+  ASSERT_NE(room, nullptr);
+  const HatGoal* raised = nullptr;
+  for (const HatGoal* tile : room->hats) {
+    if (tile->get_z_index() == HatSelect::kAboveOverlay) raised = tile;
+  }
+  ASSERT_NE(raised, nullptr);
+  const Tutorial* tutorial = room->tutorial();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_GT(busy(shown, tutorial->parts().label->get_global_rect()), 2000);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/view_services.h"
+#include "engine/canvas/panel.h"
 #include "engine/canvas/viewport.h"
 #include "engine/text/rich_text_label.h"
 #include "media/stage/stage.h"
@@ -241,6 +242,48 @@ TEST_F(HatSelectTest, AResumedRoomShowsExactlyTheSavedOfferWithNewCards) {
   EXPECT_EQ(run().room_data, saved) << "nothing rolled again";
   if (!first_cards.empty()) {
     EXPECT_NE(again.hats[0]->card_data_in_bundle[0], first_cards[0]);
+  }
+}
+
+// Wherever the tile that brings cards stands, the bundle tutorial's box stays inside the room
+// and off the raised tile: its hat, price and cards are what the box talks about.
+TEST_F(HatSelectTest, TheBundleTutorialsBoxLeavesTheRaisedTileInSightInEveryColumn) {
+  for (std::size_t bundle_at = 0; bundle_at < 3; ++bundle_at) {
+    SCOPED_TRACE(bundle_at);
+    tutorials_done({"hat_select", "hat_select_2"});
+    std::vector<std::shared_ptr<HatData>> offer;
+    for (const char* key : {"h001", "h002", "h004"}) offer.push_back(HatData::from_key(key));
+    offer[bundle_at] = HatData::from_key("h003");
+    offer[bundle_at]->card_bundle_keys = {"c001"};
+    run().room_data = hat_offer_room_data(engine::RandomNumberGenerator{}, offer, false);
+    HatSelect& room = make();
+    room.hat_select_continue();
+    tiles_wait();
+    app_.run(2.0);
+    ASSERT_NE(room.tutorial(), nullptr);
+    ASSERT_EQ(room.tutorial()->key, "hat_select_3");
+    const HatGoal& raised = *room.hats[bundle_at];
+    EXPECT_EQ(raised.get_z_index(), HatSelect::kAboveOverlay);
+
+    const engine::Rect2 box = room.tutorial()->parts().content->get_global_rect();
+    const engine::Rect2 area = room.get_global_rect();
+    EXPECT_GE(box.position.x, area.position.x);
+    EXPECT_GE(box.position.y, area.position.y);
+    EXPECT_LE(box.end().x, area.end().x);
+    EXPECT_LE(box.end().y, area.end().y);
+    const auto apart = [&box](const engine::Rect2& part) {
+      return part.end().x <= box.position.x || box.end().x <= part.position.x ||
+             part.end().y <= box.position.y || box.end().y <= part.position.y;
+    };
+    const engine::Rect2 price = raised.parts().price->get_global_rect();
+    EXPECT_TRUE(apart({price.center() - engine::Vec2{60, 30}, {120, 60}})) << "the price's words";
+    EXPECT_TRUE(
+        apart({raised.parts().hat->get_global_position() - engine::Vec2{100, 0}, {200, 120}}));
+    for (const Card* card : raised.bundle_cards()) EXPECT_TRUE(apart(card->get_global_rect()));
+    room.tutorial()->button_pressed();
+    app_.run(2.0);
+    room.queue_free();
+    app_.step();
   }
 }
 
