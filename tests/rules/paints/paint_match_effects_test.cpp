@@ -224,6 +224,16 @@ TEST_F(PaintMatchTest, ConfettiGivesEveryBoardCardOneToFourInSlotOrder) {
   EXPECT_FALSE(card(1).sources_bonus.has("p023"));
 }
 
+TEST_F(PaintMatchTest, SurgeReplayedByTheEchoToqueFixesItsOwnNextMatchAgain) {
+  hat_def_add("h047");
+  play({"", pair_a("p020"), {"A", "B"}, {}});
+  // The replay adds the step of its moment (the first surge added 1) to the surge's match once
+  // more, and fixes the match after it (the B match, fixed already), not one still to come.
+  EXPECT_EQ(match_made(0).sources_multiplier.get("p020"), 1 + room().multi_add);
+  EXPECT_EQ(match_made(1).multiplier, 1);
+  EXPECT_EQ(room().matches.size(), 2u);
+}
+
 TEST_F(PaintMatchTest, TheRetiredMirrorStillDealsTemporaryCopiesOfItsCard) {
   play({"", {{"c001", "p024", 0, 4}, {"c001", "", 3}, {"B", "", 5}, {"B", "", 6}}, {"c001"}, {}});
   CardList copies;
