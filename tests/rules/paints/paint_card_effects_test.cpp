@@ -3,6 +3,7 @@
 // cards whose paint is a retired one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,17 @@ TEST_F(PaintCardTest, SecondChanceNeverReadyBeforeARoundStartedGivesNothing) {
   const auto paint = paint_definition_new("p015");
   EXPECT_FALSE(paint->on_card_mismatch(card(0), room()));
   EXPECT_EQ(room().turns_remaining, 8);
+}
+
+TEST_F(PaintCardTest, FadingHasItsCardLeaveTheDeckAtTheRoundsCleanup) {
+  run().turns = 1;
+  run().hat_goal = std::make_shared<JournalHat>("h_goal", &journal_, false);
+  play({"", {{"A", "p901", 0}, {"A", "", 3}, {"B", "", 5}, {"B", "", 6}}, {"A/B"}, {}});
+  frames(400, 0.025);  // the end check, the count and the cleanup
+  EXPECT_TRUE(card(0).deleted);
+  EXPECT_FALSE(card(1).deleted);
+  EXPECT_EQ(std::find(run().deck.begin(), run().deck.end(), cards_[0]), run().deck.end());
+  EXPECT_NE(std::find(run().deck.begin(), run().deck.end(), cards_[1]), run().deck.end());
 }
 
 TEST_F(PaintCardTest, MatchHooksAnswerWhetherTheyActed) {
