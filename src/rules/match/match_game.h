@@ -139,6 +139,9 @@ class MatchGame : public engine::Object {
   void sound_fade_in(const std::string& name, double seconds);
   // Adds to a statistic of the profile, for the run's cat and in total.
   void stat_add(const std::string& stat_key, Money value);
+  // Every hat's on_card_reveal for the card, each hat that answers true showing its trigger:
+  // the reveal's own pass over the hats, which a paint may repeat (match_game_flips.cpp).
+  void hats_card_reveal(CardData& card_data);
 
   // --- Room effects that the views report ---
   void fx_coin_floating_text(Money amount, engine::Vec2 position, bool diamond = false);

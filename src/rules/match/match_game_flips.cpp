@@ -43,10 +43,14 @@ void MatchGame::card_reveal_effect(CardData& card_data) {
     reveal_structure_count = money_add(reveal_structure_count, 1);
   card_data.on_reveal(*this);
   if (card_data.paint) card_data.paint->on_card_reveal(card_data, *this);
-  hats_triggered([&](HatData& hat) { return hat.on_card_reveal(card_data, *this); });
+  hats_card_reveal(card_data);
   const int i = card_data.board_i;
   if (i >= 0 && i < BOARD_SIZE && board[static_cast<std::size_t>(i)].get() == &card_data)
     match_queue.push_back(board[static_cast<std::size_t>(i)]);
+}
+
+void MatchGame::hats_card_reveal(CardData& card_data) {
+  hats_triggered([&](HatData& hat) { return hat.on_card_reveal(card_data, *this); });
 }
 
 void MatchGame::card_hide_effect(CardData& card_data) {

@@ -1,4 +1,5 @@
 // Bullseye paint: out of play: its card was always dealt into the centre of the board.
+#include "rules/content/card_data.h"
 #include "rules/content/definition_registry.h"
 #include "rules/content/paint_data.h"
 
@@ -9,6 +10,11 @@ class Bullseye : public PaintData {
   Bullseye() {
     out_of_play = true;
     spawn = Spawn::DISABLED;
+  }
+
+  bool on_add(CardData& card_data) override {
+    card_data.placement |= CardData::Placement::CENTER;
+    return true;
   }
 };
 

@@ -1,4 +1,4 @@
-// The look of the Starlight paint: #3b3f9e, #8f95f2 and #fdf6c8 swirling on #e6e8ff.
+// The look of the Starlight paint: #232a6b, #f2c94c and #fff8d6 swirling on #e8e9f7.
 #include "engine/core/color.h"
 #include "engine/gfx/material.h"
 #include "views/paints/paint_visual.h"
@@ -8,11 +8,11 @@ namespace {
 class StarlightLook : public PaintVisual {
  public:
   StarlightLook() {
-    bg_color = engine::Color::from_rgba8(0xe6, 0xe8, 0xff);
+    bg_color = engine::Color::from_rgba8(0xe8, 0xe9, 0xf7);
     main_material->set_parameter("spin_rotation", 0.0f);
-    main_material->set_parameter("colour_1", engine::Color::from_rgba8(0x3b, 0x3f, 0x9e));
-    main_material->set_parameter("colour_2", engine::Color::from_rgba8(0x8f, 0x95, 0xf2));
-    main_material->set_parameter("colour_3", engine::Color::from_rgba8(0xfd, 0xf6, 0xc8));
+    main_material->set_parameter("colour_1", engine::Color::from_rgba8(0x23, 0x2a, 0x6b));
+    main_material->set_parameter("colour_2", engine::Color::from_rgba8(0xf2, 0xc9, 0x4c));
+    main_material->set_parameter("colour_3", engine::Color::from_rgba8(0xff, 0xf8, 0xd6));
   }
 };
 

@@ -1,4 +1,4 @@
-// The look of the Second Chance paint: #2684ff, #7db4f2 and #d4e9ff swirling on #e3f1ff.
+// The look of the Second Chance paint: #2670e8, #ffd166 and #e8f3ff swirling on #e6f1ff.
 #include "engine/core/color.h"
 #include "engine/gfx/material.h"
 #include "views/paints/paint_visual.h"
@@ -8,11 +8,11 @@ namespace {
 class SecondChanceLook : public PaintVisual {
  public:
   SecondChanceLook() {
-    bg_color = engine::Color::from_rgba8(0xe3, 0xf1, 0xff);
+    bg_color = engine::Color::from_rgba8(0xe6, 0xf1, 0xff);
     main_material->set_parameter("spin_rotation", 0.0f);
-    main_material->set_parameter("colour_1", engine::Color::from_rgba8(0x26, 0x84, 0xff));
-    main_material->set_parameter("colour_2", engine::Color::from_rgba8(0x7d, 0xb4, 0xf2));
-    main_material->set_parameter("colour_3", engine::Color::from_rgba8(0xd4, 0xe9, 0xff));
+    main_material->set_parameter("colour_1", engine::Color::from_rgba8(0x26, 0x70, 0xe8));
+    main_material->set_parameter("colour_2", engine::Color::from_rgba8(0xff, 0xd1, 0x66));
+    main_material->set_parameter("colour_3", engine::Color::from_rgba8(0xe8, 0xf3, 0xff));
   }
 };
 

@@ -1,4 +1,4 @@
-// The look of the Orchard paint: #1e7a35, #4fbf5e and #f5cf4a swirling on #e0f5dc.
+// The look of the Orchard paint: #1e7a35, #4fbf5e and #e8423a swirling on #e0f5dc.
 #include "engine/core/color.h"
 #include "engine/gfx/material.h"
 #include "views/paints/paint_visual.h"
@@ -12,7 +12,7 @@ class OrchardLook : public PaintVisual {
     main_material->set_parameter("spin_rotation", 0.0f);
     main_material->set_parameter("colour_1", engine::Color::from_rgba8(0x1e, 0x7a, 0x35));
     main_material->set_parameter("colour_2", engine::Color::from_rgba8(0x4f, 0xbf, 0x5e));
-    main_material->set_parameter("colour_3", engine::Color::from_rgba8(0xf5, 0xcf, 0x4a));
+    main_material->set_parameter("colour_3", engine::Color::from_rgba8(0xe8, 0x42, 0x3a));
   }
 };
 
