@@ -13,6 +13,7 @@
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
+#include "rules/hats/unlock_events.h"
 #include "rules/match/match_fixture.h"
 #include "rules/profile/player_profile.h"
 
@@ -157,9 +158,8 @@ TEST_F(HatRoomUnlocksTest, EachHatAnswersItsOwnEventOnceTheRoomHoldsIt) {
     ASSERT_NE(hat->unlock & Unlock::CONDITION, 0);
     EXPECT_FALSE(asked(*hat, c.event, c.short_of));
     EXPECT_TRUE(asked(*hat, c.event, c.enough));
-    for (int raised = 0; raised <= static_cast<int>(E::CAT_PET); ++raised) {
-      if (static_cast<UnlockEvent>(raised) == c.event) continue;
-      EXPECT_FALSE(asked(*hat, static_cast<UnlockEvent>(raised), c.enough)) << raised;
+    for (const UnlockEvent event : unlock_events_but(c.event)) {
+      EXPECT_FALSE(asked(*hat, event, c.enough)) << static_cast<int>(event);
     }
     EXPECT_FALSE(hat->condition_unlock_event(c.event, nullptr, nullptr));  // no room, no unlock
     // Asking reads the room and leaves it as it was.
@@ -186,9 +186,8 @@ TEST_F(HatRoomUnlocksTest, TheInvestorsTopHatIsNeverUnlocked) {
   };
   ASSERT_TRUE(waiting());
   RoomState full{distinct_pairs(16), 20, 0, 8};
-  for (int raised = 0; raised <= static_cast<int>(UnlockEvent::CAT_PET); ++raised) {
-    const auto event = static_cast<UnlockEvent>(raised);
-    EXPECT_FALSE(asked(*investor, event, full)) << raised;
+  for (const UnlockEvent event : unlock_events_all()) {
+    EXPECT_FALSE(asked(*investor, event, full)) << static_cast<int>(event);
     profile.condition_unlock_event(event, &room());
     profile.condition_unlock_event(event);
   }

@@ -14,6 +14,7 @@
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
+#include "rules/hats/unlock_events.h"
 
 namespace {
 
@@ -98,14 +99,12 @@ TEST(StatUnlockTest, TheShopHatsUnlockByTheirStatistics) {
   EXPECT_TRUE(snacks->condition_unlock_event(UnlockEvent::SHOP_END, nullptr, nullptr));
   EXPECT_FALSE(
       snacks->condition_unlock_event(UnlockEvent::SHOP_BOOSTER_PURCHASE, nullptr, nullptr));
-  for (int raised = 0; raised <= static_cast<int>(UnlockEvent::CAT_PET); ++raised) {
-    const auto event = static_cast<UnlockEvent>(raised);
-    if (event != UnlockEvent::SHOP_BOOSTER_PURCHASE) {
-      EXPECT_FALSE(packs->condition_unlock_event(event, nullptr, nullptr)) << raised;
-    }
-    if (event != UnlockEvent::SHOP_END) {
-      EXPECT_FALSE(snacks->condition_unlock_event(event, nullptr, nullptr)) << raised;
-    }
+  for (const UnlockEvent event : unlock_events_but(UnlockEvent::SHOP_BOOSTER_PURCHASE)) {
+    EXPECT_FALSE(packs->condition_unlock_event(event, nullptr, nullptr)) << static_cast<int>(event);
+  }
+  for (const UnlockEvent event : unlock_events_but(UnlockEvent::SHOP_END)) {
+    EXPECT_FALSE(snacks->condition_unlock_event(event, nullptr, nullptr))
+        << static_cast<int>(event);
   }
 }
 
@@ -213,20 +212,18 @@ TEST(StatUnlockTest, TheRoundEndHatsUnlockByTheirStatisticsAndTheCandyBowlerByAP
     EXPECT_EQ(hat->unlock_progress_str(), c.progress_below) << c.hat;
     profile.stats = {{c.stat, c.at_least}};
     EXPECT_TRUE(hat->condition_unlock_event(UnlockEvent::ROUND_END, nullptr, nullptr)) << c.hat;
-    for (int raised = 0; raised <= static_cast<int>(UnlockEvent::CAT_PET); ++raised) {
-      const auto event = static_cast<UnlockEvent>(raised);
-      if (event == UnlockEvent::ROUND_END) continue;
-      EXPECT_FALSE(hat->condition_unlock_event(event, nullptr, nullptr)) << c.hat << " " << raised;
+    for (const UnlockEvent event : unlock_events_but(UnlockEvent::ROUND_END)) {
+      EXPECT_FALSE(hat->condition_unlock_event(event, nullptr, nullptr))
+          << c.hat << " " << static_cast<int>(event);
     }
   }
   const auto bowler = HatRegistry::factories().at("h004")();
-  for (int raised = 0; raised <= static_cast<int>(UnlockEvent::CAT_PET); ++raised) {
-    const auto event = static_cast<UnlockEvent>(raised);
-    if (event == UnlockEvent::CAT_PET) continue;
-    EXPECT_FALSE(bowler->condition_unlock_event(event, nullptr, nullptr)) << raised;
-  }
   EXPECT_TRUE(bowler->condition_unlock_event(UnlockEvent::CAT_PET, nullptr, nullptr));
   EXPECT_FALSE(bowler->condition_unlock_event(UnlockEvent::ROUND_END, nullptr, nullptr));
+  for (const UnlockEvent event : unlock_events_but(UnlockEvent::CAT_PET)) {
+    EXPECT_FALSE(bowler->condition_unlock_event(event, nullptr, nullptr))
+        << static_cast<int>(event);
+  }
 }
 
 }  // namespace
