@@ -85,6 +85,42 @@ TEST_F(HatsCensusTest, EveryHatHasItsPictureAnchorsAndEnglishTexts) {
   }
 }
 
+// Every hat file of the catalogue, h001 to h104, registers its key; all but the retired one are
+// in play, and the seven that wait for a statistic show it in their locked text.
+TEST_F(HatsCensusTest, TheWholeCatalogueIsDefinedAndAllButTheRetiredOneIsInPlay) {
+  const std::set<std::string> with_progress = {"h012", "h016", "h031", "h038",
+                                               "h041", "h048", "h095"};
+  auto catalogue_key = [](const std::string& key) {
+    return key.size() == 4 && key[0] == 'h' &&
+           std::all_of(key.begin() + 1, key.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const auto& factories = HatRegistry::factories();
+  for (int n = 1; n <= 104; ++n) {
+    const std::string key = "h" +
+                            std::string(n < 10    ? "00"
+                                        : n < 100 ? "0"
+                                                  : "") +
+                            std::to_string(n);
+    EXPECT_TRUE(factories.count(key)) << key;
+    EXPECT_EQ(game_data().hat_defs.has(key), key != "h091") << key;
+  }
+  EXPECT_EQ(std::count_if(factories.begin(), factories.end(),
+                          [&](const auto& entry) { return catalogue_key(entry.first); }),
+            104);
+  int in_play = 0;
+  engine::TranslationServer& texts = engine::translation_server();
+  texts.set_locale("en");
+  for (const auto& entry : game_data().hat_defs) {
+    if (!catalogue_key(entry.key)) continue;
+    ++in_play;
+    const bool progress = with_progress.count(entry.key) > 0;
+    EXPECT_EQ(!entry.prototype->unlock_progress_str().empty(), progress) << entry.key;
+    EXPECT_EQ(texts.tr(entry.key + "_unlock").find("%s") != std::string::npos, progress)
+        << entry.key;
+  }
+  EXPECT_EQ(in_play, 103);
+}
+
 // The usage events find the English hat names by a hat key in the catalogue's rows.
 TEST_F(HatsCensusTest, TheHatCatalogueOpensWithAHatKey) {
   const auto rows = engine::csv_read_all(source_file_read("assets/translations/hats.csv"));

@@ -7,6 +7,7 @@
 
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
+#include "rules/hats/unlock_events.h"
 #include "support/content_fixture.h"
 
 namespace {
@@ -59,7 +60,10 @@ TEST_F(HatDeckUnlocksTest, EachAsksTheDeckAsARoundStartsAndOnlyThen) {
     run.deck.clear();
     c.fill(run.deck, true);
     EXPECT_TRUE(asked.condition_unlock_event(UnlockEvent::ROUND_START, nullptr, nullptr)) << c.hat;
-    EXPECT_FALSE(asked.condition_unlock_event(UnlockEvent::ROUND_END, nullptr, nullptr)) << c.hat;
+    for (const UnlockEvent event : unlock_events_but(UnlockEvent::ROUND_START)) {
+      EXPECT_FALSE(asked.condition_unlock_event(event, nullptr, nullptr))
+          << c.hat << " " << static_cast<int>(event);
+    }
   }
 }
 

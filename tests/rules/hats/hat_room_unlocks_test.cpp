@@ -3,6 +3,7 @@
 // registry's prototype at the hat's own event and at another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +13,9 @@
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
+#include "rules/hats/unlock_events.h"
 #include "rules/match/match_fixture.h"
+#include "rules/profile/player_profile.h"
 
 namespace {
 
@@ -65,6 +68,10 @@ struct RoomUnlockCase {
 class HatRoomUnlocksTest : public MatchGameTest {
  protected:
   bool asked(HatData& hat, UnlockEvent event, const RoomState& state) {
+    room_set(state);
+    return hat.condition_unlock_event(event, &room(), nullptr);
+  }
+  void room_set(const RoomState& state) {
     MatchGame& game = room();
     game.matches = state.matches;
     game.match_number = static_cast<int>(state.matches.size());
@@ -73,7 +80,16 @@ class HatRoomUnlocksTest : public MatchGameTest {
     game.turns_used = state.turns_used;
     game.turns_remaining = state.turns_remaining;
     game.victory = state.victory;
-    return hat.condition_unlock_event(event, &game, nullptr);
+  }
+  // What each record holds: its cards, coins and multiplier.
+  static std::vector<std::string> records(const std::vector<MatchDataPtr>& matches) {
+    std::vector<std::string> held;
+    for (const MatchDataPtr& match : matches) {
+      held.push_back(std::to_string(match->card_data_list.size()) + " " +
+                     std::to_string(match->money) + " " + std::to_string(match->multiplier) + " " +
+                     std::to_string(match->money_add_pending));
+    }
+    return held;
   }
 };
 
@@ -142,10 +158,41 @@ TEST_F(HatRoomUnlocksTest, EachHatAnswersItsOwnEventOnceTheRoomHoldsIt) {
     ASSERT_NE(hat->unlock & Unlock::CONDITION, 0);
     EXPECT_FALSE(asked(*hat, c.event, c.short_of));
     EXPECT_TRUE(asked(*hat, c.event, c.enough));
-    const UnlockEvent other = c.event == E::MATCH ? E::ROUND_END : E::MATCH;
-    EXPECT_FALSE(asked(*hat, other, c.enough));
+    for (const UnlockEvent event : unlock_events_but(c.event)) {
+      EXPECT_FALSE(asked(*hat, event, c.enough)) << static_cast<int>(event);
+    }
     EXPECT_FALSE(hat->condition_unlock_event(c.event, nullptr, nullptr));  // no room, no unlock
+    // Asking reads the room and leaves it as it was.
+    room_set(c.enough);
+    const std::vector<std::string> before = records(room().matches);
+    const Money coins = room().total_money;
+    hat->condition_unlock_event(c.event, &room(), nullptr);
+    EXPECT_EQ(records(room().matches), before);
+    EXPECT_EQ(room().total_money, coins);
   }
+}
+
+// The investor's top hat waits for a condition that has no test: whatever the room holds and
+// whatever is raised, it is never unlocked, and its locked text has nothing to fill in.
+TEST_F(HatRoomUnlocksTest, TheInvestorsTopHatIsNeverUnlocked) {
+  const std::shared_ptr<HatData> investor = HatRegistry::factories().at("h040")();
+  EXPECT_NE(investor->unlock & Unlock::CONDITION, 0);
+  EXPECT_EQ(investor->unlock_progress_str(), "");
+  PlayerProfile& profile = rules_.profile();
+  const auto waiting = [&] {
+    const auto& locked = profile.hats_locked();
+    return std::any_of(locked.begin(), locked.end(),
+                       [](const HatData* hat) { return hat->key == "h040"; });
+  };
+  ASSERT_TRUE(waiting());
+  RoomState full{distinct_pairs(16), 20, 0, 8};
+  for (const UnlockEvent event : unlock_events_all()) {
+    EXPECT_FALSE(asked(*investor, event, full)) << static_cast<int>(event);
+    profile.condition_unlock_event(event, &room());
+    profile.condition_unlock_event(event);
+  }
+  EXPECT_TRUE(waiting());
+  EXPECT_FALSE(profile.hat_unlock_check("h040"));
 }
 
 }  // namespace

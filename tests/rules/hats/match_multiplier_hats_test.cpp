@@ -64,6 +64,7 @@ const MultiplierRow kMultiplierRows[] = {
     {"h037_the_first_match_gets_the_removals", "h037", cards_join({set_of("A"), set_of("B")}), {"A", "B"},
      {3, 0}, 1, 3},
     {"h037_without_removals_still_shows", "h037", cards_join({set_of("A")}), {"A"}, {0}, 1, 0},
+    {"h037_a_negative_saved_counter_counts_0", "h037", cards_join({set_of("A")}), {"A"}, {0}, 1, -3},
     {"h052_uncommon_1_rare_2_per_card", "h052",
      cards_join({rare_set("U", Rarity::UNCOMMON), rare_set("R", Rarity::RARE), set_of("C")}),
      {"U", "R", "C"}, {2, 4, 0}, 2},

@@ -190,6 +190,17 @@ const EffectRow kRows[] = {
        EXPECT_EQ(t.bonus_of(2, "h089"), 3);
        EXPECT_EQ(t.bonus_of(3, "h089"), 3);
      }, 2},
+    {"h089_four_hats_give_4_per_card", {"h015", "h029", "h092", "h089"},
+     cards_join({set_of("A"), set_of("B"), set_of("C")}), {"A", "B", "|"}, {0, 0, 0, 1},
+     [](HatEffectTest& t) {
+       EXPECT_EQ(t.bonus_of(0, "h089"), 0);
+       EXPECT_EQ(t.bonus_of(2, "h089"), 4);
+       EXPECT_EQ(t.bonus_of(3, "h089"), 4);
+     }, 2},
+    {"h089_nothing_without_a_match", {"h089"}, cards_join({set_of("A"), set_of("B")}), {"A/B", "|"}, {0},
+     [](HatEffectTest& t) {
+       for (const CardDataPtr& card : t.cards_) EXPECT_FALSE(card->sources_bonus.has("h089"));
+     }, 1},
     // --- The cleanup ---
     {"h073_kings_take_the_clothing", {"h073"},
      cards_join({set_of("c090"), {{"L", {"t_clothing"}}, {"L", {"t_clothing"}}, {"M", {"t_clothing"}}}}),
@@ -216,6 +227,26 @@ const EffectRow kRows[] = {
      [](HatEffectTest& t) {
        EXPECT_EQ(deck_count(t, "F"), 0);
        EXPECT_EQ(t.payout_of(2, "h100") + t.payout_of(3, "h100"), 6);
+     }, 1},
+    {"h100_one_tool_takes_the_whole_sum", {"h100"},
+     cards_join({paid("F", 3, {"t_fruit"}), paid("F", 4, {"t_fruit"}), paid("T", 1, {"t_tool"}), set_of("B")}),
+     {"F", "||"}, {0},
+     [](HatEffectTest& t) {
+       EXPECT_EQ(deck_count(t, "F"), 0);
+       EXPECT_EQ(t.payout_of(2, "h100"), 7);
+       EXPECT_EQ(t.cards_[2]->money_payout, 8);
+     }, 1},
+    {"h100_three_tools_share_the_sum", {"h100"},
+     cards_join({paid("F", 3, {"t_fruit"}), paid("F", 3, {"t_fruit"}), paid("T", 0, {"t_tool"}),
+                 paid("U", 0, {"t_tool"}), paid("V", 0, {"t_tool"})}),
+     {"F", "||"}, {0},
+     [](HatEffectTest& t) {
+       Money shared = 0;
+       for (int tool = 2; tool < 5; ++tool) {
+         EXPECT_GE(t.payout_of(tool, "h100"), 0);
+         shared += t.payout_of(tool, "h100");
+       }
+       EXPECT_EQ(shared, 6);
      }, 1},
     {"h100_without_tools_the_fruit_stays", {"h100"},
      cards_join({paid("F", 3, {"t_fruit"}), paid("F", 3, {"t_fruit"}), set_of("B")}), {"F", "||"}, {0},

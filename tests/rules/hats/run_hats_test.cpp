@@ -2,6 +2,7 @@
 // room (the brief reveals after a deal, the turns they add, what a round start pays back).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,61 @@ TEST_F(RunHatsTest, H057EveryRingGainsAsEachRingArrives) {
   EXPECT_EQ(rings[2]->sources.get("h057"), 1);
 }
 
+// A goal hat joins the run as the won round ends, before the cards of its bundle.
+class GoalHatsTest : public RunHatsTest {
+ protected:
+  // One set to match in a one-turn round, so that the round is won at once.
+  void round_win(const std::string& goal, const CardList& bundle) {
+    run().hat_goal = HatData::from_key(goal);
+    ASSERT_TRUE(run().hat_goal) << goal;
+    run().hat_goal_cards = bundle;
+    run().hat_cost = 0;
+    run().turns = 1;
+    round_start();
+    play({"A", "||"});
+    ASSERT_FALSE(run().hats.empty());
+    EXPECT_EQ(run().hats.back()->key, goal);
+  }
+  static CardDataPtr fruit(const std::string& key) {
+    auto card = std::make_shared<CardData>();
+    card->key = key;
+    card->types = {"t_fruit"};
+    return card;
+  }
+};
+
+TEST_F(GoalHatsTest, H003PaysTheDecksFruitAndThenEachFruitOfItsBundleOnce) {
+  round_setup(cards_join({set_of("A"), {{"F", {"t_fruit"}}, {"B"}}}), {});
+  const CardList bundle = {fruit("G"), fruit("G")};
+  round_win("h003", bundle);
+  EXPECT_EQ(cards_[2]->sources.get("h003"), 2);
+  EXPECT_FALSE(cards_[3]->sources.has("h003"));
+  EXPECT_FALSE(cards_[0]->sources.has("h003"));
+  for (const CardDataPtr& card : bundle) {
+    EXPECT_EQ(card->sources.get("h003"), 2);
+    EXPECT_EQ(card->money_payout, 2);
+  }
+  ASSERT_GE(run().deck.size(), 2u);
+  EXPECT_EQ(run().deck.back(), bundle[1]);
+}
+
+TEST_F(GoalHatsTest, H019sOwnDogsJoinBeforeItsBundlesDogs) {
+  round_setup(cards_join({set_of("A")}), {});
+  const CardList bundle = {CardData::from_key("c046"), CardData::from_key("c046")};
+  ASSERT_TRUE(bundle[0] && bundle[1]);
+  round_win("h019", bundle);
+  const CardList& deck = run().deck;
+  ASSERT_EQ(deck.size(), 2u + 2u * static_cast<std::size_t>(run().cards_per_match) + 2u);
+  // The set matched, then the hat's four dogs, then the bundle's two.
+  for (std::size_t i = 2; i < deck.size(); ++i) EXPECT_EQ(deck[i]->key, "c046") << i;
+  EXPECT_EQ(deck[deck.size() - 2], bundle[0]);
+  EXPECT_EQ(deck[deck.size() - 1], bundle[1]);
+  for (std::size_t i = 2; i < deck.size() - 2; ++i) {
+    EXPECT_NE(deck[i], bundle[0]);
+    EXPECT_NE(deck[i], bundle[1]);
+  }
+}
+
 TEST_F(RunHatsTest, H034ShowsEveryDealtCardBrieflyAndAddsATurnAtTheEnd) {
   round_setup(cards_join({set_of("A"), set_of("B")}), {"h034"});
   run().turns = 1;
@@ -114,6 +170,14 @@ TEST_F(RunHatsTest, H060IdentifiesTheCardsTakenInTheShopOnce) {
   EXPECT_FALSE(cards_[2]->identified);
   EXPECT_TRUE(hats_.front()->card_keys_stored.empty());
   EXPECT_EQ(triggers("h060"), 1);
+}
+
+TEST_F(RunHatsTest, H060sStoredKeysThatNameNoCardIdentifyNothing) {
+  round_setup(cards_join({set_of("A"), set_of("B")}), {"h060"});
+  hats_.front()->card_keys_stored = {"c_gone", "Z"};
+  round_start();
+  for (const CardDataPtr& card : cards_) EXPECT_FALSE(card->identified) << card->key;
+  EXPECT_TRUE(hats_.front()->card_keys_stored.empty());
 }
 
 }  // namespace

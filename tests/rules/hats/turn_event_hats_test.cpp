@@ -147,6 +147,12 @@ const EffectRow kRows[] = {
        EXPECT_EQ(t.bonus_of(0, "h005"), 2);
        EXPECT_EQ(t.bonus_of(1, "h005"), 2);
      }},
+    {"h005_the_waiting_bonus_is_lost_when_the_round_ends", {"h005"},
+     cards_join({set_of("A"), set_of("B")}), {"A/B", "|"}, {1},
+     [](HatEffectTest& t) {
+       for (const CardDataPtr& card : t.cards_) EXPECT_FALSE(card->sources_bonus.has("h005"));
+       EXPECT_EQ(t.room().match_number, 0);
+     }, 1},
     {"h007_a_turn_without_a_match_collects_3", {"h007"}, cards_join({set_of("A"), set_of("B")}),
      {"A/B", "A"}, {1},
      [](HatEffectTest& t) { EXPECT_EQ(t.collected("h007"), std::vector<Money>{3}); }},

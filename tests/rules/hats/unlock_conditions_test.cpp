@@ -14,6 +14,7 @@
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
+#include "rules/hats/unlock_events.h"
 
 namespace {
 
@@ -98,6 +99,13 @@ TEST(StatUnlockTest, TheShopHatsUnlockByTheirStatistics) {
   EXPECT_TRUE(snacks->condition_unlock_event(UnlockEvent::SHOP_END, nullptr, nullptr));
   EXPECT_FALSE(
       snacks->condition_unlock_event(UnlockEvent::SHOP_BOOSTER_PURCHASE, nullptr, nullptr));
+  for (const UnlockEvent event : unlock_events_but(UnlockEvent::SHOP_BOOSTER_PURCHASE)) {
+    EXPECT_FALSE(packs->condition_unlock_event(event, nullptr, nullptr)) << static_cast<int>(event);
+  }
+  for (const UnlockEvent event : unlock_events_but(UnlockEvent::SHOP_END)) {
+    EXPECT_FALSE(snacks->condition_unlock_event(event, nullptr, nullptr))
+        << static_cast<int>(event);
+  }
 }
 
 TEST(DeckConditionTest, CountsRarityPayoutAndKeys) {
@@ -204,11 +212,55 @@ TEST(StatUnlockTest, TheRoundEndHatsUnlockByTheirStatisticsAndTheCandyBowlerByAP
     EXPECT_EQ(hat->unlock_progress_str(), c.progress_below) << c.hat;
     profile.stats = {{c.stat, c.at_least}};
     EXPECT_TRUE(hat->condition_unlock_event(UnlockEvent::ROUND_END, nullptr, nullptr)) << c.hat;
-    EXPECT_FALSE(hat->condition_unlock_event(UnlockEvent::ROUND_START, nullptr, nullptr)) << c.hat;
+    for (const UnlockEvent event : unlock_events_but(UnlockEvent::ROUND_END)) {
+      EXPECT_FALSE(hat->condition_unlock_event(event, nullptr, nullptr))
+          << c.hat << " " << static_cast<int>(event);
+    }
   }
   const auto bowler = HatRegistry::factories().at("h004")();
   EXPECT_TRUE(bowler->condition_unlock_event(UnlockEvent::CAT_PET, nullptr, nullptr));
   EXPECT_FALSE(bowler->condition_unlock_event(UnlockEvent::ROUND_END, nullptr, nullptr));
+  for (const UnlockEvent event : unlock_events_but(UnlockEvent::CAT_PET)) {
+    EXPECT_FALSE(bowler->condition_unlock_event(event, nullptr, nullptr))
+        << static_cast<int>(event);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The seven locked texts that show how far the player has come: the statistic the condition
+// compares, 0 while the profile lacks it, plain or with thousands separators.
+TEST(StatUnlockTest, EachProgressTextShowsItsStatisticInItsForm) {
+  struct Case {
+    const char* hat;
+    const char* stat;
+    std::int64_t value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"h012", "match_animal_count", 1234, "1234"},
+      {"h016", "rounds_won", 7, "7"},
+      {"h031", "match_dog_count", 1000, "1000"},
+      {"h038", "booster_purchase_count", 12345, "12345"},
+      {"h041", "cat_snack_spent", 5000, "5,000"},
+      {"h048", "money_earned", 500000, "500,000"},
+      {"h095", "match_transport_count", 49, "49"},
+  };
+  StatProfile profile;
+  ContentServiceInstall<ContentProfile> profile_install(&profile);
+  for (const Case& c : cases) {
+    const auto hat = HatRegistry::factories().at(c.hat)();
+    ASSERT_NE(hat, nullptr) << c.hat;
+    profile.stats.clear();
+    EXPECT_EQ(hat->unlock_progress_str(), "0") << c.hat;
+    // Another statistic does not count for it.
+    profile.stats = {{"rounds_lost", 99}};
+    EXPECT_EQ(hat->unlock_progress_str(), "0") << c.hat;
+    profile.stats = {{c.stat, c.value}};
+    EXPECT_EQ(hat->unlock_progress_str(), c.text) << c.hat;
+  }
 }
 
 }  // namespace

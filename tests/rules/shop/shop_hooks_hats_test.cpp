@@ -144,6 +144,49 @@ TEST_F(ShopHooksHatsTest, HatsThatActOnARemoval) {
   EXPECT_EQ(triggers["h037"], 2);
 }
 
+TEST_F(ShopHooksHatsTest, TheSweepersHelmetCountsOnFromANegativeSavedCounterAsFrom0) {
+  const HatDataPtr sweeper = visit("h037", {"cA", "cA", "cB", "cB"});
+  sweeper->counter = -3;  // as a damaged run file may give it
+  remove_set_of(run().deck[0]);
+  EXPECT_EQ(sweeper->counter, 1);
+}
+
+// Leaving the game in the shop and continuing: the hats keep what they hold, and the resumed
+// visit does not open again, so no hat's visit start runs twice.
+TEST_F(ShopHooksHatsTest, TheShopHatsStateSurvivesTheRunFileAndAResumedVisitDoesNotOpenAgain) {
+  run().cat_snacks = 100;
+  for (const char* key : {"cA", "cA", "cB", "cB", "cC", "cC"})
+    run().deck.push_back(CardData::from_key(key));
+  for (const char* key : {"h033", "h035", "h037", "h041", "h060"})
+    run().hats.push_back(HatData::from_key(key));
+  run().hats[2]->counter = 4;
+  enter();
+  shop().booster_purchase_pressed(*shop().boosters[0]);
+  shop().booster_cards_taken({CardData::from_key("cD"), CardData::from_key("cE")});
+  remove_set_of(run().deck[0]);
+  ASSERT_EQ(shop().reroll_price, 0);
+  ASSERT_EQ(shop().booster_free_purchase, 1);
+  const Money snacks_spent = run().cat_snacks;
+  ASSERT_LT(snacks_spent, 100);
+  shop().shop_save();
+  rules().tree().step(FRAME);  // the deferred save
+  shop_drop();
+  journal_.clear();
+  ASSERT_TRUE(run().game_load());
+  hat_add("h_test");  // to see which visit hooks the resume runs
+  resume();
+
+  ASSERT_EQ(run().hats.size(), 6u);
+  EXPECT_EQ(run().hats[0]->counter, 0);        // the gambler's first pack is bought
+  EXPECT_EQ(shop().reroll_price, 0);           // and its free reroll is still to come
+  EXPECT_EQ(shop().booster_free_purchase, 1);  // the gift hat's free pack
+  EXPECT_EQ(run().hats[2]->counter, 5);        // the sweeper's removals
+  EXPECT_EQ(run().hats[3]->counter, 100);      // the snacks as the visit opened
+  EXPECT_EQ(run().hats[4]->card_keys_stored, (std::vector<std::string>{"cD", "cE"}));
+  EXPECT_EQ(run().cat_snacks, snacks_spent);
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "h_test on_shop_enter"), 0);
+}
+
 TEST_F(ShopHooksHatsTest, EachRemovalUnderTheGiftHatMakesOnePackFree) {
   visit("h035", {"cA", "cA", "cB", "cB", "cC", "cC"});
   remove_set_of(run().deck[0]);
