@@ -56,10 +56,10 @@ TEST_P(CardPickGeneratorsTest, PicksOneCardWithItsOwnGenerator) {
 }
 
 const PickRow rows[] = {
-    {"c017", Hook::match, "c001", false},    {"c080", Hook::mismatch, "c080", false},
-    {"c087", Hook::reveal, "c001", false},   {"c109", Hook::reveal, "c001", false},
-    {"c115", Hook::match, "c015", false},    {"c131", Hook::match, "c042", false},
-    {"c098", Hook::reveal, "c075", true},    {"c099", Hook::reveal, "c076", true},
+    {"c017", Hook::match, "c001", false},  {"c080", Hook::mismatch, "c080", false},
+    {"c087", Hook::reveal, "c001", false}, {"c109", Hook::reveal, "c001", false},
+    {"c115", Hook::match, "c015", false},  {"c131", Hook::match, "c042", false},
+    {"c098", Hook::reveal, "c075", true},  {"c099", Hook::reveal, "c076", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CardPickGeneratorsTest, ::testing::ValuesIn(rows),

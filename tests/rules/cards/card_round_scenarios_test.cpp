@@ -135,12 +135,12 @@ TEST_F(CardRoundScenariosTest, CoinsGrowOverSeedsAsOftenAsTheirCountsShareOfThei
     int most;
   };
   const Case cases[] = {
-      {"c118", "c117", 0, 4, 18},    // 2 of 8
-      {"c118", "c117", 1, 12, 28},   // 4 of 8
-      {"c118", "c117", 3, 40, 40},   // 8 of 8
-      {"c117", "c116", 3, 12, 28},   // 8 of 16
-      {"c117", "c116", 7, 40, 40},   // 16 of 16
-      {"c117", "c116", -9, 0, 0},    // a damaged count below nothing
+      {"c118", "c117", 0, 4, 18},   // 2 of 8
+      {"c118", "c117", 1, 12, 28},  // 4 of 8
+      {"c118", "c117", 3, 40, 40},  // 8 of 8
+      {"c117", "c116", 3, 12, 28},  // 8 of 16
+      {"c117", "c116", 7, 40, 40},  // 16 of 16
+      {"c117", "c116", -9, 0, 0},   // a damaged count below nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " counting " + std::to_string(c.counter));
@@ -171,12 +171,12 @@ TEST_F(CardRoundScenariosTest, TheCowsAndTheRocksChancesComeOverSeedsAsOftenAsTh
     int most;
   };
   const Case cases[] = {
-      {"c044", 0, "c045", 4, 18},    // 1 of 4
-      {"c044", 1, "c045", 12, 28},   // 2 of 4
-      {"c044", 3, "c045", 40, 40},   // 4 of 4
-      {"c041", 1, "c093", 12, 28},   // emeralds 2 of 4
-      {"c041", 1, "c012", 2, 18},    // diamonds 2 of 8
-      {"c041", 7, "c012", 40, 40},   // diamonds 8 of 8
+      {"c044", 0, "c045", 4, 18},   // 1 of 4
+      {"c044", 1, "c045", 12, 28},  // 2 of 4
+      {"c044", 3, "c045", 40, 40},  // 4 of 4
+      {"c041", 1, "c093", 12, 28},  // emeralds 2 of 4
+      {"c041", 1, "c012", 2, 18},   // diamonds 2 of 8
+      {"c041", 7, "c012", 40, 40},  // diamonds 8 of 8
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " counting " + std::to_string(c.counter) + " for " + c.made);
