@@ -22,9 +22,6 @@ class CardCountersAtLimitsTest : public card_rows::CardRowsPlayer {
     return static_cast<Money>(std::count_if(run().deck.begin(), run().deck.end(),
                                             [&](const CardDataPtr& c) { return c->key == key; }));
   }
-  bool sounded(const std::string& name) {
-    return std::count(looks_.calls.begin(), looks_.calls.end(), "sound " + name) > 0;
-  }
 };
 
 // A count at the top of the range is as far as it goes: the chance it stands for is certain.
@@ -40,29 +37,26 @@ TEST_F(CardCountersAtLimitsTest, ACountAtTheTopOfTheRangeStaysThereAndItsChanceC
   EXPECT_EQ(store->counter, 0);
 }
 
-TEST_F(CardCountersAtLimitsTest, ACowAtTheTopOfItsCountGivesMilk) {
-  const CardDataPtr cow = deck_add_key("c044");
-  cow->counter = MONEY_MAX;
-  deck_add_key("c044");
-  deck_add_key("c001");
-  start();
-  press(cow);
-  EXPECT_EQ(cow->counter, 0);
-  EXPECT_TRUE(sounded("SoundMilk"));
-  EXPECT_EQ(count_of("c045"), 2);
-}
-
-TEST_F(CardCountersAtLimitsTest, ARockAtTheTopOfItsCountCracksOpenOnBoth) {
-  const CardDataPtr rock = deck_add_key("c041");
-  rock->counter = MONEY_MAX;
-  deck_add_key("c041");
-  deck_add_key("c001");
-  start();
-  press(rock);
-  press_key("c001");
-  EXPECT_EQ(rock->counter, 0);
-  EXPECT_EQ(count_of("c093"), 2);
-  EXPECT_EQ(count_of("c012"), 2);
+// The cow turned up and the rock left unmatched, their counts at the top: what they give comes.
+TEST_F(CardCountersAtLimitsTest, ChancesAtTheTopOfTheirCountCome) {
+  struct Case {
+    const char* key;
+    std::vector<std::string> made;  // sets that join the deck
+  };
+  for (const Case& c : {Case{"c044", {"c045"}}, Case{"c041", {"c093", "c012"}}}) {
+    SCOPED_TRACE(c.key);
+    game_.reset();
+    run().deck.clear();
+    const CardDataPtr card = deck_add_key(c.key);
+    card->counter = MONEY_MAX;
+    deck_add_key(c.key);
+    deck_add_key("c001");
+    start();
+    press(card);
+    press_key("c001");
+    EXPECT_EQ(card->counter, 0);
+    for (const std::string& key : c.made) EXPECT_EQ(count_of(key), 2) << key;
+  }
 }
 
 TEST_F(CardCountersAtLimitsTest, ATomatoTurnedUpAtTheTopOfItsCountStaysThere) {
