@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,42 @@ TEST_F(CardRoundScenariosTest, PrayerBeadsThatNeverLayOnTheBoardBlessNobody) {
   ASSERT_EQ(beads->board_i, -1);
   beads->on_match(match_record({beads, other}), room());
   for (const CardDataPtr& card : run().deck) EXPECT_FALSE(card->sources_bonus.has("c103"));
+}
+
+// Turns added by a card rise as a text at once, and the turns label shows them from the turn's
+// end on.
+TEST_F(CardRoundScenariosTest, AddedTurnsRiseAtOnceAndTheLabelFollowsAtTheTurnsEnd) {
+  struct TurnLooks : RecordingLooks {
+    void turns_update(int left, int turns) override {
+      labels.push_back(std::to_string(left) + "/" + std::to_string(turns));
+    }
+    void turns_increase_text(int turns) override { rises.push_back(turns); }
+    std::vector<std::string> labels;
+    std::vector<int> rises;
+  };
+  struct Case {
+    const char* key;
+    int turns;
+    int rise;
+    std::string label;  // after the turn of the match
+  };
+  for (const Case& c : {Case{"c023", 8, 3, "10/8"}, Case{"c026", 1, 2, "2/1"}}) {
+    SCOPED_TRACE(c.key);
+    run().deck.clear();
+    for (const char* key : {c.key, c.key, "c001"}) deck_add_key(key);
+    run().turns = c.turns;
+    TurnLooks looks;
+    game_ = std::make_unique<MatchGame>(
+        MatchGameServices{&run(), &rules_.profile(), &tutorials_, nullptr}, &looks);
+    game_->rng_board.set_seed(seed_);
+    start();
+    const std::size_t labels_before = looks.labels.size();
+    match(c.key);
+    EXPECT_EQ(looks.rises, std::vector<int>{c.rise});
+    ASSERT_GT(looks.labels.size(), labels_before);
+    EXPECT_EQ(looks.labels.back(), c.label);
+    game_.reset();
+  }
 }
 
 // The credit cards' multiplier stays at 1 through the hats that raise a match's multiplier
