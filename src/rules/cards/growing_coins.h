@@ -3,8 +3,9 @@
 //
 // Each card of a set counts every match it is in, for good. At the round's cleanup the master
 // of each of the round's matches of such cards draws a number from 1 to `chances` times the
-// set size; when the counters of its match's cards add up to at least that, every card of the
-// match starts counting again and becomes `grown_key`.
+// set size; when the counters of its match's cards add up to at least that (a sum held to the
+// 64-bit range, as counts read from a damaged run file may sit at its ends), every card of the
+// match starts counting again and becomes `grown_key`. A set size below one draws nothing.
 #pragma once
 
 #include <string>

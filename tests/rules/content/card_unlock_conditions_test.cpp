@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/io/json.h"
 #include "rules/cards/unlock_conditions.h"
+#include "rules/profile/content_profile_link.h"
+#include "rules/profile/player_profile.h"
 #include "support/content_fixture.h"
 
 namespace {
@@ -117,6 +122,84 @@ TEST_F(CardUnlockConditionsTest, ProgressTextsShowTheirTotal) {
   };
   for (const auto& [text, keys] : shown) {
     for (const std::string& key : keys) EXPECT_EQ(progress(key), text) << key;
+  }
+}
+
+// The 33 progress texts by their statistic and form; every other card shows none.
+struct ProgressForm {
+  const char* stat;
+  bool grouped;
+  std::vector<std::string> keys;
+};
+
+const std::vector<ProgressForm>& progress_forms() {
+  static const std::vector<ProgressForm> forms = {
+      {"rounds_won", false, {"c021", "c047", "c091", "c139"}},
+      {"match_fruit_count", false, {"c025"}},
+      {"match_produce_count", false, {"c136"}},
+      {"reveal_structure_count", false, {"c134"}},
+      {"boosters_purchased", false, {"c132"}},
+      {"money_earned", true, {"c068", "c056", "c074", "c075", "c076", "c133", "c135"}},
+      {"highest_multi", false, {"c022", "c023", "c040", "c060", "c123", "c124"}},
+      {"ignite_count", false, {"c031", "c034", "c055", "c092", "c095"}},
+      {"reveal_count", true, {"c033", "c066", "c098", "c099", "c100"}},
+      {"reveal_count", false, {"c079", "c097"}},
+  };
+  return forms;
+}
+
+TEST_F(CardUnlockConditionsTest, ProgressTextsStartAtZeroAndGroupOnlyWhereTabled) {
+  std::set<std::string> with_progress;
+  for (const ProgressForm& form : progress_forms()) {
+    for (const std::string& key : form.keys) {
+      with_progress.insert(key);
+      profile.rounds_won = 0;
+      profile.totals.clear();
+      EXPECT_EQ(progress(key), "0") << key;
+      profile.rounds_won = 1234567;
+      profile.totals[form.stat] = 1234567;
+      EXPECT_EQ(progress(key), form.grouped ? "1,234,567" : "1234567") << key;
+    }
+  }
+  EXPECT_EQ(with_progress.size(), 33u);
+  // Every statistic high: the other cards still show nothing.
+  for (const ProgressForm& form : progress_forms()) profile.totals[form.stat] = 99999;
+  for (const auto& entry : game_data().card_defs) {
+    if (!with_progress.contains(entry.key)) {
+      EXPECT_EQ(progress(entry.key), "") << entry.key;
+    }
+  }
+}
+
+// The profile's own statistics as a damaged file may leave them: of the wrong type they count
+// as 0, real numbers are cut to whole ones, and the ends of the range are shown as they are.
+TEST_F(CardUnlockConditionsTest, DamagedStatisticsOfTheProfileNeitherUnlockNorBreakTheTexts) {
+  ContentProfileLink link(rules_.profile());
+  ContentServiceInstall<ContentProfile> real_profile(&link);
+  PlayerProfile& stats = rules_.profile();
+  struct Case {
+    engine::Json rounds_won;
+    engine::Json money_earned;
+    const char* rounds_text;
+    const char* money_text;
+    bool rounds_unlock;  // the fifteen rounds of c021
+    bool money_unlock;   // the million of c068
+  };
+  const Case cases[] = {
+      {"fifteen", engine::Json::array({1000000}), "0", "0", false, false},
+      {15.9, 999999.9, "15", "999,999", true, false},
+      {14.99, 1e7, "14", "10,000,000", false, true},
+      {1e300, 1e300, "9223372036854775807", "9,223,372,036,854,775,807", true, true},
+      {INT64_MIN, INT64_MIN, "-9223372036854775808", "-9,223,372,036,854,775,808", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rounds_text);
+    stats.stat_set("rounds_won", "TOTAL", c.rounds_won);
+    stats.stat_set("money_earned", "TOTAL", c.money_earned);
+    EXPECT_EQ(progress("c021"), c.rounds_text);
+    EXPECT_EQ(progress("c068"), c.money_text);
+    EXPECT_EQ(asks("c021", UnlockEvent::ROUND_END), c.rounds_unlock);
+    EXPECT_EQ(asks("c068", UnlockEvent::ROUND_END), c.money_unlock);
   }
 }
 

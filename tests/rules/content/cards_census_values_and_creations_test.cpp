@@ -142,6 +142,36 @@ TEST_F(CardsCensusTest, EachFamilyAddsUpToItsCatalogueFigures) {
   }
 }
 
+// The whole catalogue, retired cards included: 154 definitions, of which the registry keeps
+// 150, with the catalogue's counts of unlock kinds and of cards never drawn.
+TEST_F(CardsCensusTest, TheWholeCatalogueHoldsItsCountsOfUnlocksAndSpawns) {
+  const auto& factories = CardRegistry::factories();
+  EXPECT_EQ(factories.size(), 154u);
+  std::map<std::string, int> unlocks;
+  int in_play = 0;
+  int disabled = 0;
+  for (const auto& [key, factory] : factories) {
+    const auto prototype = factory();
+    EXPECT_EQ(game_data().card_defs.has(key), !prototype->out_of_play) << key;
+    if (!prototype->out_of_play) ++in_play;
+    if (prototype->spawn == Spawn::DISABLED) ++disabled;
+    EXPECT_EQ(prototype->spawn & Spawn::UNIQUE, 0) << key;
+    const int kind = prototype->unlock;
+    if (kind == Unlock::UNLOCKED) ++unlocks["unlocked"];
+    if (kind == Unlock::TYPE) ++unlocks["type"];
+    if (kind == Unlock::CONDITION) ++unlocks["condition"];
+    if (kind == (Unlock::TYPE | Unlock::CONDITION)) ++unlocks["type and condition"];
+    if (kind == Unlock::DISCOVERY) ++unlocks["discovery"];
+  }
+  EXPECT_EQ(in_play, 150);
+  EXPECT_EQ(disabled, 28);
+  EXPECT_EQ(unlocks, (std::map<std::string, int>{{"unlocked", 83},
+                                                 {"type", 48},
+                                                 {"condition", 16},
+                                                 {"type and condition", 6},
+                                                 {"discovery", 1}}));
+}
+
 // The trash group shares its fields; the tombstone is trash of the hero and monster family.
 TEST_F(CardsCensusTest, TrashIsWorthlessAndNeverDrawn) {
   for (const char* key : {"c901", "c902", "c903", "c905", "c086"}) {

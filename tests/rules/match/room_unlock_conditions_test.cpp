@@ -148,6 +148,29 @@ TEST_F(RoomUnlockConditionsTest, EightBurningCardsOnTheBoardUnlockTheDragon) {
   ASSERT_NE(cold, room().board.end());
   (*cold)->ignite(1);
   EXPECT_TRUE(dragon->condition_unlock_event(UnlockEvent::MATCH, &room(), nullptr));
+  EXPECT_FALSE(dragon->condition_unlock_event(UnlockEvent::ROUND_END, &room(), nullptr));
+}
+
+// Asked before any match is made, or by a room whose count of matches runs ahead of its
+// records or below zero, the conditions that read the matches find nothing.
+TEST_F(RoomUnlockConditionsTest, ConditionsAskedWithoutTheMatchesTheyReadAreNotMet) {
+  for (int k = 0; k < 4; ++k) deck_add_key("c001");
+  start();
+  for (int made : {0, 5, -2}) {
+    SCOPED_TRACE(made);
+    room().match_number = made;
+    for (const char* key : {"c041", "c108", "c109", "c122", "c126"}) {
+      EXPECT_FALSE(game_data().card_defs.get(key)->condition_unlock_event(UnlockEvent::MATCH,
+                                                                          &room(), nullptr))
+          << key;
+    }
+    for (const char* key : {"c039", "c081", "c094"}) {
+      EXPECT_FALSE(game_data().card_defs.get(key)->condition_unlock_event(UnlockEvent::ROUND_END,
+                                                                          &room(), nullptr))
+          << key;
+    }
+  }
+  room().match_number = 0;
 }
 
 // Met in play, the condition unlocks the card in the profile at the room's own event.

@@ -19,7 +19,7 @@ class Rock : public CardData {
   // The chances grow with every mismatch that found nothing: emeralds a quarter, diamonds an
   // eighth at a time. The diamonds stay in the deck.
   bool on_mismatch(MatchGame& game) override {
-    ++counter;
+    counter = money_add(counter, 1);  // held at the top of the range, where both are certain
     const bool emeralds = game.rng.randi_range(0, 3) < counter;
     const bool diamonds = game.rng.randi_range(0, 7) < counter;
     if (emeralds) {

@@ -17,7 +17,7 @@ class Cow : public CardData {
 
   // The chance grows by a quarter with every reveal that gave no milk.
   bool on_reveal(MatchGame& game) override {
-    ++counter;
+    counter = money_add(counter, 1);  // held at the top of the range, where milk is certain
     if (game.rng.randi_range(0, 3) >= counter) return false;
     counter = 0;
     game.sound_play("SoundMilk");

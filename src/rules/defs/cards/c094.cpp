@@ -23,6 +23,7 @@ class Volcano : public CardData {
   }
 
   bool on_match(MatchData& /*match_data*/, MatchGame& game) override {
+    if (game.cards_per_match < 1) return false;  // no set to make, nothing to divide by
     const std::size_t monsters = count_with_type(board_cards(game), "t_monster");
     const auto sets = monsters / static_cast<std::size_t>(game.cards_per_match);
     for (std::size_t s = 0; s < sets; ++s) game.cards_add_and_match(card_set_new("c093"));

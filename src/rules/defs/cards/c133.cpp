@@ -26,7 +26,10 @@ class DepartmentStore : public CardData {
   // The count of clothing matches lasts from round to round.
   bool on_other_match(MatchData& match_data, MatchGame& /*game*/) override {
     if (count_with_type(match_data.card_data_list, "t_clothing") == 0) return false;
-    if (++counter >= CLOTHING_MATCHES) {
+    // A count read from a damaged run file may sit at the top of the range: it stays there,
+    // and at or above the third match the store pays.
+    counter = money_add(counter, 1);
+    if (counter >= CLOTHING_MATCHES) {
       counter = 0;
       money_payout_add(1, key);
     } else {
