@@ -72,6 +72,29 @@ TEST_F(CardRoundScenariosTest, TheOutfitPaysOnceARoundAndIsAskedForAgainTheNextR
     EXPECT_EQ(piece->sources_bonus.get(piece->key), 5) << piece->key;
 }
 
+// The cards that gain per card of a kind in each match gain once per such card, and book
+// nothing at all for a match without one.
+TEST_F(CardRoundScenariosTest, PerCardRewardsBookNothingForAMatchWithoutTheirKind) {
+  struct Watcher {
+    const char* key;
+    const char* kind;  // a pair of cards it gains on
+    Money per_match;
+  };
+  const Watcher watchers[] = {{"c047", "c002", 2}, {"c056", "c002", 4}, {"c137", "c057", 2},
+                              {"c085", "c042", 2}, {"c096", "c033", 2}};
+  for (const Watcher& w : watchers) {
+    SCOPED_TRACE(w.key);
+    run().deck.clear();
+    const CardDataPtr watcher = deck_add_key(w.key);
+    for (const char* key : {"c019", "c019", w.kind, w.kind}) deck_add_key(key);
+    round_begin(8);
+    match("c019");
+    EXPECT_FALSE(watcher->sources_bonus.has(w.key));
+    match(w.kind);
+    EXPECT_EQ(watcher->sources_bonus.get(w.key), w.per_match);
+  }
+}
+
 // A torch's fire burns through the turn it was lit and the two after it, one turn less at each
 // turn's end after the first; a set matched while it burns pays two more per card.
 TEST_F(CardRoundScenariosTest, AFireBurnsDownTurnByTurnAndABurningMatchPaysTwoMore) {
