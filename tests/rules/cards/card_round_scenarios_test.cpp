@@ -80,8 +80,11 @@ TEST_F(CardRoundScenariosTest, PerCardRewardsBookNothingForAMatchWithoutTheirKin
     const char* kind;  // a pair of cards it gains on
     Money per_match;
   };
-  const Watcher watchers[] = {{"c047", "c002", 2}, {"c056", "c002", 4}, {"c137", "c057", 2},
-                              {"c085", "c042", 2}, {"c096", "c033", 2}};
+  const Watcher watchers[] = {{"c047", "c002", 2},
+                              {"c056", "c002", 4},
+                              {"c137", "c057", 2},
+                              {"c085", "c042", 2},
+                              {"c096", "c033", 2}};
   for (const Watcher& w : watchers) {
     SCOPED_TRACE(w.key);
     run().deck.clear();
