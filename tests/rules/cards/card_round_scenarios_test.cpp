@@ -120,6 +120,30 @@ TEST_F(CardRoundScenariosTest, AFireBurnsDownTurnByTurnAndABurningMatchPaysTwoMo
   EXPECT_EQ(fruit->ignited_turns, 0);
 }
 
+// The dog identifies itself at every reveal, but a card is identified once a round: the identify
+// sound plays once, and again in the next round.
+TEST_F(CardRoundScenariosTest, ACardIdentifiedAgainAndAgainSoundsOnceARound) {
+  const CardDataPtr dog = deck_add_key("c046");
+  for (const char* key : {"c046", "c001", "c002"}) deck_add_key(key);
+  const auto sounds = [&] {
+    return std::count(looks_.calls.begin(), looks_.calls.end(), "sound SoundIdentify");
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    round_begin(2);
+    for (const char* other : {"c001", "c002"}) {
+      press(dog);
+      press_key(other);
+      room().background_pressed();
+      settle();
+    }
+    EXPECT_TRUE(dog->identified);
+    EXPECT_EQ(sounds(), 1);
+    round_finish();
+    EXPECT_FALSE(dog->identified);
+  }
+}
+
 // Prayer beads that never lay on the board (made straight into a match) have no row or column
 // to bless.
 TEST_F(CardRoundScenariosTest, PrayerBeadsThatNeverLayOnTheBoardBlessNobody) {
