@@ -72,6 +72,32 @@ TEST_F(CardRoundScenariosTest, TheOutfitPaysOnceARoundAndIsAskedForAgainTheNextR
     EXPECT_EQ(piece->sources_bonus.get(piece->key), 5) << piece->key;
 }
 
+// The cards that gain per card of a kind in each match gain once per such card, and book
+// nothing at all for a match without one.
+TEST_F(CardRoundScenariosTest, PerCardRewardsBookNothingForAMatchWithoutTheirKind) {
+  struct Watcher {
+    const char* key;
+    const char* kind;  // a pair of cards it gains on
+    Money per_match;
+  };
+  const Watcher watchers[] = {{"c047", "c002", 2},
+                              {"c056", "c002", 4},
+                              {"c137", "c057", 2},
+                              {"c085", "c042", 2},
+                              {"c096", "c033", 2}};
+  for (const Watcher& w : watchers) {
+    SCOPED_TRACE(w.key);
+    run().deck.clear();
+    const CardDataPtr watcher = deck_add_key(w.key);
+    for (const char* key : {"c019", "c019", w.kind, w.kind}) deck_add_key(key);
+    round_begin(8);
+    match("c019");
+    EXPECT_FALSE(watcher->sources_bonus.has(w.key));
+    match(w.kind);
+    EXPECT_EQ(watcher->sources_bonus.get(w.key), w.per_match);
+  }
+}
+
 // A torch's fire burns through the turn it was lit and the two after it, one turn less at each
 // turn's end after the first; a set matched while it burns pays two more per card.
 TEST_F(CardRoundScenariosTest, AFireBurnsDownTurnByTurnAndABurningMatchPaysTwoMore) {
@@ -92,6 +118,30 @@ TEST_F(CardRoundScenariosTest, AFireBurnsDownTurnByTurnAndABurningMatchPaysTwoMo
   for (const CardDataPtr& card : {fruit, other}) EXPECT_EQ(card->sources_bonus.get("k_ignite"), 2);
   EXPECT_FALSE(torch->sources_bonus.has("k_ignite"));
   EXPECT_EQ(fruit->ignited_turns, 0);
+}
+
+// The dog identifies itself at every reveal, but a card is identified once a round: the identify
+// sound plays once, and again in the next round.
+TEST_F(CardRoundScenariosTest, ACardIdentifiedAgainAndAgainSoundsOnceARound) {
+  const CardDataPtr dog = deck_add_key("c046");
+  for (const char* key : {"c046", "c001", "c002"}) deck_add_key(key);
+  const auto sounds = [&] {
+    return std::count(looks_.calls.begin(), looks_.calls.end(), "sound SoundIdentify");
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    round_begin(2);
+    for (const char* other : {"c001", "c002"}) {
+      press(dog);
+      press_key(other);
+      room().background_pressed();
+      settle();
+    }
+    EXPECT_TRUE(dog->identified);
+    EXPECT_EQ(sounds(), 1);
+    round_finish();
+    EXPECT_FALSE(dog->identified);
+  }
 }
 
 // Prayer beads that never lay on the board (made straight into a match) have no row or column
