@@ -68,8 +68,7 @@ inline BotRound bot_round_play(PlayerRun& run, std::uint64_t seed, double delta)
   room.rng_board.set_seed(seed);
   MatchBot bot(seed);
   room.game_start();
-  return {match_bot_play(room, bot, looks, delta, MAX_FRAMES), room.match_number,
-          room.total_money};
+  return {match_bot_play(room, bot, looks, delta, MAX_FRAMES), room.match_number, room.total_money};
 }
 
 }  // namespace bench
