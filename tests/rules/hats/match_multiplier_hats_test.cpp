@@ -27,6 +27,7 @@ struct MultiplierRow {
   std::vector<Money> shares;       // the hat's share of each match's multiplier, in order
   int triggers;
   std::int64_t counter = 0;  // the hat's counter as the round starts (a run-long one)
+  int fixed = 0;             // the round's first matches whose multiplier is fixed ahead
 };
 
 void PrintTo(const MultiplierRow& row, std::ostream* os) {
@@ -41,6 +42,11 @@ TEST_P(MultiplierHatsTest, TheHatRaisesItsMatches) {
   round_setup(row.cards, {row.hat});
   hats_.front()->counter = row.counter;
   round_start();
+  if (row.fixed > 0) {
+    room().matches_ensure_up_to(row.fixed - 1);
+    for (int i = 0; i < row.fixed; ++i)
+      room().matches[static_cast<std::size_t>(i)]->multiplier_fixed_set(1, "test");
+  }
   play(row.moves);
   EXPECT_EQ(multiplier_shares(row.hat), row.shares);
   EXPECT_EQ(triggers(row.hat), row.triggers);
@@ -84,6 +90,23 @@ const MultiplierRow kMultiplierRows[] = {
      cards_join({set_of("F", {"t_fruit"}), set_of("A", {"t_animal"})}), {"F", "A"}, {1, 1}, 1},
     {"h104_needs_both_kinds", "h104", cards_join({set_of("A", {"t_animal"}), set_of("B")}), {"A", "B"},
      {0, 0}, 0},
+    // A fixed multiplier takes nothing, so a hat whose every target is fixed has not acted.
+    {"h026_a_fixed_first_match", "h026", cards_join({set_of("A"), set_of("B")}), {"A", "B"}, {0, 0}, 0, 0, 1},
+    {"h029_a_fixed_match", "h029", cards_join({set_of("F", {"t_fruit"}), set_of("P", {"t_produce"})}),
+     {"F", "P"}, {0, 2}, 1, 0, 1},
+    {"h052_a_fixed_match", "h052", cards_join({rare_set("R", Rarity::RARE)}), {"R"}, {0}, 0, 0, 1},
+    {"h087_a_fixed_match", "h087", cards_join({set_of("T", {"t_tool"})}), {"T"}, {0}, 0, 0, 1},
+    {"h079_both_fixed", "h079", cards_join({set_of("X", {"t_explosive"}), set_of("Y", {"t_explosive"})}),
+     {"X", "Y"}, {0, 0}, 0, 0, 2},
+    {"h079_one_of_the_two_free", "h079", cards_join({set_of("X", {"t_explosive"}), set_of("Y", {"t_explosive"})}),
+     {"X", "Y"}, {0, 1}, 1, 0, 1},
+    {"h093_both_fixed", "h093", cards_join({set_of("T", {"t_transport"}), set_of("F", {"t_food"})}),
+     {"T", "F"}, {0, 0}, 0, 0, 2},
+    {"h104_both_fixed", "h104", cards_join({set_of("A", {"t_animal"}), set_of("F", {"t_fruit"})}),
+     {"A", "F"}, {0, 0}, 0, 0, 2},
+    // The always-rows show even on a fixed match.
+    {"h015_a_fixed_match_still_shows", "h015", cards_join({set_of("A", {"t_animal"})}), {"A"}, {0}, 1, 0, 1},
+    {"h037_a_fixed_match_still_shows", "h037", cards_join({set_of("A")}), {"A"}, {0}, 1, 2, 1},
 };
 // clang-format on
 

@@ -268,4 +268,26 @@ TEST_F(HatRoundTest, H081LightsTheBoardAfterTheSecondWaveOnly) {
   for (const CardDataPtr& card : cards_) EXPECT_EQ(card->ignited_turns, 8);
 }
 
+// Seventeen sets of one key: sixteen cards a wave, so matching the board empty brings the next
+// wave, and a third wave of two cards.
+TEST_F(HatRoundTest, H081LightsOnlyTheSecondOfThreeDealtWaves) {
+  std::vector<std::vector<RoundCard>> sets(17, set_of("A"));
+  round_setup(cards_join(sets), {"h081"});
+  run().turns = 20;
+  round_start();
+  auto board_ignitions = [&] {
+    std::vector<int> turns;
+    for (const CardDataPtr& card : room().board) {
+      if (card) turns.push_back(card->ignited_turns);
+    }
+    return turns;
+  };
+  EXPECT_EQ(board_ignitions(), std::vector<int>(16, 0));
+  for (int k = 0; k < 8; ++k) play({"A"});
+  EXPECT_EQ(board_ignitions(), std::vector<int>(16, 8));
+  for (int k = 0; k < 8; ++k) play({"A"});
+  EXPECT_EQ(board_ignitions(), std::vector<int>(2, 0));
+  EXPECT_EQ(triggers("h081"), 0);
+}
+
 }  // namespace

@@ -165,6 +165,17 @@ const EffectRow kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, TurnEventHatsTest, ::testing::ValuesIn(kRows), effect_row_name);
 
 // The streak hats act once per rise of the bar, for the whole rise.
+// A next match whose multiplier is fixed ahead takes nothing, so the hat has not acted.
+TEST_F(HatRoundTest, H054ShowsNothingOnAFixedNextMatch) {
+  round_setup(cards_join({rarity_set("U", Rarity::UNCOMMON), set_of("B"), set_of("A")}), {"h054"});
+  round_start();
+  room().matches_ensure_up_to(0);
+  room().matches[0]->multiplier_fixed_set(1, "test");
+  play({"U/B", "A"});
+  EXPECT_EQ(multiplier_shares("h054"), std::vector<Money>{0});
+  EXPECT_EQ(triggers("h054"), 0);
+}
+
 TEST_F(HatRoundTest, StreakHatsTakeTheWholeRise) {
   round_setup(cards_join({set_of("A"), set_of("B")}), {"h027", "h030"});
   round_start();

@@ -4,6 +4,7 @@
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
+#include "rules/hats/match_multiplier.h"
 #include "rules/hats/round_cards.h"
 #include "rules/hats/unlock_conditions.h"
 #include "rules/match/match_game.h"
@@ -28,9 +29,8 @@ class LuckySombrero : public HatData {
   }
   bool on_match(MatchData& match_data, MatchGame& /*game*/) override {
     if (counter <= 0) return false;
-    match_data.multiplier_add(5, key);
     counter = 0;
-    return true;
+    return match_multiplier_raise(match_data, 5, key);
   }
 
   bool condition_unlock_event(UnlockEvent event, MatchGame* game, Shop* /*shop*/) override {

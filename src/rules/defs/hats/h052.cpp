@@ -3,6 +3,7 @@
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
+#include "rules/hats/match_multiplier.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ class GemBeanie : public HatData {
       if (card->rarity == Rarity::UNCOMMON) add += 1;
       if (card->rarity == Rarity::RARE) add += 2;
     }
-    if (add == 0) return false;
-    match_data.multiplier_add(add, key);
-    return true;
+    return match_multiplier_raise(match_data, add, key);
   }
 };
 

@@ -4,6 +4,7 @@
 #include "rules/content/definition_registry.h"
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
+#include "rules/hats/match_multiplier.h"
 #include "rules/match/match_game.h"
 
 namespace {
@@ -23,8 +24,8 @@ class CollectorsBucketHat : public HatData {
     if (add == 0) return false;
     // The turn's matches are made: match_number is the next one's.
     game.matches_ensure_up_to(game.match_number);
-    game.matches[static_cast<std::size_t>(game.match_number)]->multiplier_add(add, key);
-    return true;
+    return match_multiplier_raise(*game.matches[static_cast<std::size_t>(game.match_number)], add,
+                                  key);
   }
 };
 

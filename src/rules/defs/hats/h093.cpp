@@ -4,6 +4,7 @@
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
 #include "rules/hats/cards_of_type.h"
+#include "rules/hats/match_multiplier.h"
 #include "rules/hats/round_cards.h"
 
 namespace {
@@ -25,9 +26,8 @@ class RoadTripFez : public HatData {
     if (!previous || !all_of_type(match_data.card_data_list, "t_food") ||
         !all_of_type(previous->card_data_list, "t_transport"))
       return false;
-    match_data.multiplier_add(1, key);
-    previous->multiplier_add(1, key);
-    return true;
+    const bool raised = match_multiplier_raise(match_data, 1, key);
+    return match_multiplier_raise(*previous, 1, key) || raised;
   }
 
  private:

@@ -5,6 +5,7 @@
 #include "rules/content/hat_data.h"
 #include "rules/content/match_data.h"
 #include "rules/hats/cards_of_type.h"
+#include "rules/hats/match_multiplier.h"
 #include "rules/hats/round_cards.h"
 
 namespace {
@@ -26,9 +27,8 @@ class PicnicFez : public HatData {
     const bool picnic = (cards_hold_type(now, "t_fruit") && cards_hold_type(before, "t_animal")) ||
                         (cards_hold_type(now, "t_animal") && cards_hold_type(before, "t_fruit"));
     if (!picnic) return false;
-    previous->multiplier_add(1, key);
-    match_data.multiplier_add(1, key);
-    return true;
+    const bool raised = match_multiplier_raise(*previous, 1, key);
+    return match_multiplier_raise(match_data, 1, key) || raised;
   }
 };
 
