@@ -6,56 +6,24 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "bench_user_data.h"
-#include "engine/core/log.h"
-#include "engine/io/files.h"
-#include "engine/scene/scene_tree.h"
+#include "bench_rules.h"
 #include "rules/content/card_data.h"
-#include "rules/core/timings.h"
-#include "rules/match/match_bot.h"
-#include "rules/match/match_game.h"
-#include "rules/platform/platform.h"
-#include "rules/profile/player_profile.h"
 #include "rules/run/player_run.h"
-#include "rules/services/rules_services.h"
 
 namespace {
 
-constexpr long MAX_FRAMES = 2000000;
 constexpr int DECK_SIZE = 64;
 constexpr int TURNS = 200;  // enough for the bot to match the whole deck
 
 const std::vector<std::string> deck_pass_keys = {"c032", "c047", "c048", "c049", "c050",
                                                  "c056", "c107", "c133", "c137"};
 
-// The rules services in a throwaway user data folder, removed at the end.
-struct DeckPassRules {
-  DeckPassRules() : folder(bench::user_data_dir_make()) {
-    engine::log_sink_set([](engine::LogLevel, std::string_view) {});
-    if (!folder.empty()) engine::user_data_dir_set(folder);
-    Timings::animation_speed_update();
-    rules = std::make_unique<RulesServices>(
-        RulesSetup{&tree, platform_setup_default(), [](float, float) {}, nullptr, "en"});
-  }
-  ~DeckPassRules() {
-    rules.reset();
-    std::error_code ignored;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
-  }
-
-  std::string folder;
-  engine::SceneTree tree;
-  std::unique_ptr<RulesServices> rules;
-};
-
 // A new run whose deck is 32 pairs of the deck-pass cards, in turn.
-void deck_pass_run(PlayerRun& run, std::uint64_t seed) {
+PlayerRun& deck_pass_run(std::uint64_t seed) {
+  PlayerRun& run = bench::bench_rules().rules().run();
   run.game_new("orange");
   run.rng.set_seed(seed);
   run.turns = TURNS;
@@ -66,30 +34,23 @@ void deck_pass_run(PlayerRun& run, std::uint64_t seed) {
         deck_pass_keys[static_cast<std::size_t>(k / 2) % deck_pass_keys.size()];
     run.deck.push_back(CardData::from_key(key));
   }
+  return run;
 }
 
 void BM_DeckPassRound(benchmark::State& state) {
-  static DeckPassRules setup;
-  RulesServices& rules = *setup.rules;
   std::uint64_t seed = 1;
   long frames = 0;
   long matches = 0;
   for (auto _ : state) {
-    PlayerRun& run = rules.run();
-    deck_pass_run(run, seed);
-    RoundEndLooks looks;
-    MatchGame room(MatchGameServices{&run, &rules.profile(), nullptr, nullptr}, &looks);
-    room.rng_board.set_seed(seed);
-    MatchBot bot(seed);
-    room.game_start();
-    const long played = match_bot_play(room, bot, looks, 1.0 / 60.0, MAX_FRAMES);
-    if (played < 0) {
+    PlayerRun& run = deck_pass_run(seed);
+    const bench::BotRound round = bench::bot_round_play(run, seed, 1.0 / 60.0);
+    if (round.frames < 0) {
       state.SkipWithError("a round did not end");
       return;
     }
-    frames += played;
-    matches += room.match_number;
-    benchmark::DoNotOptimize(room.total_money);
+    frames += round.frames;
+    matches += round.matches;
+    benchmark::DoNotOptimize(round.money);
     ++seed;
   }
   state.counters["frames_per_round"] =
