@@ -7,6 +7,7 @@
 
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/panel.h"
+#include "engine/canvas/particle_emitter.h"
 #include "engine/core/random.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/tween.h"
@@ -35,7 +36,12 @@ constexpr float kCardScale = 0.9f;
 
 BoosterOpen::BoosterOpen(Stage& stage, engine::AudioServer& audio, InputExt& input_ext,
                          const CardServices& cards, const BoosterItemServices& packs)
-    : Control("BoosterOpen"), stage_(stage), audio_(audio), cards_(cards), packs_(packs) {
+    : Control("BoosterOpen"),
+      stage_(stage),
+      audio_(audio),
+      input_ext_(input_ext),
+      cards_(cards),
+      packs_(packs) {
   set_anchors_preset(engine::LayoutPreset::FULL_RECT);
   set_size({1920.0f, 1080.0f});
   backdrop_ = add_child(overlay_backdrop_make());
@@ -123,6 +129,7 @@ void BoosterOpen::pack_show() {
         .set_ease(engine::Ease::OUT);
   }
   booster_item_ = engine::ObjectRef<BoosterItem>(shown);
+  if (input_ext_.gui_focus()) shown->grab_focus();
   booster_shown = true;
 }
 
@@ -132,6 +139,8 @@ void BoosterOpen::pack_clicked() {
   clicks += 1;
   item->clicks = clicks;
   item->fx_click();
+  // The third click bursts it: it takes no more focus.
+  if (clicks >= kClicksToOpen) item->set_focus_mode(engine::FocusMode::NONE);
   engine::Control& visual = *item->parts().visual;
   engine::RandomNumberGenerator& rng = engine::global_rng();
   const float tilt =
@@ -170,6 +179,7 @@ void BoosterOpen::burst() {
   if (!item) return;
   item->fx_open();
   booster_screen_shake.emit(10.0, 0.5, 0.025);
+  opacity_set(*item->parts().label, 0.0f);
   engine::RandomNumberGenerator& rng = engine::global_rng();
   for (engine::Control* panel : {static_cast<engine::Control*>(item->parts().box),
                                  static_cast<engine::Control*>(item->parts().depth),
@@ -189,9 +199,10 @@ void BoosterOpen::burst() {
           .set_trans(engine::Trans::CUBIC);
     }
   }
-  if (engine::Tween* tween = item->create_tween()) {
-    tween_opacity(*tween, item, 0.0f, 0.25).set_delay(0.25);
-  }
+  // The pack's view goes at 0.5 s, before its visual has faded out.
+  engine::Control* visual = item->parts().visual;
+  if (engine::Tween* tween = visual->create_tween())
+    tween_opacity(*tween, visual, 0.0f, 1.0).set_delay(0.25);
   build_options();
   if (engine::Tween* tween = create_tween())
     tween->tween_callback([this] { buttons_enable(); }).set_delay(kButtonsDelay);
@@ -258,6 +269,15 @@ void BoosterOpen::buttons_enable() {
     tween_opacity(*tween, dismiss_button_, 1.0f, 0.5).set_ease(engine::Ease::OUT);
   heading_->set_text("[center][pop_in]" + engine::translation_server().tr("BOOSTER_CHOOSE") +
                      "[/pop_in][/center]");
+  if (!input_ext_.gui_focus()) return;
+  // The top card of the first set that has cards.
+  for (const auto& set : card_nodes_by_set) {
+    if (set.empty()) continue;
+    if (Card* top = set.back().get()) top->grab_focus();
+    return;
+  }
+  // A pack with no set can only be dismissed.
+  dismiss_button_->grab_focus();
 }
 
 void BoosterOpen::card_picked(int set_index) {
@@ -269,18 +289,9 @@ void BoosterOpen::card_picked(int set_index) {
 
 void BoosterOpen::process(double delta) {
   if (!booster_shown || clicks > 0) return;
-  // Until the first click the pack nods every second: it wants to be clicked.
+  // Until the first click the pack's hint twinkles every second: it wants to be clicked.
   hint_timer_ += delta;
   if (hint_timer_ < 1.0) return;
   hint_timer_ = 0.0;
-  BoosterItem* item = booster_item_.get();
-  if (!item) return;
-  engine::Control& visual = *item->parts().visual;
-  const engine::Vec2 scale = visual.get_scale();
-  if (engine::Tween* tween = visual.create_tween()) {
-    tween->tween_property(&visual, &engine::Control::get_scale, &engine::Control::set_scale,
-                          scale * 1.08f, 0.1);
-    tween->tween_property(&visual, &engine::Control::get_scale, &engine::Control::set_scale, scale,
-                          0.15);
-  }
+  if (BoosterItem* item = booster_item_.get()) item->parts().click_hint->restart();
 }

@@ -79,6 +79,7 @@ class BoosterOpen : public engine::Control {
 
   Stage& stage_;
   engine::AudioServer& audio_;
+  InputExt& input_ext_;
   CardServices cards_;
   BoosterItemServices packs_;
   engine::ColorRect* backdrop_ = nullptr;

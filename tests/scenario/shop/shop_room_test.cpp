@@ -79,6 +79,9 @@ TEST_F(ShopRoomTest, TheRoomShowsEveryOfferAndTheDeck) {
   EXPECT_EQ(room_->deck_views().size(), run().deck.size());
   EXPECT_GT(info_updates_, 0);
   EXPECT_EQ(run().room, GameRoom::SHOP);
+  // The card bundles' scene makes an empty offer; the shop rolls none.
+  EXPECT_NE(room_->card_shop_item_scene(), nullptr);
+  EXPECT_TRUE(room_->shop().card_shop_items.empty());
 }
 
 TEST_F(ShopRoomTest, APackBoughtThroughItsViewOpensAndItsSetJoinsTheDeckPanel) {
