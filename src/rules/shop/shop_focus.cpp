@@ -16,8 +16,7 @@ ShopFocusTarget shop_focus_default(std::size_t deck_size) {
 
 ShopFocusTarget shop_focus_card_drag(const ShopShown& shown) {
   for (std::size_t slot = 0; slot < shown.paints.size(); ++slot) {
-    if (!shown.paints[slot].disabled)
-      return {ShopFocusTarget::Kind::PAINT, static_cast<int>(slot)};
+    if (!shown.paints[slot].disabled) return {ShopFocusTarget::Kind::PAINT, static_cast<int>(slot)};
   }
   if (shown.cards_remove.visible && !shown.cards_remove.disabled)
     return {ShopFocusTarget::Kind::CARDS_REMOVE};

@@ -15,9 +15,9 @@ void Shop::focus_default() {
 }
 
 void Shop::focus_regions_update() {
-  looks_.focus_regions_set(shop_focus_regions(
-      {.card_drag = card_drag != nullptr, .paint_drag = paint_drag >= 0,
-       .booster_opening = booster_opening != nullptr}));
+  looks_.focus_regions_set(shop_focus_regions({.card_drag = card_drag != nullptr,
+                                               .paint_drag = paint_drag >= 0,
+                                               .booster_opening = booster_opening != nullptr}));
 }
 
 int Shop::deck_index_of(const CardData* card_data) const {

@@ -122,7 +122,10 @@ ShopRoom::ShopRoom(const ShopRoomServices& services) : services_(services) {
   }
 }
 
-ShopRoom::~ShopRoom() = default;
+ShopRoom::~ShopRoom() {
+  // A view letting the focus go reports it to the shop, which goes before the views do.
+  focus_set({});
+}
 
 void ShopRoom::scenes_make() {
   const ShopRoomServices* services = &services_;

@@ -154,9 +154,9 @@ std::unique_ptr<engine::ParticleEmitter> cards_remove_particles_make(
   settings.gravity = {0.0f, 900.0f};
   settings.scale_min = 0.5f;
   settings.scale_max = 1.0f;
-  settings.initial_color_ramp = engine::Gradient::even(
-      {engine::Color(0.93f, 0.9f, 0.84f), engine::Color(0.75f, 0.72f, 0.68f),
-       engine::Color(0.55f, 0.5f, 0.48f)},
-      engine::Gradient::Interpolation::CONSTANT);
+  settings.initial_color_ramp =
+      engine::Gradient::even({engine::Color(0.93f, 0.9f, 0.84f), engine::Color(0.75f, 0.72f, 0.68f),
+                              engine::Color(0.55f, 0.5f, 0.48f)},
+                             engine::Gradient::Interpolation::CONSTANT);
   return scraps;
 }

@@ -5,6 +5,7 @@
 // by the keyboard onto a paint with the focus shown, and a pack clicked and bursting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -86,6 +87,17 @@ class ShopRender : public AppTest {
         engine::capture_view(stage_->viewport(), window_->renderer(), {1920, 1080});
     drawn.save_png(std::string(TEST_OUTPUT_DIR) + "/" + file);
     return drawn;
+  }
+  // Pixels of the rectangle that differ between two pictures of the same frame.
+  static int pixels_changed(const engine::Image& a, const engine::Image& b, const Rect2& rect) {
+    int changed = 0;
+    for (int y = std::max(0, static_cast<int>(rect.position.y));
+         y < std::min(a.height(), static_cast<int>(rect.end().y)); ++y) {
+      for (int x = std::max(0, static_cast<int>(rect.position.x));
+           x < std::min(a.width(), static_cast<int>(rect.end().x)); ++x)
+        changed += colour_distance(a.get_pixel(x, y), b.get_pixel(x, y)) > 0.15f;
+    }
+    return changed;
   }
   static Color at(const engine::Image& image, const Rect2& rect) {
     return image.get_pixel(static_cast<int>(rect.center().x), static_cast<int>(rect.center().y));
@@ -229,15 +241,37 @@ TEST_F(ShopRender, APackClickedThreeTimesBurstsInSparks) {
   pack.parts().open_sparks->hide();
   pack.parts().open_glow->hide();
   const engine::Image without = picture("shop_booster_burst_without.png");
-  const Rect2 around = pack.get_global_rect().grown(250.0f);
-  int changed = 0;
-  for (int y = static_cast<int>(around.position.y); y < static_cast<int>(around.end().y); ++y) {
-    for (int x = static_cast<int>(around.position.x); x < static_cast<int>(around.end().x); ++x) {
-      if (x < 0 || y < 0 || x >= drawn.width() || y >= drawn.height()) continue;
-      changed += colour_distance(drawn.get_pixel(x, y), without.get_pixel(x, y)) > 0.15f;
-    }
+  EXPECT_GT(pixels_changed(drawn, without, pack.get_global_rect().grown(250.0f)), 2000);
+}
+
+TEST_F(ShopRender, TheRemovalThrowsScrapsAndTheRerollBurstsAtEveryPack) {
+  frames(60);
+  Shop& shop = room_->shop();
+  shop.card_pressed(*shop.deck_cards.back());
+  shop.card_drag_end(-1, true);
+  frames(20);
+  shop.cards_remove();
+  frames(3);
+  engine::ParticleEmitter& scraps = *room_->parts().cards_remove_particles;
+  EXPECT_EQ(scraps.settings().amount, 50);
+  const engine::Image removed = picture("shop_cards_removed.png");
+  scraps.hide();
+  const engine::Image unscrapped = picture("shop_cards_removed_without.png");
+  scraps.show();
+  const Rect2 button = room_->parts().cards_remove_button->get_global_rect();
+  EXPECT_GT(pixels_changed(removed, unscrapped, button.grown(200.0f)), 300);
+
+  room_->parts().reroll->pressed.emit();
+  frames(4);  // the bursts start 0.1 s after they are placed
+  const engine::Image rerolled = picture("shop_reroll.png");
+  engine::Control& layer = *room_->parts().drag_layer;
+  ASSERT_GT(layer.get_child_count(), 0);
+  for (int i = 0; i < layer.get_child_count(); ++i) {
+    auto* burst = dynamic_cast<engine::ParticleEmitter*>(layer.get_child(i));
+    ASSERT_NE(burst, nullptr);
+    EXPECT_GT(burst->system().alive_count(), 0) << burst->get_name();
   }
-  EXPECT_GT(changed, 2000);
+  (void)rerolled;
 }
 
 }  // namespace
