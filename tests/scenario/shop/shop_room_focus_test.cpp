@@ -20,6 +20,7 @@
 #include "rules/settings/player_settings.h"
 #include "screens/shop/booster_open.h"
 #include "screens/shop/shop_room.h"
+#include "shop_room_run.h"
 #include "support/stage_app.h"
 #include "views/widgets/button_ext.h"
 
@@ -32,13 +33,7 @@ class ShopRoomFocusTest : public ::testing::Test {
                                     [] { return std::string("en"); }, [](bool) {}},
                    /*disabled=*/false) {
     AppContext& app = app_.context();
-    PlayerRun& run = app.player_run();
-    run.game_new("orange");
-    run.cat_snacks = 200;
-    run.level = 3;
-    run.rng.set_seed(5);
-    app.player_settings().tutorials["shop"] = true;
-    app.player_settings().tutorials["booster_dismiss"] = true;
+    shop_room_run_set(app);
     ShopRoomServices services = shop_room_services(app);
     services.input_ext = &input_ext_;
     room_ = app.stage().screens().add_child(std::make_unique<ShopRoom>(services));
