@@ -75,6 +75,8 @@ BoosterOpen::BoosterOpen(Stage& stage, engine::AudioServer& audio, InputExt& inp
   dismiss_button_->pressed.connect(this, [this] {
     if (buttons_enabled) dismiss_requested.emit();
   });
+  // A player who takes up the keyboard or a controller meanwhile finds the focus here.
+  input_ext.input_device_changed.connect(this, [this] { focus_default(); });
 }
 
 BoosterOpen::~BoosterOpen() = default;
@@ -129,8 +131,8 @@ void BoosterOpen::pack_show() {
         .set_ease(engine::Ease::OUT);
   }
   booster_item_ = engine::ObjectRef<BoosterItem>(shown);
-  if (input_ext_.gui_focus()) shown->grab_focus();
   booster_shown = true;
+  focus_default();
 }
 
 void BoosterOpen::pack_clicked() {
@@ -269,7 +271,16 @@ void BoosterOpen::buttons_enable() {
     tween_opacity(*tween, dismiss_button_, 1.0f, 0.5).set_ease(engine::Ease::OUT);
   heading_->set_text("[center][pop_in]" + engine::translation_server().tr("BOOSTER_CHOOSE") +
                      "[/pop_in][/center]");
+  focus_default();
+}
+
+void BoosterOpen::focus_default() {
   if (!input_ext_.gui_focus()) return;
+  if (!buttons_enabled) {
+    // The pack, until its third click.
+    if (BoosterItem* item = booster_item_.get()) item->grab_focus();
+    return;
+  }
   // The top card of the first set that has cards.
   for (const auto& set : card_nodes_by_set) {
     if (set.empty()) continue;

@@ -76,6 +76,9 @@ class BoosterOpen : public engine::Control {
   void burst();
   void build_options();
   void buttons_enable();
+  // In focus mode: the pack until it bursts, then the first set's top card (the dismiss
+  // button when there is no set).
+  void focus_default();
 
   Stage& stage_;
   engine::AudioServer& audio_;

@@ -148,4 +148,17 @@ TEST_F(ShopRoomFocusTest, TheCancelKeyEndsADragAndThePointerLetsTheFocusGo) {
   EXPECT_EQ(focus_owner(), nullptr);
 }
 
+TEST_F(ShopRoomFocusTest, TakingUpTheKeyboardDuringAnOpeningFocusesThePack) {
+  ASSERT_TRUE(input_ext_.input_device_detect_change(engine::MouseMotionEvent{}));
+  BoosterItem* pack = room_->booster_views()[0];
+  pack->pressed.emit(*pack);
+  frames(24);
+  BoosterOpen* overlay = room_->booster_open_overlay();
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_NE(overlay->booster_item(), nullptr);
+  EXPECT_EQ(focus_owner(), nullptr) << "on the pointer nothing holds it";
+  ASSERT_TRUE(input_ext_.input_device_detect_change(engine::KeyEvent{engine::KEY_DOWN, true}));
+  EXPECT_TRUE(overlay->booster_item()->has_focus()) << "not a deck card beneath the overlay";
+}
+
 }  // namespace
