@@ -175,8 +175,30 @@ void Control::set_focus_mode(FocusMode mode) {
   if (mode == FocusMode::NONE) release_focus();
 }
 
+void Control::set_focus_blocked(bool blocked) {
+  focus_blocked_ = blocked;
+  if (!blocked) return;
+  Viewport* viewport = get_viewport();
+  Control* owner = viewport ? viewport->get_focus_owner() : nullptr;
+  for (Node* node = owner; node; node = node->get_parent()) {
+    if (node == this) {
+      viewport->set_focus_owner(nullptr);
+      return;
+    }
+  }
+}
+
+bool Control::can_take_focus() const {
+  if (focus_mode_ == FocusMode::NONE || !is_visible_in_tree()) return false;
+  for (const Node* node = this; node; node = node->get_parent()) {
+    const auto* control = dynamic_cast<const Control*>(node);
+    if (control && control->focus_blocked_) return false;
+  }
+  return true;
+}
+
 void Control::grab_focus() {
-  if (focus_mode_ == FocusMode::NONE || !is_visible_in_tree()) return;
+  if (!can_take_focus()) return;
   if (Viewport* viewport = get_viewport()) viewport->set_focus_owner(this);
 }
 

@@ -128,6 +128,13 @@ class Control : public CanvasItem {
   void grab_focus();
   void release_focus();
   bool has_focus() const;
+  // A region switched off: neither this control nor any control below it takes the focus
+  // while set, whatever their own focus modes (which stay as they are); a focus held inside
+  // is let go.
+  void set_focus_blocked(bool blocked);
+  bool is_focus_blocked() const { return focus_blocked_; }
+  // A focus mode, visible in the tree, and no blocked region over it.
+  bool can_take_focus() const;
   Signal<> focus_entered;
   Signal<> focus_exited;
 
@@ -160,6 +167,7 @@ class Control : public CanvasItem {
   bool clip_contents_ = false;
   MouseFilter mouse_filter_ = MouseFilter::STOP;
   FocusMode focus_mode_ = FocusMode::NONE;
+  bool focus_blocked_ = false;
 };
 
 }  // namespace engine

@@ -33,8 +33,9 @@ struct Search {
 
   void visit(Node* node) {
     auto* control = dynamic_cast<Control*>(node);
+    if (control && control->is_focus_blocked()) return;  // a region switched off
     if (control && control != from && control->get_focus_mode() == FocusMode::ALL &&
-        control->is_visible_in_tree()) {
+        control->can_take_focus()) {
       Vec2 to = control->get_global_rect().center() - origin;
       float ahead = to.dot(direction);
       float across = std::abs(to.cross(direction));

@@ -1,5 +1,6 @@
 // Focus moves between controls by direction: from the focused control to the nearest
-// visible control of the same viewport that takes focus (focus mode ALL) and lies that way.
+// visible control of the same viewport that takes focus (focus mode ALL, outside every
+// blocked region) and lies that way.
 //
 // The rule is geometric: a candidate's centre must be ahead of the focused control's centre
 // in the direction; of those, the one with the smallest distance along the direction plus

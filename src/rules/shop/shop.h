@@ -11,7 +11,8 @@
 // `booster_free_purchase`, `money_update`, `animate_add_extra_cards_to_deck`). The definition
 // is split by concern: shop_entry.cpp (entry, stocking, prices, availability, exit),
 // shop_purchases.cpp (packs, paints, drags), shop_services.cpp (turn increase, removal,
-// reroll) and shop_saved.cpp (the saved state and the resumed shop).
+// reroll), shop_saved.cpp (the saved state and the resumed shop) and shop_focus_moves.cpp
+// (keyboard and controller focus, by the rules of shop_focus.h).
 #pragma once
 
 #include <functional>
@@ -44,6 +45,8 @@ struct ShopServices {
   PlayerProfile* profile = nullptr;  // statistics, discovery, unlock events (never none)
   // The settings' tutorials already shown, by key; none: no tutorial is shown.
   std::map<std::string, bool>* tutorials_seen = nullptr;
+  // Whether the screens move by keyboard or controller focus now; none: never.
+  std::function<bool()> gui_focus;
 };
 
 class Shop : public engine::Object {
@@ -68,8 +71,16 @@ class Shop : public engine::Object {
   void shop_exit_pressed();
   // The open tutorial is done.
   void tutorial_close();
-  // A change of input device ends a drag without a target, or else sets the default focus.
+  // A change of input device ends a drag without a target, or else sets the default focus
+  // (out of focus mode the focus is let go).
   void input_device_changed();
+
+  // --- Focus (keyboard and controller, shop_focus_moves.cpp) ---
+  // The room reports the part that took the focus (NONE: it left the shop). During a drag
+  // that part is where the dragged thing would go: a paint or the removal for a card, a deck
+  // card for a paint.
+  void focus_moved(const ShopFocusTarget& target);
+  ShopFocusTarget focus;  // where the focus stands, as the room reports it
 
   // --- Packs (shop_purchases.cpp) ---
   void booster_purchase_pressed(BoosterData& booster_data);
@@ -107,6 +118,9 @@ class Shop : public engine::Object {
   void cards_remove_holding_return();
   // The removal button: the held set leaves the deck.
   void cards_remove();
+  // The removal button's press: during a card drag the card goes into the slots (how the
+  // keyboard drops it there), else `cards_remove`.
+  void cards_remove_pressed();
   void reroll();
 
   // --- Prices (a price of 0 or more replaces the rule; negative applies it) ---
@@ -190,6 +204,16 @@ class Shop : public engine::Object {
   bool tutorial_seen(const std::string& key) const;
   void tutorial_start(const std::string& key);
   void timer_start(double seconds, std::function<void()> f);
+
+  // --- Focus (shop_focus_moves.cpp) ---
+  bool focus_mode() const;
+  // In focus mode the part takes the focus.
+  void focus_to(const ShopFocusTarget& target);
+  void focus_default();
+  // The regions open for the drag or opening under way.
+  void focus_regions_update();
+  // The deck card's place in the shown deck, or -1.
+  int deck_index_of(const CardData* card_data) const;
 
   // --- Passes ---
   // Every deck card in deck order, also those a hook appends meanwhile.

@@ -139,7 +139,7 @@ void Shop::deck_show() {
 void Shop::shop_build_animation() {
   looks_.opening_animation(OPENING_DELAY);
   timer_start(OPENING_DELAY + TUTORIAL_AFTER_OPENING, [this] {
-    looks_.focus_default();
+    focus_default();
     if (!tutorial_seen("shop")) tutorial_start("shop");
     looks_.cards_remove_slots_setup(static_cast<int>(cards_remove_holding.size()));
   });
@@ -229,14 +229,6 @@ void Shop::shop_exit_pressed() {
   exited_ = true;
   unlock_event(UnlockEvent::SHOP_END);
   shop_exit.emit();
-}
-
-void Shop::input_device_changed() {
-  if (dragging()) {
-    drag_cancel();
-  } else {
-    looks_.focus_default();
-  }
 }
 
 // --- Tutorials ---

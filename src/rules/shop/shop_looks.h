@@ -12,6 +12,7 @@
 
 #include "rules/content/card_list.h"
 #include "rules/core/money.h"
+#include "rules/shop/shop_focus.h"
 
 class BoosterData;
 class CardData;
@@ -111,8 +112,13 @@ class ShopLooks {
   virtual void opening_animation(double /*delay*/) {}
   // The tutorial overlay opens; the room calls Shop::tutorial_close when it is done.
   virtual void tutorial_open(const std::string& /*key*/) {}
-  // The default focus (with keyboard focus mode on, the first deck card).
-  virtual void focus_default() {}
+  // --- Focus (keyboard and controller) ---
+  // The part takes the focus; NONE: whatever holds it in the shop lets it go.
+  virtual void focus_set(const ShopFocusTarget& /*target*/) {}
+  // Only the open regions take the focus.
+  virtual void focus_regions_set(const ShopFocusRegions& /*regions*/) {}
+  // The dragged copy moves beside the part that took the focus, where it would be dropped.
+  virtual void drag_copy_to_focus(const ShopFocusTarget& /*target*/) {}
   // "shop_open", "coin_spent", "drag_start", "drag_end", "litter".
   virtual void sound_play(const std::string& /*name*/, double /*pitch*/) {}
 };

@@ -57,6 +57,7 @@ void Shop::booster_open(const BoosterDataPtr& booster_data) {
   animation_playing = true;
   booster_opening = booster_data;
   booster_opening_sets = booster_data->cards_generate();
+  focus_regions_update();
   looks_.booster_open(*booster_data, booster_opening_sets);
 }
 
@@ -81,6 +82,13 @@ void Shop::booster_cards_taken(const CardList& card_data_list) {
   for (const CardDataPtr& card : card_data_list) stat_dict_add("card_purchases", card->key);
   unlock_event(UnlockEvent::SHOP_CARDS_ADD);
   booster_opening_end();
+  // The last card of the set takes the focus once it has landed in the deck.
+  if (card_data_list.empty() || !focus_mode()) return;
+  const CardDataPtr last = card_data_list.back();
+  timer_start(shop_focus_after_fly_in(card_data_list.size()), [this, last] {
+    const int at = deck_index_of(last.get());
+    if (at >= 0) focus_to({ShopFocusTarget::Kind::DECK_CARD, at});
+  });
 }
 
 void Shop::booster_dismiss_pressed() {
@@ -102,13 +110,14 @@ void Shop::booster_dismiss() {
   stat_add("booster_dismiss_count", 1);
   unlock_event(UnlockEvent::SHOP_BOOSTER_DISMISS);
   booster_opening_end();
-  looks_.focus_default();
+  focus_default();
 }
 
 void Shop::booster_opening_end() {
   booster_opening = nullptr;
   booster_opening_sets.clear();
   animation_playing = false;
+  focus_regions_update();
 }
 
 void Shop::animate_add_extra_cards_to_deck(const CardList& card_data_list) {
@@ -150,6 +159,8 @@ void Shop::card_drag_start(CardData& card_data) {
   card_drag_on_paint = -1;
   looks_.sound_play("drag_start", 1.0);
   looks_.card_drag_start(*card_drag);
+  focus_regions_update();
+  focus_to(shop_focus_card_drag(shown()));
 }
 
 void Shop::card_drag_over(int paint_slot) {
@@ -170,7 +181,10 @@ void Shop::card_drag_end(int paint_slot, bool over_cards_remove_area) {
   looks_.sound_play("drag_end", 1.0);
   card_drag = nullptr;
   card_drag_on_paint = -1;
+  focus_regions_update();
   looks_.card_drag_end(*card);
+  const int at = deck_index_of(card.get());
+  if (at >= 0) focus_to({ShopFocusTarget::Kind::DECK_CARD, at});
 }
 
 void Shop::paint_drag_start(int slot) {
@@ -179,6 +193,8 @@ void Shop::paint_drag_start(int slot) {
   paint_drag_on_card = nullptr;
   looks_.sound_play("drag_start", 1.0);
   looks_.paint_drag_start(slot);
+  focus_regions_update();
+  focus_default();
 }
 
 void Shop::paint_drag_over(CardData* card_data) {
@@ -190,15 +206,16 @@ void Shop::paint_drag_over(CardData* card_data) {
 void Shop::paint_drag_end(CardData* card_data) {
   if (paint_drag < 0) return;
   const int slot = paint_drag;
-  if (card_data) {
-    const auto found = std::find_if(deck_cards.begin(), deck_cards.end(),
-                                    [&](const CardDataPtr& c) { return c.get() == card_data; });
-    if (found != deck_cards.end()) paint_purchased(*card_data, slot);
-  }
+  const int card_at = deck_index_of(card_data);
+  if (card_at >= 0) paint_purchased(*card_data, slot);
   looks_.paint_drag_preview(nullptr);
   paint_drag = -1;
   paint_drag_on_card = nullptr;
+  focus_regions_update();
   looks_.paint_drag_end(slot);
+  // The card dropped on keeps the focus, else the paint takes it back.
+  focus_to(card_at >= 0 ? ShopFocusTarget{ShopFocusTarget::Kind::DECK_CARD, card_at}
+                        : ShopFocusTarget{ShopFocusTarget::Kind::PAINT, slot});
 }
 
 void Shop::drag_cancel() {

@@ -109,6 +109,14 @@ void Shop::cards_remove_holding_return() {
 
 // --- The removal ---
 
+void Shop::cards_remove_pressed() {
+  if (card_drag) {
+    card_drag_end(-1, true);
+  } else {
+    cards_remove();
+  }
+}
+
 void Shop::cards_remove() {
   if (cards_remove_holding.empty() || !cards_remove_holding_full) return;
   const CardList removed = cards_remove_holding;

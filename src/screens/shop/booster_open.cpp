@@ -7,6 +7,7 @@
 
 #include "engine/canvas/color_rect.h"
 #include "engine/canvas/panel.h"
+#include "engine/canvas/particle_emitter.h"
 #include "engine/core/random.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/scene/tween.h"
@@ -35,7 +36,12 @@ constexpr float kCardScale = 0.9f;
 
 BoosterOpen::BoosterOpen(Stage& stage, engine::AudioServer& audio, InputExt& input_ext,
                          const CardServices& cards, const BoosterItemServices& packs)
-    : Control("BoosterOpen"), stage_(stage), audio_(audio), cards_(cards), packs_(packs) {
+    : Control("BoosterOpen"),
+      stage_(stage),
+      audio_(audio),
+      input_ext_(input_ext),
+      cards_(cards),
+      packs_(packs) {
   set_anchors_preset(engine::LayoutPreset::FULL_RECT);
   set_size({1920.0f, 1080.0f});
   backdrop_ = add_child(overlay_backdrop_make());
@@ -69,6 +75,8 @@ BoosterOpen::BoosterOpen(Stage& stage, engine::AudioServer& audio, InputExt& inp
   dismiss_button_->pressed.connect(this, [this] {
     if (buttons_enabled) dismiss_requested.emit();
   });
+  // A player who takes up the keyboard or a controller meanwhile finds the focus here.
+  input_ext.input_device_changed.connect(this, [this] { focus_default(); });
 }
 
 BoosterOpen::~BoosterOpen() = default;
@@ -124,6 +132,7 @@ void BoosterOpen::pack_show() {
   }
   booster_item_ = engine::ObjectRef<BoosterItem>(shown);
   booster_shown = true;
+  focus_default();
 }
 
 void BoosterOpen::pack_clicked() {
@@ -132,6 +141,8 @@ void BoosterOpen::pack_clicked() {
   clicks += 1;
   item->clicks = clicks;
   item->fx_click();
+  // The third click bursts it: it takes no more focus.
+  if (clicks >= kClicksToOpen) item->set_focus_mode(engine::FocusMode::NONE);
   engine::Control& visual = *item->parts().visual;
   engine::RandomNumberGenerator& rng = engine::global_rng();
   const float tilt =
@@ -170,6 +181,7 @@ void BoosterOpen::burst() {
   if (!item) return;
   item->fx_open();
   booster_screen_shake.emit(10.0, 0.5, 0.025);
+  opacity_set(*item->parts().label, 0.0f);
   engine::RandomNumberGenerator& rng = engine::global_rng();
   for (engine::Control* panel : {static_cast<engine::Control*>(item->parts().box),
                                  static_cast<engine::Control*>(item->parts().depth),
@@ -189,9 +201,10 @@ void BoosterOpen::burst() {
           .set_trans(engine::Trans::CUBIC);
     }
   }
-  if (engine::Tween* tween = item->create_tween()) {
-    tween_opacity(*tween, item, 0.0f, 0.25).set_delay(0.25);
-  }
+  // The pack's view goes at 0.5 s, before its visual has faded out.
+  engine::Control* visual = item->parts().visual;
+  if (engine::Tween* tween = visual->create_tween())
+    tween_opacity(*tween, visual, 0.0f, 1.0).set_delay(0.25);
   build_options();
   if (engine::Tween* tween = create_tween())
     tween->tween_callback([this] { buttons_enable(); }).set_delay(kButtonsDelay);
@@ -258,6 +271,24 @@ void BoosterOpen::buttons_enable() {
     tween_opacity(*tween, dismiss_button_, 1.0f, 0.5).set_ease(engine::Ease::OUT);
   heading_->set_text("[center][pop_in]" + engine::translation_server().tr("BOOSTER_CHOOSE") +
                      "[/pop_in][/center]");
+  focus_default();
+}
+
+void BoosterOpen::focus_default() {
+  if (!input_ext_.gui_focus()) return;
+  if (!buttons_enabled) {
+    // The pack, until its third click.
+    if (BoosterItem* item = booster_item_.get()) item->grab_focus();
+    return;
+  }
+  // The top card of the first set that has cards.
+  for (const auto& set : card_nodes_by_set) {
+    if (set.empty()) continue;
+    if (Card* top = set.back().get()) top->grab_focus();
+    return;
+  }
+  // A pack with no set can only be dismissed.
+  dismiss_button_->grab_focus();
 }
 
 void BoosterOpen::card_picked(int set_index) {
@@ -269,18 +300,9 @@ void BoosterOpen::card_picked(int set_index) {
 
 void BoosterOpen::process(double delta) {
   if (!booster_shown || clicks > 0) return;
-  // Until the first click the pack nods every second: it wants to be clicked.
+  // Until the first click the pack's hint twinkles every second: it wants to be clicked.
   hint_timer_ += delta;
   if (hint_timer_ < 1.0) return;
   hint_timer_ = 0.0;
-  BoosterItem* item = booster_item_.get();
-  if (!item) return;
-  engine::Control& visual = *item->parts().visual;
-  const engine::Vec2 scale = visual.get_scale();
-  if (engine::Tween* tween = visual.create_tween()) {
-    tween->tween_property(&visual, &engine::Control::get_scale, &engine::Control::set_scale,
-                          scale * 1.08f, 0.1);
-    tween->tween_property(&visual, &engine::Control::get_scale, &engine::Control::set_scale, scale,
-                          0.15);
-  }
+  if (BoosterItem* item = booster_item_.get()) item->parts().click_hint->restart();
 }

@@ -76,9 +76,13 @@ class BoosterOpen : public engine::Control {
   void burst();
   void build_options();
   void buttons_enable();
+  // In focus mode: the pack until it bursts, then the first set's top card (the dismiss
+  // button when there is no set).
+  void focus_default();
 
   Stage& stage_;
   engine::AudioServer& audio_;
+  InputExt& input_ext_;
   CardServices cards_;
   BoosterItemServices packs_;
   engine::ColorRect* backdrop_ = nullptr;

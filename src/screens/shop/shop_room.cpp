@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "engine/audio/audio_player.h"
@@ -24,6 +25,7 @@
 #include "screens/shop/degrees.h"
 #include "screens/tutorial/tutorial.h"
 #include "views/motion/opacity_tween.h"
+#include "views/shop/shop_particles.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 #include "views/widgets/button_ext.h"
@@ -46,11 +48,19 @@ constexpr float kDeckCellX = 230.0f;
 constexpr float kDeckCellY = 330.0f;
 constexpr float kWidest = 1920.0f;     // the layout's own width
 constexpr float kNarrowest = 1728.0f;  // narrower areas get the layout scaled down
+// Where the offer panels start the opening animation, from their places: off to the right.
+const engine::Vec2 kOfferSlide{700.0f, 0.0f};
+constexpr double kOpeningSeconds = 0.8;
 const engine::Color kPanelColour = engine::Color::from_rgba8(0x2b, 0x1d, 0x3a, 0xd8);
 const engine::Color kSlotColour = engine::Color::from_rgba8(0xff, 0xff, 0xff, 0x30);
 const engine::Color kFirebrick = engine::Color::from_rgba8(0xb2, 0x22, 0x22);
 constexpr float kHeldCardScale = 0.5f;
 constexpr int kRaisedZ = 5;  // above the tutorial's dimming, below its box
+
+// How far the offers on the right move left for a room `width` wide (none before it is fitted).
+float fitted_shift(float width) {
+  return width > 0.0f ? std::clamp(width, kNarrowest, kWidest) - kWidest : 0.0f;
+}
 
 std::string tr(const char* key) {
   return engine::translation_server().tr(key);
@@ -93,7 +103,11 @@ ShopRoom::ShopRoom(const ShopRoomServices& services) : services_(services) {
   add_to_group("shop");
   std::map<std::string, bool>* tutorials =
       services_.settings ? &services_.settings->tutorials : nullptr;
-  shop_ = std::make_unique<Shop>(ShopServices{services_.run, services_.profile, tutorials}, this);
+  InputExt* input_ext = services_.input_ext;
+  shop_ = std::make_unique<Shop>(
+      ShopServices{services_.run, services_.profile, tutorials,
+                   [input_ext] { return input_ext && input_ext->gui_focus(); }},
+      this);
   shop_->run_info_update.connect(this, [this] { run_info_update.emit(); });
   shop_->screen_shake.connect(this,
                               [this](double s, double d, double f) { screen_shake.emit(s, d, f); });
@@ -108,12 +122,19 @@ ShopRoom::ShopRoom(const ShopRoomServices& services) : services_(services) {
   }
 }
 
-ShopRoom::~ShopRoom() = default;
+ShopRoom::~ShopRoom() {
+  // A view letting the focus go reports it to the shop, which goes before the views do.
+  focus_set({});
+}
 
 void ShopRoom::scenes_make() {
   const ShopRoomServices* services = &services_;
   card_scene = [services] {
     return std::make_unique<Card>(*services->stage, *services->audio, services->cards);
+  };
+  card_shop_item_scene = [services] {
+    return std::make_unique<CardShopItem>(*services->stage, *services->audio, *services->input_ext,
+                                          CardShopItemServices{services->run, services->cards});
   };
   paint_shop_item_scene = [services] {
     return std::make_unique<Paint>(*services->stage, services->paints);
@@ -196,13 +217,17 @@ void ShopRoom::parts_make() {
                                           {{320.0f, 190.0f}, {250.0f, 100.0f}}, kMenuButtonColour);
   parts_.cards_remove_price = label_add(*parts_.cards_remove_button, stage, "CardsRemovePrice", 40,
                                         {{0.0f, 24.0f}, {250.0f, 60.0f}});
-  parts_.cards_remove_button->pressed.connect(this, [this] { shop_->cards_remove(); });
+  parts_.cards_remove_button->pressed.connect(this, [this] { shop_->cards_remove_pressed(); });
   parts_.cancel_button = button_add(*parts_.cards_remove_container, "CancelButton",
                                     {{236.0f, 10.0f}, {56.0f, 56.0f}}, kFirebrick);
   label_add(*parts_.cancel_button, stage, "X", 36, {{0.0f, 4.0f}, {56.0f, 50.0f}})
       ->set_text("[center]x[/center]");
   parts_.cancel_button->pressed.connect(this, [this] { shop_->cards_remove_holding_return(); });
   parts_.cancel_button->hide();
+  parts_.cards_remove_particles =
+      parts_.cards_remove_container->add_child(cards_remove_particles_make(stage.textures()));
+  booster_spin_particles_ = booster_spin_burst_make(stage.textures());
+  paint_particles_ = paint_burst_make(stage.textures());
 
   parts_.reroll =
       button_add(*this, "Reroll", kRerollRect, engine::Color::from_rgba8(0x3c, 0x9e, 0xd8));
@@ -220,6 +245,16 @@ void ShopRoom::parts_make() {
   parts_.drag_layer = add_child(std::make_unique<engine::Control>("DragLayer"));
   parts_.drag_layer->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
   parts_.drag_layer->set_mouse_filter(engine::MouseFilter::IGNORE);
+
+  using Kind = ShopFocusTarget::Kind;
+  const std::pair<engine::Control*, Kind> buttons[] = {
+      {parts_.turn_increase_button, Kind::TURN_INCREASE},
+      {parts_.cards_remove_button, Kind::CARDS_REMOVE},
+      {parts_.cancel_button, Kind::CANCEL},
+      {parts_.reroll, Kind::REROLL},
+      {parts_.exit_shop, Kind::EXIT}};
+  for (const auto& [button, kind] : buttons)
+    focus_report(*button, [kind] { return ShopFocusTarget{kind}; });
 }
 
 // --- The visit ---
@@ -249,22 +284,27 @@ void ShopRoom::layout_fit() {
   set_offset(engine::SIDE_BOTTOM, area.y / scale - area.y);
   set_size(area / scale);
   fitted_width_ = get_size().x;
-  const float width =
-      fitted_width_ > 0.0f ? std::clamp(fitted_width_, kNarrowest, kWidest) : kWidest;
-  const engine::Vec2 shift{width - kWidest, 0.0f};
-  const std::pair<engine::Control*, engine::Rect2> right[] = {
-      {parts_.cards_container, kCardsRect},
-      {parts_.paint_container, kPaintRect},
-      {parts_.turns_container, kTurnsRect},
-      {parts_.cards_remove_container, kRemoveRect},
-      {parts_.reroll, kRerollRect},
-      {parts_.exit_shop, kExitRect},
-      {parts_.money, kMoneyRect}};
-  for (const auto& [part, rect] : right) part->set_position(rect.position + shift);
+  offers_place();
+  const engine::Vec2 shift{fitted_shift(fitted_width_), 0.0f};
   parts_.deck_content->set_size(kDeckRect.size + shift);
   parts_.deck_content->set_pivot_offset((kDeckRect.size + shift) * 0.5f);
   parts_.deck_scroll->set_size(kDeckRect.size + shift - engine::Vec2{20.0f, 20.0f});
   deck_place();
+}
+
+void ShopRoom::offers_place() {
+  const engine::Vec2 shift{fitted_shift(fitted_width_), 0.0f};
+  const engine::Vec2 slide = kOfferSlide * opening_slide_;
+  const std::tuple<engine::Control*, engine::Rect2, bool> right[] = {
+      {parts_.cards_container, kCardsRect, true},
+      {parts_.paint_container, kPaintRect, true},
+      {parts_.turns_container, kTurnsRect, true},
+      {parts_.cards_remove_container, kRemoveRect, true},
+      {parts_.reroll, kRerollRect, false},
+      {parts_.exit_shop, kExitRect, false},
+      {parts_.money, kMoneyRect, false}};
+  for (const auto& [part, rect, slides] : right)
+    part->set_position(rect.position + shift + (slides ? slide : engine::Vec2{}));
 }
 
 std::vector<BoosterItem*> ShopRoom::booster_views() const {
@@ -300,6 +340,13 @@ void ShopRoom::booster_add(BoosterData& booster_data) {
   view->pressed.connect(this, [this](BoosterItem& item) {
     if (item.booster_data) shop_->booster_purchase_pressed(*item.booster_data);
   });
+  const BoosterData* record = &booster_data;
+  focus_report(*view, [this, record] {
+    for (std::size_t slot = 0; slot < shop_->boosters.size(); ++slot)
+      if (shop_->boosters[slot].get() == record)
+        return ShopFocusTarget{ShopFocusTarget::Kind::BOOSTER, static_cast<int>(slot)};
+    return ShopFocusTarget{};
+  });
   booster_views_[&booster_data] = engine::ObjectRef<BoosterItem>(view);
   // The packs lie side by side in slot order, new ones after those that stay.
   const std::vector<BoosterItem*> views = booster_views();
@@ -328,7 +375,9 @@ void ShopRoom::paint_set(int slot, PaintOffer& offer) {
   if (offer.purchased) opacity_set(*view, 0.0f);
   view->set_position({20.0f + 160.0f * static_cast<float>(slot), 110.0f});
   view->pressed.connect(this, [this, slot](Paint&) { shop_->paint_pressed(slot); });
-  paint_views_[at] = engine::ObjectRef<Paint>(parts_.paints->add_child(std::move(view)));
+  Paint* shown = parts_.paints->add_child(std::move(view));
+  focus_report(*shown, [slot] { return ShopFocusTarget{ShopFocusTarget::Kind::PAINT, slot}; });
+  paint_views_[at] = engine::ObjectRef<Paint>(shown);
 }
 
 void ShopRoom::paint_remove(int slot) {
@@ -388,6 +437,13 @@ Card& ShopRoom::deck_view_add(const CardDataPtr& card_data) {
   card.set_scale({kDeckScale, kDeckScale});
   card.pressed.connect(this, [this](Card& pressed) {
     if (pressed.card_data()) shop_->card_pressed(*pressed.card_data());
+  });
+  const CardData* record = card_data.get();
+  focus_report(card, [this, record] {
+    for (std::size_t i = 0; i < shop_->deck_cards.size(); ++i)
+      if (shop_->deck_cards[i].get() == record)
+        return ShopFocusTarget{ShopFocusTarget::Kind::DECK_CARD, static_cast<int>(i)};
+    return ShopFocusTarget{};
   });
   // A definition that pays a card in the shop shows the amount on it.
   Card* view = &card;
@@ -516,6 +572,9 @@ void ShopRoom::cards_remove_slots_setup(int n) {
     slot_views_.emplace_back(slot);
   }
   parts_.cancel_button->hide();
+  // The scraps fly from the top of the removal button.
+  const engine::Rect2 button = parts_.cards_remove_button->get_rect();
+  parts_.cards_remove_particles->set_position({button.center().x, button.position.y});
 }
 
 void ShopRoom::cards_remove_hold(int slot, CardData& card_data, bool from_drag) {
@@ -586,23 +645,20 @@ void ShopRoom::cards_remove_release() {
 }
 
 void ShopRoom::cards_remove_fx(int amount) {
-  // At the top of the removal button.
-  const engine::Rect2 button = parts_.cards_remove_button->get_global_rect();
-  burst_at({button.center().x, button.position.y}, amount);
+  parts_.cards_remove_particles->settings().amount = amount;
+  parts_.cards_remove_particles->restart();
 }
 
-void ShopRoom::burst_at(engine::Vec2 position, int amount) {
-  const std::vector<Card*> cards = deck_views();
-  if (cards.empty()) return;
-  // The confetti of a card, copied: started at once, freed its lifetime plus 0.3 s later.
-  std::unique_ptr<engine::ParticleEmitter> burst = cards.front()->layout().confetti->duplicate();
-  burst->settings().amount = amount;
-  engine::ParticleEmitter* shown = parts_.drag_layer->add_child(std::move(burst));
+engine::ParticleEmitter& ShopRoom::burst_at(const engine::ParticleEmitter& from,
+                                            engine::Vec2 position) {
+  engine::ParticleEmitter* shown = parts_.drag_layer->add_child(from.duplicate());
   shown->set_position(parts_.drag_layer->to_local(position));
-  shown->restart();
   const double lifetime = shown->settings().lifetime;
-  if (engine::Tween* tween = shown->create_tween())
+  if (engine::Tween* tween = shown->create_tween()) {
+    tween->tween_callback([shown] { shown->restart(); }).set_delay(0.1);
     tween->tween_callback([shown] { shown->queue_free(); }).set_delay(lifetime + 0.3);
+  }
+  return *shown;
 }
 
 void ShopRoom::cards_remove_prompt(const std::string& text, bool cancel_shown) {
@@ -617,7 +673,7 @@ void ShopRoom::booster_spin(BoosterData& booster_data) {
   BoosterItem* view = found != booster_views_.end() ? found->second.get() : nullptr;
   if (!view) return;
   view->fx_spin();
-  burst_at(view->get_global_rect().center(), 24);
+  burst_at(*booster_spin_particles_, view->get_global_rect().center());
 }
 
 void ShopRoom::paint_spin(int slot) {
@@ -642,11 +698,24 @@ void ShopRoom::opening_animation(double delay) {
     part->set_scale({0.0f, 0.0f});
     tween
         ->tween_property(part, &engine::Control::get_scale, &engine::Control::set_scale,
-                         engine::Vec2{1.0f, 1.0f}, 0.8)
+                         engine::Vec2{1.0f, 1.0f}, kOpeningSeconds)
         .set_delay(delay)
         .set_trans(engine::Trans::BACK)
         .set_ease(engine::Ease::OUT);
   }
+  // The offer panels slide in from the right meanwhile, past their places and back.
+  opening_slide_ = 1.0f;
+  offers_place();
+  tween
+      ->tween_method<float>(
+          [this](float slide) {
+            opening_slide_ = slide;
+            offers_place();
+          },
+          1.0f, 0.0f, kOpeningSeconds)
+      .set_delay(delay)
+      .set_trans(engine::Trans::BACK)
+      .set_ease(engine::Ease::OUT);
   tween->tween_callback([this] { sound_play("shop_open", 1.0); }).set_delay(delay + 0.6);
   // The paints pop in one after the other.
   double pop = delay + 0.6;

@@ -25,11 +25,13 @@
 #include "views/cards/card.h"
 #include "views/paints/paint.h"
 #include "views/shop/booster_item.h"
+#include "views/shop/card_shop_item.h"
 
 namespace engine {
 class AudioPlayer;
 class AudioServer;
 class Panel;
+class ParticleEmitter;
 class Tween;
 }  // namespace engine
 class BoosterOpen;
@@ -73,6 +75,7 @@ struct ShopRoomParts {
   RichTextLabelCustomFX* cards_remove_price = nullptr;
   RichTextLabelCustomFX* cards_remove_desc = nullptr;
   ButtonExt* cancel_button = nullptr;
+  engine::ParticleEmitter* cards_remove_particles = nullptr;
   ButtonExt* reroll = nullptr;
   RichTextLabelCustomFX* reroll_label = nullptr;
   ButtonExt* exit_shop = nullptr;
@@ -94,6 +97,8 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
   // The scenes the room makes its views from, each a fresh view bound to nothing; set by
   // the constructor from the services, which a test may replace before the visit.
   std::function<std::unique_ptr<Card>()> card_scene;
+  // Card bundles: the shop holds no slot for them and rolls none, but keeps their scene.
+  std::function<std::unique_ptr<CardShopItem>()> card_shop_item_scene;
   std::function<std::unique_ptr<Paint>()> paint_shop_item_scene;
   std::function<std::unique_ptr<BoosterItem>()> booster_shop_item_scene;
   std::function<std::unique_ptr<BoosterOpen>()> booster_open_scene;
@@ -137,6 +142,9 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
   void cards_remove_fx(int amount) override;
   void booster_spin(BoosterData& booster_data) override;
   void paint_spin(int slot) override;
+  void focus_set(const ShopFocusTarget& target) override;
+  void focus_regions_set(const ShopFocusRegions& regions) override;
+  void drag_copy_to_focus(const ShopFocusTarget& target) override;
   void opening_animation(double delay) override;
   void tutorial_open(const std::string& key) override;
   void sound_play(const std::string& name, double pitch) override;
@@ -146,14 +154,22 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
   void scenes_make();
   // Fits the layout to the room's width (between the narrowest and the widest canvas).
   void layout_fit();
+  // The offers on the right at the fitted width, the offer panels `opening_slide_` of their
+  // way out.
+  void offers_place();
   Card& deck_view_add(const CardDataPtr& card_data);
   void deck_place();
   Card* deck_view_of(const CardData* card_data) const;
   int paint_slot_at(engine::Vec2 position) const;
   Card* deck_card_at(engine::Vec2 position) const;
   std::unique_ptr<Card> card_make(const CardDataPtr& card_data) const;
-  // A burst of `amount` confetti at a point of the canvas.
-  void burst_at(engine::Vec2 position, int amount);
+  // The view or button that stands for the part, or null (shop_room_focus.cpp).
+  engine::Control* focus_control(const ShopFocusTarget& target) const;
+  // The control reports to the shop when it takes or loses the focus.
+  void focus_report(engine::Control& control, std::function<ShopFocusTarget()> target);
+  // A copy of a particle template bursting at a point of the canvas: started 0.1 s after it
+  // is placed and gone its lifetime plus 0.3 s after it started. Returned for its colours.
+  engine::ParticleEmitter& burst_at(const engine::ParticleEmitter& from, engine::Vec2 position);
   // The card shows the paint's look as a preview (none: the preview goes).
   void paint_preview_set(Card& card, const Paint* paint);
   // shop_room_fx.cpp
@@ -174,10 +190,13 @@ class ShopRoom : public ShopRoomBase, public ShopLooks, public engine::InputList
   engine::ObjectRef<Paint> paint_drag_visual_;
   engine::ObjectRef<Card> paint_preview_card_;  // the deck card that shows the dragged paint
   engine::Vec2 drag_mouse_offset_;
-  engine::Vec2 pointer_;
-  float fitted_width_ = -1.0f;  // the width the layout was last fitted to  // where the pointer was
-                                // last seen on the canvas
+  engine::Vec2 pointer_;        // where the pointer was last seen on the canvas
+  float fitted_width_ = -1.0f;  // the width the layout was last fitted to
+  float opening_slide_ = 0.0f;  // 1: the offer panels wait off to the right; 0: at rest
   engine::ObjectRef<BoosterOpen> booster_open_;
   engine::ObjectRef<engine::Control> tutorial_;
   std::map<std::string, std::unique_ptr<engine::AudioPlayer>> sounds_;
+  // The templates the reroll's and the paints' bursts are copied from.
+  std::unique_ptr<engine::ParticleEmitter> booster_spin_particles_;
+  std::unique_ptr<engine::ParticleEmitter> paint_particles_;
 };

@@ -3,16 +3,19 @@
 #include <cmath>
 
 #include "engine/canvas/panel.h"
+#include "engine/canvas/viewport.h"
 #include "engine/gfx/material.h"
 #include "engine/input/input_event.h"
-#include "engine/input/keys.h"
+#include "engine/input/input_map.h"
 #include "rules/content/card_data.h"
 #include "screens/shop/shop_room.h"
 #include "views/motion/opacity_tween.h"
 
 namespace {
 
-const engine::Vec2 kPaintCopyOffset{-108.0f, -36.0f};
+// Where a dragged copy stands beside the part that took the focus.
+const engine::Vec2 kPaintCopyOffset{-108.0f, -36.0f};  // a paint beside a deck card
+const engine::Vec2 kCardCopyOffset{160.0f, -24.0f};    // a card beside a paint
 
 engine::Vec2 at(const engine::PointerPosition& position) {
   return {position.x, position.y};
@@ -22,6 +25,14 @@ engine::Vec2 at(const engine::PointerPosition& position) {
 void global_place(engine::Control& control, engine::Vec2 position) {
   const engine::CanvasItem* parent = dynamic_cast<const engine::CanvasItem*>(control.get_parent());
   control.set_position(parent ? parent->to_local(position) : position);
+}
+
+bool event_is_cancel(const engine::InputEvent& event, const engine::Viewport* viewport) {
+  if (!event.is_pressed()) return false;
+  if (const engine::InputMap* map = viewport ? viewport->get_input_map() : nullptr)
+    return map->event_is_action(event, "ui_cancel");
+  static const engine::InputMap ui_actions = engine::InputMap::with_ui_actions();
+  return ui_actions.event_is_action(event, "ui_cancel");
 }
 
 }  // namespace
@@ -170,10 +181,28 @@ void ShopRoom::input(const engine::InputEvent& event) {
     }
     return;
   }
-  if (const auto* key = event.get_if<engine::KeyEvent>()) {
-    if (key->pressed && key->keycode == engine::KEY_ESCAPE) {
-      event.set_handled();
-      shop_->drag_cancel();
+  // The cancel action (Escape, a controller's cancel button) ends it without a target.
+  if (event_is_cancel(event, get_viewport())) {
+    event.set_handled();
+    shop_->drag_cancel();
+  }
+}
+
+void ShopRoom::drag_copy_to_focus(const ShopFocusTarget& target) {
+  const engine::Control* part = focus_control(target);
+  if (!part) return;
+  const engine::Vec2 at = parts_.drag_layer->to_local(part->get_global_position());
+  using Kind = ShopFocusTarget::Kind;
+  if (Card* copy = card_drag_visual_.get()) {
+    if (target.kind == Kind::PAINT) copy->set_position(at + kCardCopyOffset);
+    if (target.kind == Kind::CARDS_REMOVE) {
+      // Over the holding slots, where the card would go.
+      const engine::Vec2 slots =
+          parts_.drag_layer->to_local(parts_.cards_remove_slots->get_global_position());
+      copy->set_position(slots - CardLayout::kSize * copy->get_scale() * 0.5f);
     }
+  }
+  if (Paint* copy = paint_drag_visual_.get()) {
+    if (target.kind == Kind::DECK_CARD) copy->set_position(at + kPaintCopyOffset);
   }
 }

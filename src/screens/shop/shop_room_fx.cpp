@@ -24,7 +24,6 @@ constexpr double kScaleSeconds = 0.4;
 constexpr float kRise = 100.0f;
 constexpr float kTurnMost = 140.0f;
 constexpr double kScrollSeconds = 0.15;
-constexpr double kBurstTail = 0.3;
 
 // A point of the canvas in the control's parent, whatever the parents' position and scale.
 engine::Vec2 parent_point(const engine::Control& control, engine::Vec2 canvas_point) {
@@ -133,19 +132,10 @@ std::array<engine::Color, 3> paint_colours(const PaintData* paint) {
 }  // namespace
 
 void ShopRoom::paint_burst(const Paint& view) {
-  const std::vector<Card*> cards = deck_views();
-  if (cards.empty()) return;
-  // A card's paint particles, copied, in the paint's three colours.
+  // In the paint's three colours, each with a lighter and a darker shade.
   const auto colours = paint_colours(view.paint_data.get());
-  std::unique_ptr<engine::ParticleEmitter> burst =
-      cards.front()->layout().paint_particles->duplicate();
-  burst->settings().initial_color_ramp = card_paint_ramp(colours[0], colours[1], colours[2]);
-  engine::ParticleEmitter* shown = parts_.drag_layer->add_child(std::move(burst));
-  shown->set_position(parts_.drag_layer->to_local(view.get_global_rect().center()));
-  shown->restart();
-  const double lifetime = shown->settings().lifetime;
-  if (engine::Tween* tween = shown->create_tween())
-    tween->tween_callback([shown] { shown->queue_free(); }).set_delay(lifetime + kBurstTail);
+  burst_at(*paint_particles_, view.get_global_rect().center()).settings().initial_color_ramp =
+      card_paint_ramp(colours[0], colours[1], colours[2]);
 }
 
 void ShopRoom::paint_applied(int slot, CardData& card_data) {

@@ -5,7 +5,9 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/panel.h"
+#include "engine/canvas/particle_emitter.h"
 #include "engine/canvas/viewport.h"
+#include "engine/core/random.h"
 #include "engine/scene/tween.h"
 #include "media/audio/sound_player.h"
 #include "media/stage/stage.h"
@@ -17,6 +19,7 @@
 #include "views/motion/utils_view.h"
 #include "views/paints/paint_press.h"
 #include "views/shop/booster_look.h"
+#include "views/shop/shop_particles.h"
 #include "views/text/outlined_label.h"
 #include "views/text/rich_text_label_custom_fx.h"
 
@@ -63,6 +66,9 @@ BoosterItem::~BoosterItem() = default;
 
 void BoosterItem::parts_make(Stage& stage) {
   engine::TextServices& text = stage.text_services();
+  // Behind the box: its puffs show around the pack's edges.
+  parts_.dust = add_child(booster_dust_make(stage.textures()));
+  parts_.dust->set_position({kSize.x * 0.5f, kSize.y - 8.0f});
   parts_.visual = add_child(std::make_unique<engine::Control>("Visual"));
   parts_.visual->set_size(kSize);
   parts_.visual->set_pivot_offset(kSize * 0.5f);
@@ -70,6 +76,7 @@ void BoosterItem::parts_make(Stage& stage) {
   parts_.depth = panel_add(*parts_.visual, "Depth", {{14.0f, 14.0f}, {166.0f, 216.0f}});
   parts_.box = panel_add(*parts_.visual, "Box", {{0.0f, 0.0f}, {166.0f, 216.0f}});
   parts_.lip = panel_add(*parts_.visual, "Lip", {{-6.0f, -4.0f}, {178.0f, 44.0f}});
+  parts_.tile = panel_add(*parts_.visual, "Tile", {{38.0f, 152.0f}, {90.0f, 50.0f}});
   parts_.label = outlined_label_add(*parts_.visual, text, {.font_size = 56},
                                     {{0.0f, 56.0f}, {166.0f, 80.0f}}, "BoosterLabel");
   parts_.stars = outlined_label_add(*parts_.visual, text, {.font_size = 28},
@@ -78,6 +85,14 @@ void BoosterItem::parts_make(Stage& stage) {
                                     {{0.0f, 150.0f}, {166.0f, 56.0f}}, "Count");
   parts_.price = outlined_label_add(*this, text, {.font_size = 34},
                                     {{-20.0f, kPriceTop}, {206.0f, 48.0f}}, "Price");
+  parts_.open_glow = add_child(booster_open_glow_make(stage.textures()));
+  parts_.open_sparks = add_child(booster_open_sparks_make(stage.textures()));
+  parts_.click_hint = add_child(booster_click_hint_make(stage.textures()));
+  for (engine::ParticleEmitter* burst : {parts_.open_glow, parts_.open_sparks, parts_.click_hint})
+    burst->set_position(kSize * 0.5f);
+  // The burst flies over the sets laid out at the same moment.
+  parts_.open_glow->set_z_index(1);
+  parts_.open_sparks->set_z_index(1);
   parts_.marker_right = add_child(std::make_unique<engine::Control>("TooltipsMarkerRight"));
   parts_.marker_right->set_position({kSize.x + 20.0f, 0.0f});
   parts_.marker_left = add_child(std::make_unique<engine::Control>("TooltipsMarkerLeft"));
@@ -98,6 +113,7 @@ void BoosterItem::booster_data_set(BoosterDataPtr new_booster_data) {
   parts_.depth->set_style(styles.depth);
   parts_.box->set_style(styles.box);
   parts_.lip->set_style(styles.lip);
+  parts_.tile->set_style(styles.tile);
   const float scale = booster_base_scale(booster_data->count);
   base_scale = {scale, scale};
   UtilsView::tween_to_scale(*parts_.visual, hover_tween_, base_scale);
@@ -128,6 +144,7 @@ void BoosterItem::purchase_check() {
 void BoosterItem::on_enter_tree() {
   if (!opening_display) return;
   parts_.stars->hide();
+  parts_.tile->hide();
   parts_.count->hide();
   parts_.price->hide();
 }
@@ -167,17 +184,30 @@ void BoosterItem::hover_off() {
   hovering = false;
 }
 
+namespace {
+
+void dust_raise(engine::ParticleEmitter& dust, int fewest, int most) {
+  dust.settings().amount = static_cast<int>(engine::global_rng().randi_range(fewest, most));
+  dust.restart();
+}
+
+}  // namespace
+
 void BoosterItem::fx_drop() {
   sound_drop_->play();
+  dust_raise(*parts_.dust, 10, 20);
 }
 
 void BoosterItem::fx_click() {
   sound_click_->play();
+  dust_raise(*parts_.dust, 20, 40);
 }
 
 void BoosterItem::fx_open() {
   sound_open_->play();
   sound_open_burst_->play();
+  parts_.open_sparks->restart();
+  parts_.open_glow->restart();
 }
 
 void BoosterItem::fx_spin(double spin_amount, double duration, double start_deg) {

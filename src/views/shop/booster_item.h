@@ -22,6 +22,7 @@ namespace engine {
 class AudioPlayer;
 class AudioServer;
 class Panel;
+class ParticleEmitter;
 class Tween;
 }  // namespace engine
 class PlayerRun;
@@ -39,10 +40,15 @@ struct BoosterItemParts {
   engine::Panel* depth = nullptr;
   engine::Panel* box = nullptr;
   engine::Panel* lip = nullptr;
+  engine::Panel* tile = nullptr;           // the plate the count stands on
   RichTextLabelCustomFX* label = nullptr;  // the type icons
   RichTextLabelCustomFX* stars = nullptr;  // the rarity pips
   RichTextLabelCustomFX* count = nullptr;  // "x%d"
   RichTextLabelCustomFX* price = nullptr;
+  engine::ParticleEmitter* dust = nullptr;  // under the pack: its drop and its clicks
+  engine::ParticleEmitter* open_sparks = nullptr;
+  engine::ParticleEmitter* open_glow = nullptr;
+  engine::ParticleEmitter* click_hint = nullptr;  // restarted by the opening overlay
   engine::Control* marker_right = nullptr;
   engine::Control* marker_left = nullptr;
 };
@@ -65,7 +71,7 @@ class BoosterItem : public engine::Control {
   void hover_on();
   void hover_off();
 
-  // Effects
+  // Effects: the drop and a click raise dust, the opening bursts.
   void fx_drop();
   void fx_click();
   void fx_open();

@@ -28,8 +28,10 @@ engine::Color booster_base_colour(const BoosterData& booster_data) {
 }
 
 BoosterPanelStyles booster_panel_styles(const engine::Color& base) {
+  engine::StyleBox tile = panel(base.lightened(0.55f), base.darkened(0.3f));
+  tile.set_corner_radius_all(kPanelRadius * 0.6f);
   return {panel(base.darkened(0.5f), base.darkened(0.8f)), panel(base, base.darkened(0.2f)),
-          panel(base.lightened(0.2f), base.darkened(0.2f))};
+          panel(base.lightened(0.2f), base.darkened(0.2f)), tile};
 }
 
 float booster_base_scale(int count) {

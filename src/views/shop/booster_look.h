@@ -18,6 +18,7 @@ struct BoosterPanelStyles {
   engine::StyleBox depth;  // fill darkened by 0.5, border by 0.8
   engine::StyleBox box;    // fill the base, border darkened by 0.2
   engine::StyleBox lip;    // fill lightened by 0.2, border darkened by 0.2
+  engine::StyleBox tile;   // the count's plate: fill lightened by 0.55, border darkened by 0.3
 };
 BoosterPanelStyles booster_panel_styles(const engine::Color& base);
 

@@ -63,6 +63,9 @@ class RecordingShopLooks : public ShopLooks {
   void booster_spin(BoosterData&) override { calls.push_back("booster_spin"); }
   void paint_spin(int slot) override { calls.push_back("paint_spin " + std::to_string(slot)); }
   void tutorial_open(const std::string& key) override { calls.push_back("tutorial " + key); }
+  void focus_set(const ShopFocusTarget& target) override { focus_moves.push_back(target); }
+  void focus_regions_set(const ShopFocusRegions& open) override { regions = open; }
+  void drag_copy_to_focus(const ShopFocusTarget& target) override { copy_beside.push_back(target); }
   void sound_play(const std::string& name, double pitch) override {
     sounds.push_back(name);
     pitches.push_back(pitch);
@@ -74,6 +77,9 @@ class RecordingShopLooks : public ShopLooks {
   ShopShown shown;
   std::vector<CardList> opened_sets;
   std::string prompt;
+  std::vector<ShopFocusTarget> focus_moves;  // every focus the shop set, NONE for a let-go
+  ShopFocusRegions regions;
+  std::vector<ShopFocusTarget> copy_beside;  // where the dragged copy was put by the focus
 };
 
 // The shop hooks that cards and hats share, each writing "<key> <hook>" into a journal.
@@ -222,7 +228,8 @@ class ShopTest : public RulesTest {
 
   Shop& shop() {
     if (!shop_) {
-      shop_ = std::make_unique<Shop>(ShopServices{&run(), &profile(), &tutorials_}, &looks_);
+      shop_ = std::make_unique<Shop>(
+          ShopServices{&run(), &profile(), &tutorials_, [this] { return focus_mode_; }}, &looks_);
     }
     return *shop_;
   }
@@ -270,6 +277,7 @@ class ShopTest : public RulesTest {
   Journal journal_;
   RecordingShopLooks looks_;
   std::map<std::string, bool> tutorials_;
+  bool focus_mode_ = false;  // the screens move by keyboard or controller focus
   std::vector<std::string> errors;
   std::unique_ptr<Shop> shop_;
 };

@@ -18,6 +18,7 @@
 #include "rules/settings/player_settings.h"
 #include "screens/shop/booster_open.h"
 #include "screens/shop/shop_room.h"
+#include "shop_room_run.h"
 #include "support/stage_app.h"
 #include "views/widgets/button_ext.h"
 
@@ -27,13 +28,7 @@ class ShopRoomTest : public ::testing::Test {
  protected:
   ShopRoomTest() {
     AppContext& app = app_.context();
-    PlayerRun& run = app.player_run();
-    run.game_new("orange");
-    run.cat_snacks = 200;
-    run.level = 3;
-    run.rng.set_seed(5);
-    app.player_settings().tutorials["shop"] = true;
-    app.player_settings().tutorials["booster_dismiss"] = true;
+    shop_room_run_set(app);
     std::unique_ptr<ShopRoomBase> made = shop_room_maker(app)();
     room_ = static_cast<ShopRoom*>(app.stage().screens().add_child(std::move(made)));
     room_->run_info_update.connect([this] { ++info_updates_; });
@@ -79,6 +74,9 @@ TEST_F(ShopRoomTest, TheRoomShowsEveryOfferAndTheDeck) {
   EXPECT_EQ(room_->deck_views().size(), run().deck.size());
   EXPECT_GT(info_updates_, 0);
   EXPECT_EQ(run().room, GameRoom::SHOP);
+  // The card bundles' scene makes an empty offer; the shop rolls none.
+  EXPECT_NE(room_->card_shop_item_scene(), nullptr);
+  EXPECT_TRUE(room_->shop().card_shop_items.empty());
 }
 
 TEST_F(ShopRoomTest, APackBoughtThroughItsViewOpensAndItsSetJoinsTheDeckPanel) {

@@ -248,6 +248,35 @@ TEST_F(InputDispatcherTest, APressGivesFocusAndDirectionsMoveIt) {
   (void)label;
 }
 
+TEST_F(InputDispatcherTest, ABlockedRegionTakesNoFocusUntilItIsOpenedAgain) {
+  // Three buttons in a row; the right two lie in a region that can be switched off.
+  auto* left = probe(viewport_, "left", {0, 0, 100, 100});
+  auto* region = probe(viewport_, "region", {200, 0, 500, 100}, MouseFilter::PASS);
+  auto* middle = probe(region, "middle", {0, 0, 100, 100});
+  auto* right = probe(region, "right", {300, 0, 100, 100});
+  for (Control* button :
+       {static_cast<Control*>(left), static_cast<Control*>(middle), static_cast<Control*>(right)})
+    button->set_focus_mode(FocusMode::ALL);
+
+  middle->grab_focus();
+  region->set_focus_blocked(true);
+  EXPECT_EQ(viewport_->get_focus_owner(), nullptr) << "the focus inside is let go";
+  EXPECT_EQ(middle->get_focus_mode(), FocusMode::ALL) << "its own mode stays";
+  middle->grab_focus();
+  dispatcher_->deliver(press(250, 50));
+  EXPECT_EQ(viewport_->get_focus_owner(), nullptr) << "neither a grab nor a press gives it";
+  left->grab_focus();
+  dispatcher_->deliver(key(KEY_RIGHT));
+  EXPECT_TRUE(left->has_focus()) << "directions step over the region";
+
+  region->set_focus_blocked(false);
+  dispatcher_->deliver(key(KEY_RIGHT));
+  EXPECT_TRUE(middle->has_focus());
+  right->set_focus_blocked(true);  // a blocked control is a region of its own
+  dispatcher_->deliver(key(KEY_RIGHT));
+  EXPECT_TRUE(middle->has_focus());
+}
+
 TEST_F(InputDispatcherTest, HandlersMayFreeWhatTheyAreDeliveredTo) {
   auto* outer = probe(viewport_, "outer", {0, 0, 500, 500}, MouseFilter::PASS);
   auto* inner = probe(outer, "inner", {0, 0, 100, 100}, MouseFilter::PASS);
