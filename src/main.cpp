@@ -22,6 +22,7 @@
 #include "build_config.h"
 #include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
+#include "engine/gfx/sdl_renderer.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     window = engine::Window::create({.title = "Verlomi", .width = 1600, .height = 900});
     if (!window) engine::log_warning("[main] No window could be opened: running headless");
     if (window) video_driver_warn_when_hidden();
+    // A frame that would show what the last one did is neither drawn nor presented.
+    if (window) window->sdl_renderer().set_unchanged_frames_skipped(true);
   }
   // Before any service starts: a second copy of the game must write nothing.
   const auto user_data_hold = user_data_hold_take(window ? window->native() : nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gfx/image.h"
 #include "engine/gfx/shapes.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ Rect2 texture_uv_rect(const Texture& texture, const Rect2& source, bool flip_h, 
   if (flip_h) uv = Rect2(uv.position.x + uv.size.x, uv.position.y, -uv.size.x, uv.size.y);
   if (flip_v) uv = Rect2(uv.position.x, uv.position.y + uv.size.y, uv.size.x, -uv.size.y);
   return uv;
+}
+
+Texture Renderer::create_texture_deferred(int, int, std::function<std::optional<Image>()> load) {
+  const std::optional<Image> image = load ? load() : std::nullopt;
+  return image ? create_texture(*image) : Texture();
 }
 
 void Renderer::set_clip_rect(std::optional<Rect2> rect) {
