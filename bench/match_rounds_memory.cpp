@@ -23,16 +23,13 @@
 
 #include "app/app.h"
 #include "app/match_room_services.h"
-#include "engine/canvas/viewport.h"
 #include "bench_user_data.h"
+#include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene_tree.h"
 #include "media/stage/stage.h"
 #include "rules/core/assets_folder.h"
-#include "rules/settings/player_settings.h"
-#include "screens/match_room/match_room.h"
-#include "views/match/round_complete.h"
 #include "rules/core/timings.h"
 #include "rules/match/match_bot.h"
 #include "rules/match/match_game.h"
@@ -40,6 +37,9 @@
 #include "rules/profile/player_profile.h"
 #include "rules/run/player_run.h"
 #include "rules/services/rules_services.h"
+#include "rules/settings/player_settings.h"
+#include "screens/match_room/match_room.h"
+#include "views/match/round_complete.h"
 
 namespace {
 
@@ -89,7 +89,8 @@ double round_play(RulesServices& rules, std::uint64_t seed, double delta) {
 bool room_round_play(AppContext& app, std::uint64_t seed, double delta) {
   app.player_run().game_new("orange");
   app.player_run().rng.set_seed(seed);
-  auto* room = app.stage().screens().add_child(std::make_unique<MatchRoom>(match_room_services(app)));
+  auto* room =
+      app.stage().screens().add_child(std::make_unique<MatchRoom>(match_room_services(app)));
   room->set_size(app.stage().viewport().get_size());
   room->game().rng_board.set_seed(seed);
   bool done = false;
@@ -191,8 +192,9 @@ int main(int argc, char** argv) {
     }
 
     growth_print("the rules alone (headless, 1/60 s frames)", rounds, first, last);
-    std::printf("CPU of one round, median of %d: %.2f ms at 1/60 s frames, %.2f ms at 0.5 s frames\n",
-                rounds, median(desktop) * 1e3, median(slow) * 1e3);
+    std::printf(
+        "CPU of one round, median of %d: %.2f ms at 1/60 s frames, %.2f ms at 0.5 s frames\n",
+        rounds, median(desktop) * 1e3, median(slow) * 1e3);
   }
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

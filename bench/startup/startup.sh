@@ -9,7 +9,7 @@
 #
 # BUILD_DIR defaults to build/bench (cmake --preset bench && cmake --build --preset bench).
 # Windowed runs need a display: with DISPLAY unset the script starts a private Xvfb screen
-# (1920x1080) when Xvfb is installed, and otherwise skips them. Sound goes to SDL's and
+# (1920x1080) when Xvfb is installed, and otherwise skips them (display.sh). Sound goes to SDL's and
 # OpenAL's null devices so that no sound server takes part. The game plays in a throwaway user
 # data folder, after one warm-up run of each program that is not counted.
 set -euo pipefail
@@ -45,23 +45,11 @@ export VERLOMI_USER_DATA_DIR=$work/user
 export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 mkdir -p "$VERLOMI_USER_DATA_DIR"
 
-windowed=yes
 if [ "$modes" = headless ]; then
   windowed=no
-elif [ -z "${DISPLAY:-}" ]; then
-  if command -v Xvfb >/dev/null; then
-    display=90
-    while [ -e /tmp/.X11-unix/X$display ] || [ -e /tmp/.X$display-lock ]; do
-      display=$((display + 1))
-    done
-    Xvfb :$display -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$display ] && break; sleep 0.1; done
-    export DISPLAY=:$display
-  else
-    echo "no DISPLAY and no Xvfb: the windowed runs are skipped" >&2
-    windowed=no
-  fi
+else
+  # shellcheck source=bench/startup/display.sh
+  . "$(dirname "$0")/display.sh"
 fi
 
 # One run: "<wall seconds> <peak KiB>" on stdout; the program's own output goes to a log.

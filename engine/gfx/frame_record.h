@@ -24,8 +24,8 @@ class FrameRecord {
   enum class Kind { CLEAR, GEOMETRY, CLIP, TARGET };
   struct Command {
     Kind kind = Kind::CLEAR;
-    Color color;                   // CLEAR
-    Texture texture;               // GEOMETRY (may be empty), TARGET (empty: the window)
+    Color color;      // CLEAR
+    Texture texture;  // GEOMETRY (may be empty), TARGET (empty: the window)
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // GEOMETRY
     std::size_t first_vertex = 0, vertex_count = 0, first_index = 0, index_count = 0;
     std::optional<SDL_Rect> clip;  // CLIP (none: no clip)

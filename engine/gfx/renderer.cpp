@@ -49,7 +49,11 @@ void Renderer::draw_geometry(const Mesh& mesh, const Texture& texture, const Tra
   ++stats_.draw_calls;
   stats_.triangles += mesh.triangle_count();
   stats_.vertices += static_cast<int>(scratch_.size());
-  submit(scratch_, mesh.indices, texture, blend);
+  // Wholly transparent, it changes no pixel in either blend: the picture need not even be
+  // decoded yet (an intro's buttons before they fade in).
+  const bool seen = std::any_of(scratch_.begin(), scratch_.end(),
+                                [](const Vertex& vertex) { return vertex.color.a8() > 0; });
+  if (seen) submit(scratch_, mesh.indices, texture, blend);
 }
 
 void Renderer::draw_texture_rect(const Texture& texture, const Rect2& rect,

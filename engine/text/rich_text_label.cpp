@@ -123,6 +123,8 @@ void RichTextLabel::draw(CanvasDraw& canvas) {
                      Rect2(image.x, image.y, image.width, image.height));
     }
   }
+  // Wholly transparent (fading in, say), its glyphs need no pictures yet.
+  if (canvas.modulate().a8() == 0) return;
   // Effects run once a frame per glyph; the outline and the glyph share the result.
   std::vector<GlyphTransform> looks(layout_.glyphs.size());
   for (std::size_t k = 0; k < looks.size(); ++k)

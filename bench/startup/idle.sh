@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The share of one core an idle screen takes: the game's main menu, its intro over, with power
+# saving on (the 30 frames a second cap), beside the bare SDL program clearing and presenting
+# its window 30 times a second. Each runs in a window; its CPU time (all its threads) is read
+# from /proc over a stretch of seconds after a settling wait. Prints each median share and
+# the game's above the bare program's.
+#
+#   bench/startup/idle.sh [-n RUNS] [-b BUILD_DIR] [-w SETTLE_SECONDS] [-s MEASURE_SECONDS]
+#
+# BUILD_DIR defaults to build/bench. Needs a display: with DISPLAY unset it starts a private
+# Xvfb screen when Xvfb is installed (display.sh). The share counts the program alone, not the
+# X server; on a machine whose GL is software (llvmpipe), the drawing itself is counted here.
+set -euo pipefail
+
+runs=3
+build=build/bench
+settle=6
+measure=6
+while getopts "n:b:w:s:" option; do
+  case $option in
+    n) runs=$OPTARG ;;
+    b) build=$OPTARG ;;
+    w) settle=$OPTARG ;;
+    s) measure=$OPTARG ;;
+    *) exit 2 ;;
+  esac
+done
+
+game=$build/verlomi
+bare=$build/bench/bench_bare_sdl
+for program in "$game" "$bare"; do
+  [ -x "$program" ] || { echo "no $program: build the bench preset first" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# shellcheck source=bench/startup/display.sh
+. "$(dirname "$0")/display.sh"
+[ "$windowed" = yes ] || exit 0
+
+# A returning player with power saving on, the developers' message already seen.
+export VERLOMI_USER_DATA_DIR=$work/user
+export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+mkdir -p "$VERLOMI_USER_DATA_DIR/profiles/0"
+cat >"$VERLOMI_USER_DATA_DIR/profiles/0/settings.json" <<'JSON'
+{ "save_version": 1, "power_saving": true, "dev_popup": false }
+JSON
+
+ticks_per_second=$(getconf CLK_TCK)
+# The program's user and system time so far, in clock ticks.
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# Starts the program, waits for it to settle, and prints its share of one core (percent).
+share() {
+  "$@" >>"$work/log.txt" 2>&1 &
+  program_pid=$!
+  sleep "$settle"
+  local before after start end
+  before=$(ticks "$program_pid")
+  start=$EPOCHREALTIME
+  sleep "$measure"
+  after=$(ticks "$program_pid")
+  end=$EPOCHREALTIME
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+  awk -v b="$before" -v a="$after" -v s="$start" -v e="$end" -v hz="$ticks_per_second" \
+    'BEGIN { printf "%.2f\n", 100 * (a - b) / hz / (e - s) }'
+}
+
+median() {
+  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+seconds=$((settle + measure + 5))
+frames=$((seconds * 30))
+: >"$work/bare.txt"
+: >"$work/game.txt"
+for _ in $(seq "$runs"); do
+  share "$bare" --idle "$seconds" >>"$work/bare.txt"
+  share "$game" --frames "$frames" >>"$work/game.txt"
+done
+bare_share=$(median <"$work/bare.txt")
+game_share=$(median <"$work/game.txt")
+awk -v b="$bare_share" -v g="$game_share" -v n="$runs" -v m="$measure" 'BEGIN {
+  printf "idle at 30 frames a second: bare %.1f %% of a core   game main menu %.1f %%   game above bare %+.1f %%   (median of %d, %d s each)\n",
+    b, g, g - b, n, m
+}'
