@@ -5,9 +5,11 @@
 # (wall time and peak resident memory); the script prints each pair's medians, their ratio
 # and the game's memory above the bare program's.
 #
-#   bench/startup/startup.sh [-n RUNS] [-b BUILD_DIR] [-m windowed|headless|both]
+#   bench/startup/startup.sh [-n RUNS] [-b BUILD_DIR] [-m windowed|headless|both] [-o OTHER]
 #
 # BUILD_DIR defaults to build/bench (cmake --preset bench && cmake --build --preset bench).
+# OTHER is another build of the game to time in the same turns (an older one, say), started
+# with --frames 2: its menu's first two frames, the end point of --quit-when-ready.
 # Windowed runs need a display: with DISPLAY unset the script starts a private Xvfb screen
 # (1920x1080) when Xvfb is installed, and otherwise skips them (display.sh). Sound goes to SDL's and
 # OpenAL's null devices so that no sound server takes part. The game plays in a throwaway user
@@ -17,8 +19,10 @@ set -euo pipefail
 runs=7
 build=build/bench
 modes=both
-while getopts "n:b:m:" option; do
+other=""
+while getopts "n:b:m:o:" option; do
   case $option in
+    o) other=$OPTARG ;;
     n) runs=$OPTARG ;;
     b) build=$OPTARG ;;
     m) modes=$OPTARG ;;
@@ -70,37 +74,47 @@ median() {
   sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# Times the bare program and the game in turn, `runs` times each, and prints the pair.
+# Times the bare program, the game and the other build (if any) in turn, `runs` times each,
+# and prints each game's medians against the bare program's.
 pair() {
-  local label=$1 bare_flags=$2 game_flags=$3
-  : >"$work/bare.txt"
-  : >"$work/game.txt"
-  # shellcheck disable=SC2086
-  timed "$bare" $bare_flags >/dev/null
-  # shellcheck disable=SC2086
-  timed "$game" $game_flags >/dev/null
-  for _ in $(seq "$runs"); do
+  local label=$1 bare_flags=$2 game_flags=$3 other_flags=$4
+  local -a names=(bare game) flags=("$bare_flags" "$game_flags") programs=("$bare" "$game")
+  if [ -n "$other" ]; then
+    names+=(other)
+    flags+=("$other_flags")
+    programs+=("$other")
+  fi
+  local i
+  for i in "${!names[@]}"; do
+    : >"$work/${names[$i]}.txt"
     # shellcheck disable=SC2086
-    timed "$bare" $bare_flags >>"$work/bare.txt"
-    # shellcheck disable=SC2086
-    timed "$game" $game_flags >>"$work/game.txt"
+    timed "${programs[$i]}" ${flags[$i]} >/dev/null
   done
-  local bare_wall game_wall bare_kib game_kib
+  for _ in $(seq "$runs"); do
+    for i in "${!names[@]}"; do
+      # shellcheck disable=SC2086
+      timed "${programs[$i]}" ${flags[$i]} >>"$work/${names[$i]}.txt"
+    done
+  done
+  local bare_wall bare_kib wall kib
   bare_wall=$(cut -d' ' -f1 "$work/bare.txt" | median)
-  game_wall=$(cut -d' ' -f1 "$work/game.txt" | median)
   bare_kib=$(cut -d' ' -f2 "$work/bare.txt" | median)
-  game_kib=$(cut -d' ' -f2 "$work/game.txt" | median)
-  awk -v l="$label" -v bw="$bare_wall" -v gw="$game_wall" -v bk="$bare_kib" -v gk="$game_kib" \
-    -v n="$runs" 'BEGIN {
-      printf "%-9s bare  %6.3f s %7.1f MiB   game %6.3f s %7.1f MiB   wall x%.2f   memory %+.1f MiB   (median of %d)\n",
-        l, bw, bk / 1024, gw, gk / 1024, (bw > 0 ? gw / bw : 0), (gk - bk) / 1024, n
-    }'
+  for i in "${!names[@]}"; do
+    [ "$i" = 0 ] && continue
+    wall=$(cut -d' ' -f1 "$work/${names[$i]}.txt" | median)
+    kib=$(cut -d' ' -f2 "$work/${names[$i]}.txt" | median)
+    awk -v l="$label" -v g="${names[$i]}" -v bw="$bare_wall" -v gw="$wall" -v bk="$bare_kib" \
+      -v gk="$kib" -v n="$runs" 'BEGIN {
+        printf "%-9s bare  %6.3f s %7.1f MiB   %-5s %6.3f s %7.1f MiB   wall x%.2f   memory %+.1f MiB   (median of %d)\n",
+          l, bw, bk / 1024, g, gw, gk / 1024, (bw > 0 ? gw / bw : 0), (gk - bk) / 1024, n
+      }'
+  done
 }
 
-echo "start to an interactive main menu: $game against $bare"
-if [ "$windowed" = yes ] && [ "$modes" != headless ]; then
-  pair windowed "" "--quit-when-ready"
+echo "start to an interactive main menu: $game against $bare${other:+ (other: $other)}"
+if [ "$windowed" = yes ]; then
+  pair windowed "" "--quit-when-ready" "--frames 2"
 fi
 if [ "$modes" != windowed ]; then
-  pair headless "--headless" "--quit-when-ready --headless"
+  pair headless "--headless" "--quit-when-ready --headless" "--frames 2 --headless"
 fi
