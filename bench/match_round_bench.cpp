@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench_bot_round.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene_tree.h"
@@ -24,8 +25,6 @@
 #include "rules/services/rules_services.h"
 
 namespace {
-
-constexpr long MAX_FRAMES = 400000;
 
 // The rules services in a throwaway user data folder, made once for every benchmark.
 class BenchRules {
@@ -70,21 +69,14 @@ void BM_MatchRoundBot(benchmark::State& state) {
   std::uint64_t seed = 1;
   long frames = 0;
   for (auto _ : state) {
-    PlayerRun& run = rules.run();
-    run.game_new("orange");
-    run.rng.set_seed(seed);
-    RoundEndLooks looks;
-    MatchGame room(MatchGameServices{&run, &rules.profile(), nullptr, nullptr}, &looks);
-    room.rng_board.set_seed(seed);
-    MatchBot bot(seed);
-    room.game_start();
-    const long played = match_bot_play(room, bot, looks, delta, MAX_FRAMES);
+    Money total_money = 0;
+    const long played = bench::bot_round_play(rules, seed, delta, &total_money);
     if (played < 0) {
       state.SkipWithError("a round did not end");
       return;
     }
     frames += played;
-    benchmark::DoNotOptimize(room.total_money);
+    benchmark::DoNotOptimize(total_money);
     ++seed;
   }
   state.counters["frames_per_round"] =

@@ -4,6 +4,8 @@
 // the whole room with its views on the null renderer, a new room each round; and the CPU time
 // of one headless round at the desktop's frame (1/60 s) and at the slow frame of 0.5 s. Each
 // round is a new run of the cat with its own seed, so the deals and the bot's choices differ.
+// The room's caches of card pictures and glyphs fill over its first rounds (each draws cards
+// not seen before), so its growth is also given from the tenth round on.
 //
 //   build/bench/bench/bench_match_rounds_memory [ROUNDS]
 #include <malloc.h>
@@ -23,6 +25,7 @@
 
 #include "app/app.h"
 #include "app/match_room_services.h"
+#include "bench_bot_round.h"
 #include "bench_user_data.h"
 #include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
@@ -42,8 +45,6 @@
 #include "views/match/round_complete.h"
 
 namespace {
-
-constexpr long MAX_FRAMES = 400000;
 
 double cpu_seconds() {
   timespec now{};
@@ -72,15 +73,7 @@ Held held() {
 // One bot round of a new run; its CPU seconds, or a negative number when it did not end.
 double round_play(RulesServices& rules, std::uint64_t seed, double delta) {
   const double start = cpu_seconds();
-  PlayerRun& run = rules.run();
-  run.game_new("orange");
-  run.rng.set_seed(seed);
-  RoundEndLooks looks;
-  MatchGame room(MatchGameServices{&run, &rules.profile(), nullptr, nullptr}, &looks);
-  room.rng_board.set_seed(seed);
-  MatchBot bot(seed);
-  room.game_start();
-  if (match_bot_play(room, bot, looks, delta, MAX_FRAMES) < 0) return -1.0;
+  if (bench::bot_round_play(rules, seed, delta) < 0) return -1.0;
   return cpu_seconds() - start;
 }
 
@@ -99,7 +92,7 @@ bool room_round_play(AppContext& app, std::uint64_t seed, double delta) {
   MatchBot bot(seed);
   room->game_start();
   engine::SceneTree& tree = app.scene_tree();
-  for (long frame = 0; frame < MAX_FRAMES && !done; ++frame) {
+  for (long frame = 0; frame < bench::kBotRoundMaxFrames && !done; ++frame) {
     MatchGame& game = room->game();
     if (!game.round_ended) {
       bot.act(game);
@@ -115,7 +108,10 @@ bool room_round_play(AppContext& app, std::uint64_t seed, double delta) {
   return done;
 }
 
-Held rooms_play(int rounds, Held& first, int& failed) {
+// The rounds after which the caches of pictures and glyphs hold what the cat's cards show.
+constexpr int kWarmRounds = 10;
+
+Held rooms_play(int rounds, Held& first, Held& warm, int& failed) {
   const std::string user_data = bench::user_data_dir_make();
   Held last;
   {
@@ -130,6 +126,10 @@ Held rooms_play(int rounds, Held& first, int& failed) {
         malloc_trim(0);
         first = held();
       }
+      if (round + 1 == kWarmRounds) {
+        malloc_trim(0);
+        warm = held();
+      }
     }
     malloc_trim(0);
     last = held();
@@ -139,14 +139,23 @@ Held rooms_play(int rounds, Held& first, int& failed) {
   return last;
 }
 
-void growth_print(const char* what, int rounds, const Held& first, const Held& last) {
+void growth_print(const char* what, int rounds, const Held& first, const Held& last,
+                  const Held* warm = nullptr) {
   std::printf("%d bot rounds in one process, %s\n", rounds, what);
   std::printf("  after round 1:   heap %8.2f MiB   resident %8.2f MiB\n", first.heap_mib,
               first.resident_mib);
+  if (warm) {
+    std::printf("  after round %-3d: heap %8.2f MiB   resident %8.2f MiB\n", kWarmRounds,
+                warm->heap_mib, warm->resident_mib);
+  }
   std::printf("  after round %-3d: heap %8.2f MiB   resident %8.2f MiB\n", rounds, last.heap_mib,
               last.resident_mib);
   std::printf("  growth:          heap %+8.2f MiB   resident %+8.2f MiB\n",
               last.heap_mib - first.heap_mib, last.resident_mib - first.resident_mib);
+  if (warm) {
+    std::printf("  growth after round %d: heap %+8.2f MiB   resident %+8.2f MiB\n", kWarmRounds,
+                last.heap_mib - warm->heap_mib, last.resident_mib - warm->resident_mib);
+  }
 }
 
 double median(std::vector<double> values) {
@@ -199,9 +208,10 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   engine::user_data_dir_set("");
-  Held first;
-  const Held last = rooms_play(rounds, first, failed);
-  growth_print("the room with its views (null renderer, 1/30 s frames)", rounds, first, last);
+  Held first, warm;
+  const Held last = rooms_play(rounds, first, warm, failed);
+  growth_print("the room with its views (null renderer, 1/30 s frames)", rounds, first, last,
+               rounds > kWarmRounds ? &warm : nullptr);
   if (failed > 0) std::printf("%d rounds did not end\n", failed);
   return failed > 0 ? 1 : 0;
 }
