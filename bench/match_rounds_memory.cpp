@@ -60,7 +60,9 @@ struct Held {
 
 Held held() {
   Held now;
-  now.heap_mib = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+  // Small blocks in the arenas, and the large ones the allocator maps on their own.
+  const struct mallinfo2 info = mallinfo2();
+  now.heap_mib = static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   if (statm >> pages >> resident) {
