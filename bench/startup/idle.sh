@@ -8,7 +8,7 @@
 #   bench/startup/idle.sh [-n RUNS] [-b BUILD_DIR] [-w SETTLE_SECONDS] [-s MEASURE_SECONDS]
 #
 # BUILD_DIR defaults to build/bench. Needs a display: with DISPLAY unset it starts a private
-# Xvfb screen when Xvfb is installed (display.sh). The share counts the program alone, not the
+# Xvfb screen when Xvfb is installed (common.sh). The share counts the program alone, not the
 # X server; on a machine whose GL is software (llvmpipe), the drawing itself is counted here.
 set -euo pipefail
 
@@ -26,29 +26,12 @@ while getopts "n:b:w:s:" option; do
   esac
 done
 
-game=$build/verlomi
-bare=$build/bench/bench_bare_sdl
-for program in "$game" "$bare"; do
-  [ -x "$program" ] || { echo "no $program: build the bench preset first" >&2; exit 2; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# shellcheck source=bench/startup/display.sh
-. "$(dirname "$0")/display.sh"
+# shellcheck source=bench/startup/common.sh
+. "$(dirname "$0")/common.sh"
+display_start
 [ "$windowed" = yes ] || exit 0
 
 # A returning player with power saving on, the developers' message already seen.
-export VERLOMI_USER_DATA_DIR=$work/user
-export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 mkdir -p "$VERLOMI_USER_DATA_DIR/profiles/0"
 cat >"$VERLOMI_USER_DATA_DIR/profiles/0/settings.json" <<'JSON'
 { "save_version": 1, "power_saving": true, "dev_popup": false }
@@ -74,10 +57,6 @@ share() {
   program_pid=""
   awk -v b="$before" -v a="$after" -v s="$start" -v e="$end" -v hz="$ticks_per_second" \
     'BEGIN { printf "%.2f\n", 100 * (a - b) / hz / (e - s) }'
-}
-
-median() {
-  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 seconds=$((settle + measure + 5))

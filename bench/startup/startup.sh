@@ -11,8 +11,8 @@
 # OTHER is another build of the game to time in the same turns (an older one, say), started
 # with --frames 2: its menu's first two frames, the end point of --quit-when-ready.
 # Windowed runs need a display: with DISPLAY unset the script starts a private Xvfb screen
-# (1920x1080) when Xvfb is installed, and otherwise skips them (display.sh). Sound goes to SDL's and
-# OpenAL's null devices so that no sound server takes part. The game plays in a throwaway user
+# (1920x1080) when Xvfb is installed, and otherwise skips them (common.sh). Sound goes to SDL's
+# and OpenAL's null devices so that no sound server takes part. The game plays in a throwaway user
 # data folder, after one warm-up run of each program that is not counted.
 set -euo pipefail
 
@@ -30,31 +30,11 @@ while getopts "n:b:m:o:" option; do
   esac
 done
 
-game=$build/verlomi
-bare=$build/bench/bench_bare_sdl
-for program in "$game" "$bare"; do
-  [ -x "$program" ] || { echo "no $program: build the bench preset first" >&2; exit 2; }
-done
+# shellcheck source=bench/startup/common.sh
+. "$(dirname "$0")/common.sh"
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian's time package)" >&2; exit 2; }
-
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-export VERLOMI_USER_DATA_DIR=$work/user
-export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-mkdir -p "$VERLOMI_USER_DATA_DIR"
-
-if [ "$modes" = headless ]; then
-  windowed=no
-else
-  # shellcheck source=bench/startup/display.sh
-  . "$(dirname "$0")/display.sh"
-fi
+windowed=no
+[ "$modes" = headless ] || display_start
 
 # One run: "<wall seconds> <peak KiB>" on stdout; the program's own output goes to a log.
 # The wall time is the shell's clock around /usr/bin/time (whose own is in hundredths).
@@ -68,10 +48,6 @@ timed() {
   fi
   end=$EPOCHREALTIME
   echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }') $(cat "$out")"
-}
-
-median() {
-  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 # Times the bare program, the game and the other build (if any) in turn, `runs` times each,
