@@ -6,7 +6,9 @@
 # the game's above the bare program's.
 #
 #   bench/startup/idle.sh [-n RUNS] [-b BUILD_DIR] [-w SETTLE_SECONDS] [-s MEASURE_SECONDS]
+#                         [-o OTHER]
 #
+# OTHER is another build of the game to measure in the same turns (an older one, say).
 # BUILD_DIR defaults to build/bench. Needs a display: with DISPLAY unset it starts a private
 # Xvfb screen when Xvfb is installed (common.sh). The share counts the program alone, not the
 # X server; on a machine whose GL is software (llvmpipe), the drawing itself is counted here.
@@ -16,8 +18,10 @@ runs=3
 build=build/bench
 settle=6
 measure=6
-while getopts "n:b:w:s:" option; do
+other=""
+while getopts "n:b:w:s:o:" option; do
   case $option in
+    o) other=$OPTARG ;;
     n) runs=$OPTARG ;;
     b) build=$OPTARG ;;
     w) settle=$OPTARG ;;
@@ -63,13 +67,18 @@ seconds=$((settle + measure + 5))
 frames=$((seconds * 30))
 : >"$work/bare.txt"
 : >"$work/game.txt"
+: >"$work/other.txt"
 for _ in $(seq "$runs"); do
   share "$bare" --idle "$seconds" >>"$work/bare.txt"
   share "$game" --frames "$frames" >>"$work/game.txt"
+  [ -z "$other" ] || share "$other" --frames "$frames" >>"$work/other.txt"
 done
 bare_share=$(median <"$work/bare.txt")
-game_share=$(median <"$work/game.txt")
-awk -v b="$bare_share" -v g="$game_share" -v n="$runs" -v m="$measure" 'BEGIN {
-  printf "idle at 30 frames a second: bare %.1f %% of a core   game main menu %.1f %%   game above bare %+.1f %%   (median of %d, %d s each)\n",
-    b, g, g - b, n, m
-}'
+for name in game other; do
+  [ -s "$work/$name.txt" ] || continue
+  awk -v b="$bare_share" -v g="$(median <"$work/$name.txt")" -v who="$name" -v n="$runs" \
+    -v m="$measure" 'BEGIN {
+      printf "idle at 30 frames a second: bare %.1f %% of a core   %s main menu %.1f %%   above bare %+.1f %%   (median of %d, %d s each)\n",
+        b, who, g, g - b, n, m
+    }'
+done

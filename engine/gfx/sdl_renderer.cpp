@@ -24,8 +24,6 @@ void log_sdl_failure(const std::string& what) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* own_surface, SDL_Window* window)
     : renderer_(renderer), own_surface_(own_surface), window_(window) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -280,10 +278,9 @@ void SdlRenderer::submit(std::span<const Vertex> vertices, std::span<const int> 
   }
   if (!texture.empty() && !texture.native()) return;  // its renderer is gone, or it failed
   // SDL's software renderer blends untextured triangles only by mixing; a white texel makes
-  // added light work everywhere. On a GPU every untextured triangle takes it too, so that one
-  // shader draws everything (a software GL compiles each one it meets on the first frame).
+  // added light work everywhere.
   Texture drawn = texture;
-  if (drawn.empty() && (blend == BlendMode::ADD || !software_)) {
+  if (drawn.empty() && blend == BlendMode::ADD) {
     if (white_.empty()) white_ = create_texture(Image(1, 1, WHITE));
     drawn = white_;
   }

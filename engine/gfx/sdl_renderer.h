@@ -83,7 +83,6 @@ class SdlRenderer : public Renderer {
   std::vector<SDL_Vertex> vertices_;    // converted vertices, reused between calls
   Texture white_;                       // one white texel for added light without a texture
   SDL_Window* window_ = nullptr;        // the window drawn into, if any
-  bool software_ = true;                // SDL's own software renderer
   bool skipping_ = false;
   std::atomic<bool> redraw_requested_{true};
   bool record_played_early_ = false;     // pixels were read: this frame is drawn whatever it holds
