@@ -59,16 +59,18 @@ struct BotRound {
   Money money = 0;
 };
 
-// The run's round, from its start to the end of its scoring count, at frames of `delta`.
-inline BotRound bot_round_play(PlayerRun& run, std::uint64_t seed, double delta) {
-  constexpr long MAX_FRAMES = 400000;
+inline constexpr long kBotRoundMaxFrames = 400000;
+
+// The round of the run the caller set up in `rules`, from its start to the end of its scoring
+// count at frames of `delta`, the board's generator and the bot seeded with `seed`.
+inline BotRound bot_round_play(RulesServices& rules, std::uint64_t seed, double delta) {
   RoundEndLooks looks;
-  MatchGame room(MatchGameServices{&run, &bench_rules().rules().profile(), nullptr, nullptr},
-                 &looks);
+  MatchGame room(MatchGameServices{&rules.run(), &rules.profile(), nullptr, nullptr}, &looks);
   room.rng_board.set_seed(seed);
   MatchBot bot(seed);
   room.game_start();
-  return {match_bot_play(room, bot, looks, delta, MAX_FRAMES), room.match_number, room.total_money};
+  return {match_bot_play(room, bot, looks, delta, kBotRoundMaxFrames), room.match_number,
+          room.total_money};
 }
 
 }  // namespace bench

@@ -42,8 +42,9 @@ void BM_DeckPassRound(benchmark::State& state) {
   long frames = 0;
   long matches = 0;
   for (auto _ : state) {
-    PlayerRun& run = deck_pass_run(seed);
-    const bench::BotRound round = bench::bot_round_play(run, seed, 1.0 / 60.0);
+    deck_pass_run(seed);
+    const bench::BotRound round =
+        bench::bot_round_play(bench::bench_rules().rules(), seed, 1.0 / 60.0);
     if (round.frames < 0) {
       state.SkipWithError("a round did not end");
       return;

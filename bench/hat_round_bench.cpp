@@ -67,8 +67,8 @@ void BM_HatRoundBot(benchmark::State& state) {
   long frames = 0;
   long matches = 0;
   for (auto _ : state) {
-    PlayerRun& run = run_new(card_keys, seed);
-    const bench::BotRound round = bench::bot_round_play(run, seed, delta);
+    run_new(card_keys, seed);
+    const bench::BotRound round = bench::bot_round_play(bench::bench_rules().rules(), seed, delta);
     if (round.frames < 0) {
       state.SkipWithError("a round did not end");
       return;

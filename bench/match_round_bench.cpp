@@ -21,7 +21,7 @@ void BM_MatchRoundBot(benchmark::State& state) {
     PlayerRun& run = rules.run();
     run.game_new("orange");
     run.rng.set_seed(seed);
-    const bench::BotRound round = bench::bot_round_play(run, seed, delta);
+    const bench::BotRound round = bench::bot_round_play(rules, seed, delta);
     if (round.frames < 0) {
       state.SkipWithError("a round did not end");
       return;

@@ -1,6 +1,7 @@
 // The game's entry point: opens the window (or runs headless), starts the services in their
 // order, puts the stage and the main menu up, then runs frames on the real clock until asked to
-// quit (the window's close button; SIGINT or SIGTERM from the terminal; or --frames N).
+// quit (the window's close button; SIGINT or SIGTERM from the terminal; --frames N; or
+// --quit-when-ready, once the main menu takes input).
 // With --match it plays one round of the match room instead (in a window, or headless with
 // the bot) and prints its outcome.
 #include <atomic>
@@ -21,6 +22,7 @@
 #include "build_config.h"
 #include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
+#include "engine/gfx/sdl_renderer.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree.h"
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
     window = engine::Window::create({.title = "Verlomi", .width = 1600, .height = 900});
     if (!window) engine::log_warning("[main] No window could be opened: running headless");
     if (window) video_driver_warn_when_hidden();
+    // A frame that would show what the last one did is neither drawn nor presented.
+    if (window) window->sdl_renderer().set_unchanged_frames_skipped(true);
   }
   // Before any service starts: a second copy of the game must write nothing.
   const auto user_data_hold = user_data_hold_take(window ? window->native() : nullptr);
@@ -91,10 +95,15 @@ int main(int argc, char** argv) {
     });
   }
   engine::SceneTree& tree = app.scene_tree();
-  tree.get_root()->add_child(std::make_unique<QuitWatcher>(arguments.frames, &quit_signalled));
+  auto* watcher =
+      tree.get_root()->add_child(std::make_unique<QuitWatcher>(arguments.frames, &quit_signalled));
   Stage& stage = app.stage();
   const RunRoomMakers rooms = run_room_makers(app);
-  stage.screens().add_child(main_menu_make(app, rooms));
+  engine::Node* menu = stage.screens().add_child(main_menu_make(app, rooms));
+  if (arguments.quit_when_ready) {
+    watcher->quit_when_ready(
+        [ref = engine::ObjectRef<engine::Node>(menu)] { return main_menu_takes_input(ref.get()); });
+  }
   engine::SteadyClock clock;
   tree.run(clock);
   engine::log_info("Goodbye");

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, playing and testing the game needs.
+# Installs every Debian package that building, playing, testing and benchmarking the game
+# needs (bench/startup times with /usr/bin/time and draws on an Xvfb screen).
 # Safe to run again: it installs only what is missing, and updates the package lists
 # at most once per run. Works as root, or through sudo for another user.
 set -euo pipefail
@@ -11,6 +12,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev
   fonts-dejavu-core fonts-noto-color-emoji xdg-utils
   clang libclang-rt-14-dev
+  time xvfb
 )
 
 missing=()

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -87,6 +89,28 @@ std::optional<Image> Image::load_file(const std::string& path) {
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return image;
+}
+
+std::optional<std::pair<int, int>> Image::png_size_read(const std::string& path) {
+  // The signature, then the first chunk, which must be IHDR: its width and height lead it.
+  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::uint8_t header[24];
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  const std::size_t got = std::fread(header, 1, sizeof header, file);
+  std::fclose(file);
+  if (got != sizeof header || std::memcmp(header, kSignature, 8) != 0 ||
+      std::memcmp(header + 12, "IHDR", 4) != 0)
+    return std::nullopt;
+  const auto big_endian = [&header](int at) {
+    return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
+           (std::uint32_t{header[at + 2]} << 8) | std::uint32_t{header[at + 3]};
+  };
+  const std::uint32_t width = big_endian(16);
+  const std::uint32_t height = big_endian(20);
+  // PNG allows up to 2^31 - 1; no picture of the game comes near a 16384 side.
+  if (width == 0 || height == 0 || width > 16384 || height > 16384) return std::nullopt;
+  return std::make_pair(static_cast<int>(width), static_cast<int>(height));
 }
 
 bool Image::save_png(const std::string& path) const {

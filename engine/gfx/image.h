@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -34,6 +35,9 @@ class Image {
 
   // Files and encodings. Failures log and give nothing / false.
   static std::optional<Image> load_file(const std::string& path);
+  // The width and height a PNG file says it has, read from its header alone; nothing for a
+  // file that cannot be read or is no PNG (nothing is logged).
+  static std::optional<std::pair<int, int>> png_size_read(const std::string& path);
   bool save_png(const std::string& path) const;
   std::vector<std::uint8_t> encode_jpeg(int quality = 90) const;
 

@@ -15,6 +15,12 @@ Texture NullRenderer::create_texture(const Image& image) {
   return Texture::make(image.width(), image.height(), false, nullptr, life());
 }
 
+Texture NullRenderer::create_texture_deferred(int width, int height,
+                                              std::function<std::optional<Image>()>) {
+  if (width <= 0 || height <= 0) return {};
+  return Texture::make(width, height, false, nullptr, life());
+}
+
 Texture NullRenderer::create_render_target(int width, int height) {
   if (width <= 0 || height <= 0) return {};
   return Texture::make(width, height, true, nullptr, life());

@@ -20,6 +20,9 @@ class NullRenderer : public Renderer {
 
   // Textures and targets
   Texture create_texture(const Image& image) override;
+  // Only the size: nothing here ever looks at the pixels.
+  Texture create_texture_deferred(int width, int height,
+                                  std::function<std::optional<Image>()> load) override;
   Texture create_render_target(int width, int height) override;
   void set_target(const Texture& target) override;
   Image read_pixels() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gfx/image.h"
 #include "engine/gfx/shapes.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ Rect2 texture_uv_rect(const Texture& texture, const Rect2& source, bool flip_h, 
   if (flip_h) uv = Rect2(uv.position.x + uv.size.x, uv.position.y, -uv.size.x, uv.size.y);
   if (flip_v) uv = Rect2(uv.position.x, uv.position.y + uv.size.y, uv.size.x, -uv.size.y);
   return uv;
+}
+
+Texture Renderer::create_texture_deferred(int, int, std::function<std::optional<Image>()> load) {
+  const std::optional<Image> image = load ? load() : std::nullopt;
+  return image ? create_texture(*image) : Texture();
 }
 
 void Renderer::set_clip_rect(std::optional<Rect2> rect) {
@@ -43,7 +49,11 @@ void Renderer::draw_geometry(const Mesh& mesh, const Texture& texture, const Tra
   ++stats_.draw_calls;
   stats_.triangles += mesh.triangle_count();
   stats_.vertices += static_cast<int>(scratch_.size());
-  submit(scratch_, mesh.indices, texture, blend);
+  // Wholly transparent, it changes no pixel in either blend: the picture need not even be
+  // decoded yet (an intro's buttons before they fade in).
+  const bool seen = std::any_of(scratch_.begin(), scratch_.end(),
+                                [](const Vertex& vertex) { return vertex.color.a8() > 0; });
+  if (seen) submit(scratch_, mesh.indices, texture, blend);
 }
 
 void Renderer::draw_texture_rect(const Texture& texture, const Rect2& rect,

@@ -11,6 +11,7 @@
 //   renderer.present();
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -52,6 +53,10 @@ class Renderer : public Object {
 
   // Textures and targets. Failures log and give an empty texture.
   virtual Texture create_texture(const Image& image) = 0;
+  // A texture of the given size whose picture `load` gives when it is first drawn (at once
+  // here; the SDL renderer waits for the draw, the null renderer never asks).
+  virtual Texture create_texture_deferred(int width, int height,
+                                          std::function<std::optional<Image>()> load);
   virtual Texture create_render_target(int width, int height) = 0;
   // An empty texture draws into the window again.
   virtual void set_target(const Texture& target) = 0;

@@ -21,12 +21,15 @@ void log_sdl_failure(const std::string& what) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* own_surface)
-    : renderer_(renderer), own_surface_(own_surface) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* own_surface, SDL_Window* window)
+    : renderer_(renderer), own_surface_(own_surface), window_(window) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
+  if (skipping_) SDL_DelEventWatch(&SdlRenderer::window_event_watch, this);
+  record_.reset();
+  shown_textures_.clear();
   // Our own handles go while their textures still exist (SDL frees the rest with it).
   white_ = {};
   target_ = {};
@@ -48,7 +51,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create_for_window(SDL_Window* window, 
     log_sdl_failure("fail to create renderer");
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, window));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create_software(int width, int height) {
@@ -67,15 +70,95 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create_software(int width, int height)
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
 }
 
+void SdlRenderer::set_unchanged_frames_skipped(bool skipped) {
+  if (!window_ || skipped == skipping_) return;
+  record_play();
+  skipping_ = skipped;
+  if (skipped) {
+    SDL_AddEventWatch(&SdlRenderer::window_event_watch, this);
+  } else {
+    SDL_DelEventWatch(&SdlRenderer::window_event_watch, this);
+  }
+  redraw_requested_ = true;
+}
+
+int SdlRenderer::window_event_watch(void* self, SDL_Event* event) {
+  auto* renderer = static_cast<SdlRenderer*>(self);
+  if (event->type != SDL_WINDOWEVENT ||
+      event->window.windowID != SDL_GetWindowID(renderer->window_))
+    return 0;
+  switch (event->window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      renderer->redraw_requested_ = true;
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
 void SdlRenderer::clear(const Color& color) {
   ++stats_.clears;
+  if (skipping_) {
+    record_.clear(color);
+  } else {
+    clear_now(color);
+  }
+}
+
+void SdlRenderer::clear_now(const Color& color) {
   SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
   SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::present() {
   ++stats_.presents;
+  if (skipping_) {
+    const bool unchanged =
+        !redraw_requested_ && !record_played_early_ && record_.digest() == shown_digest_;
+    if (unchanged) {
+      record_.reset();
+      ++frames_skipped_;
+      return;
+    }
+    redraw_requested_ = false;
+    record_played_early_ = false;
+    shown_digest_ = record_.digest();
+    // This frame's pictures stay alive until the next shown one (see FrameRecord).
+    shown_textures_.clear();
+    for (const FrameRecord::Command& command : record_.commands()) {
+      if (!command.texture.empty()) shown_textures_.push_back(command.texture);
+    }
+    record_play();
+  }
   SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::record_play() {
+  for (const FrameRecord::Command& command : record_.commands()) {
+    switch (command.kind) {
+      case FrameRecord::Kind::CLEAR:
+        clear_now(command.color);
+        break;
+      case FrameRecord::Kind::GEOMETRY:
+        geometry_now(record_.vertices(command), static_cast<int>(command.vertex_count),
+                     record_.indices(command), static_cast<int>(command.index_count),
+                     command.texture, command.blend);
+        break;
+      case FrameRecord::Kind::CLIP:
+        clip_now(command.clip);
+        break;
+      case FrameRecord::Kind::TARGET:
+        target_now(command.texture);
+        break;
+    }
+  }
+  record_.reset();
 }
 
 Vec2 SdlRenderer::output_size() const {
@@ -85,18 +168,42 @@ Vec2 SdlRenderer::output_size() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-Texture SdlRenderer::create_texture(const Image& image) {
-  if (image.empty()) return {};
+SDL_Texture* SdlRenderer::upload(const Image& image) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
   if (!texture) {
     log_sdl_failure("fail to create texture");
-    return {};
+    return nullptr;
   }
   SDL_UpdateTexture(texture, nullptr, image.data(), image.pitch());
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+Texture SdlRenderer::create_texture(const Image& image) {
+  if (image.empty()) return {};
+  SDL_Texture* texture = upload(image);
+  if (!texture) return {};
   return Texture::make(image.width(), image.height(), false, texture, life());
+}
+
+Texture SdlRenderer::create_texture_deferred(int width, int height,
+                                             std::function<std::optional<Image>()> load) {
+  if (width <= 0 || height <= 0 || !load) return {};
+  // The texture calls back only while this renderer lives (Texture::native).
+  return Texture::make_deferred(
+      width, height,
+      [this, width, height, load = std::move(load)]() -> SDL_Texture* {
+        const std::optional<Image> image = load();
+        if (!image) return nullptr;
+        if (image->width() != width || image->height() != height) {
+          log_error("[renderer] a picture's size changed after it was read");
+          return nullptr;
+        }
+        return upload(*image);
+      },
+      life());
 }
 
 Texture SdlRenderer::create_render_target(int width, int height) {
@@ -121,6 +228,16 @@ Texture SdlRenderer::create_render_target(int width, int height) {
 
 void SdlRenderer::set_target(const Texture& target) {
   ++stats_.target_switches;
+  if (skipping_) {
+    const bool drawable = target.is_render_target() && target.native();
+    target_ = drawable ? target : Texture();
+    record_.target(target_);
+    return;
+  }
+  target_now(target);
+}
+
+void SdlRenderer::target_now(const Texture& target) {
   SDL_Texture* native = target.is_render_target() ? target.native() : nullptr;
   if (SDL_SetRenderTarget(renderer_, native) != 0) {
     log_sdl_failure("fail to set render target");
@@ -131,6 +248,10 @@ void SdlRenderer::set_target(const Texture& target) {
 }
 
 Image SdlRenderer::read_pixels() {
+  if (skipping_ && !record_.empty()) {
+    record_play();
+    record_played_early_ = true;
+  }
   const Vec2 size = output_size();
   Image image(static_cast<int>(size.x), static_cast<int>(size.y));
   if (image.empty()) return image;
@@ -155,30 +276,47 @@ void SdlRenderer::submit(std::span<const Vertex> vertices, std::span<const int> 
                               {v.color.r8(), v.color.g8(), v.color.b8(), v.color.a8()},
                               {v.uv.x, v.uv.y}};
   }
-  SDL_Texture* native = texture.native();
-  if (!texture.empty() && !native) return;  // its renderer is gone: draw nothing, not a blank
+  if (!texture.empty() && !texture.native()) return;  // its renderer is gone, or it failed
   // SDL's software renderer blends untextured triangles only by mixing; a white texel makes
   // added light work everywhere.
-  if (!native && blend == BlendMode::ADD) {
+  Texture drawn = texture;
+  if (drawn.empty() && blend == BlendMode::ADD) {
     if (white_.empty()) white_ = create_texture(Image(1, 1, WHITE));
-    native = white_.native();
+    drawn = white_;
   }
-  if (native) SDL_SetTextureBlendMode(native, sdl_blend(blend));
-  SDL_SetRenderDrawBlendMode(renderer_, sdl_blend(blend));
-  SDL_RenderGeometry(renderer_, native, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  if (skipping_) {
+    record_.geometry(vertices_, indices, drawn, sdl_blend(blend));
+    return;
+  }
+  geometry_now(vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+               static_cast<int>(indices.size()), drawn, sdl_blend(blend));
+}
+
+void SdlRenderer::geometry_now(const SDL_Vertex* vertices, int vertex_count, const int* indices,
+                               int index_count, const Texture& texture, SDL_BlendMode blend) {
+  SDL_Texture* native = texture.native();
+  if (native) SDL_SetTextureBlendMode(native, blend);
+  SDL_SetRenderDrawBlendMode(renderer_, blend);
+  SDL_RenderGeometry(renderer_, native, vertices, vertex_count, indices, index_count);
 }
 
 void SdlRenderer::apply_clip(const std::optional<Rect2>& pixel_rect) {
-  if (!pixel_rect) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
+  std::optional<SDL_Rect> rect;
+  if (pixel_rect) {
+    rect = SDL_Rect{static_cast<int>(std::floor(pixel_rect->position.x)),
+                    static_cast<int>(std::floor(pixel_rect->position.y)),
+                    static_cast<int>(std::ceil(pixel_rect->size.x)),
+                    static_cast<int>(std::ceil(pixel_rect->size.y))};
   }
-  const SDL_Rect rect{static_cast<int>(std::floor(pixel_rect->position.x)),
-                      static_cast<int>(std::floor(pixel_rect->position.y)),
-                      static_cast<int>(std::ceil(pixel_rect->size.x)),
-                      static_cast<int>(std::ceil(pixel_rect->size.y))};
-  SDL_RenderSetClipRect(renderer_, &rect);
+  if (skipping_) {
+    record_.clip(rect);
+  } else {
+    clip_now(rect);
+  }
+}
+
+void SdlRenderer::clip_now(const std::optional<SDL_Rect>& rect) {
+  SDL_RenderSetClipRect(renderer_, rect ? &*rect : nullptr);
 }
 
 }  // namespace engine

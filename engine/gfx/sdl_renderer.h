@@ -3,11 +3,20 @@
 // It draws into a window (the game, and offscreen-driver windows in tests) or, made with
 // create_software, into a surface of its own with SDL's software renderer, which needs no
 // video driver at all (benches, pictures).
+//
+// A window's renderer may skip unchanged frames: it then records each frame's drawing and
+// plays it at present(), unless the frame would show exactly what the last shown one did
+// (nothing moved); then it neither draws nor presents it. The window being uncovered, shown
+// or resized has the next frame drawn whatever it holds. Reading pixels plays what is
+// recorded so far. The frame loop must keep a frame cap (the scene tree's), since a skipped
+// frame no longer waits for the display.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
+#include "engine/gfx/frame_record.h"
 #include "engine/gfx/renderer.h"
 
 struct SDL_Renderer;
@@ -32,12 +41,22 @@ class SdlRenderer : public Renderer {
 
   // Textures and targets
   Texture create_texture(const Image& image) override;
+  Texture create_texture_deferred(int width, int height,
+                                  std::function<std::optional<Image>()> load) override;
   Texture create_render_target(int width, int height) override;
   void set_target(const Texture& target) override;
   Image read_pixels() override;
 
   // Vsync can change while running (SDL 2.0.18 and later).
   bool set_vsync(bool enabled);
+
+  // Unchanged frames (see above): off unless asked for, and only for a window's renderer.
+  void set_unchanged_frames_skipped(bool skipped);
+  bool is_skipping_unchanged_frames() const { return skipping_; }
+  // The next frame is drawn and presented whatever it holds.
+  void redraw_request() { redraw_requested_ = true; }
+  // Frames not drawn since the renderer was made, for they showed nothing new.
+  long frames_skipped() const { return frames_skipped_; }
   SDL_Renderer* native() const { return renderer_; }
 
  protected:
@@ -46,12 +65,31 @@ class SdlRenderer : public Renderer {
   void apply_clip(const std::optional<Rect2>& pixel_rect) override;
 
  private:
-  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* own_surface);
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* own_surface, SDL_Window* window = nullptr);
+  static int window_event_watch(void* self, SDL_Event* event);
+  // The SDL side of each drawing call, now or when a recorded frame is played.
+  void clear_now(const Color& color);
+  void geometry_now(const SDL_Vertex* vertices, int vertex_count, const int* indices,
+                    int index_count, const Texture& texture, SDL_BlendMode blend);
+  void clip_now(const std::optional<SDL_Rect>& rect);
+  void target_now(const Texture& target);
+  // Plays and forgets what is recorded so far.
+  void record_play();
+  // A static texture with the image's pixels; null (logged) on failure.
+  SDL_Texture* upload(const Image& image);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* own_surface_ = nullptr;  // the software renderer's canvas, when it has one
   std::vector<SDL_Vertex> vertices_;    // converted vertices, reused between calls
   Texture white_;                       // one white texel for added light without a texture
+  SDL_Window* window_ = nullptr;        // the window drawn into, if any
+  bool skipping_ = false;
+  std::atomic<bool> redraw_requested_{true};
+  bool record_played_early_ = false;     // pixels were read: this frame is drawn whatever it holds
+  FrameRecord record_;                   // the frame being drawn, while skipping
+  std::vector<Texture> shown_textures_;  // the last shown frame's pictures, kept alive
+  std::uint64_t shown_digest_ = 0;
+  long frames_skipped_ = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ struct Texture::Resource {
   int height = 0;
   bool render_target = false;
   SDL_Texture* native = nullptr;
+  std::function<SDL_Texture*()> make_native;  // a deferred picture not yet made
   std::weak_ptr<void> renderer_life;
 
   ~Resource() {
@@ -28,6 +29,11 @@ bool Texture::is_render_target() const {
 
 SDL_Texture* Texture::native() const {
   if (!resource_ || resource_->renderer_life.expired()) return nullptr;
+  if (resource_->make_native) {
+    const auto make = std::move(resource_->make_native);
+    resource_->make_native = nullptr;
+    resource_->native = make();
+  }
   return resource_->native;
 }
 
@@ -40,6 +46,13 @@ Texture Texture::make(int width, int height, bool render_target, SDL_Texture* na
   texture.resource_->render_target = render_target;
   texture.resource_->native = native;
   texture.resource_->renderer_life = std::move(renderer_life);
+  return texture;
+}
+
+Texture Texture::make_deferred(int width, int height, std::function<SDL_Texture*()> make,
+                               std::weak_ptr<void> renderer_life) {
+  Texture texture = Texture::make(width, height, false, nullptr, std::move(renderer_life));
+  texture.resource_->make_native = std::move(make);
   return texture;
 }
 

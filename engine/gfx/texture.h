@@ -3,9 +3,12 @@
 //
 // Copies refer to the same picture, which lives as long as its last handle; an empty handle
 // draws nothing, so a missing picture never stops a view from drawing. A texture whose
-// renderer is gone keeps its size but no longer draws.
+// renderer is gone keeps its size but no longer draws. A deferred texture knows its size at
+// once and makes its picture the first time it is drawn (native()), so a picture nobody shows
+// costs nobody its decoding.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/math2d.h"
@@ -36,6 +39,10 @@ class Texture {
   // last handle, unless `renderer_life` has expired by then (SDL freed it with its renderer).
   static Texture make(int width, int height, bool render_target, SDL_Texture* native,
                       std::weak_ptr<void> renderer_life);
+  // The same, with `native` made by `make` on the first native() (it may give null: the
+  // texture then draws nothing).
+  static Texture make_deferred(int width, int height, std::function<SDL_Texture*()> make,
+                               std::weak_ptr<void> renderer_life);
 
  private:
   struct Resource;

@@ -21,8 +21,15 @@ Texture TextureCache::get(std::string_view path) {
   if (auto found = textures_.find(key); found != textures_.end()) return found->second;
   Texture texture;
   const std::string full = full_path(path);
-  // Each way of failing logs once itself; the empty texture is kept so it never logs again.
-  if (auto image = Image::load_file(full)) texture = renderer_.create_texture(*image);
+  // A PNG is decoded when it is first drawn; anything else, or a file whose header cannot be
+  // read, now. Each way of failing logs once itself; the empty texture is kept so it never
+  // logs again.
+  if (const auto size = Image::png_size_read(full)) {
+    texture = renderer_.create_texture_deferred(size->first, size->second,
+                                                [full] { return Image::load_file(full); });
+  } else if (auto image = Image::load_file(full)) {
+    texture = renderer_.create_texture(*image);
+  }
   textures_.emplace(key, texture);
   return texture;
 }

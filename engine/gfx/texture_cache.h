@@ -1,4 +1,5 @@
-// TextureCache: pictures by path relative to the assets folder, each loaded once.
+// TextureCache: pictures by path relative to the assets folder, each loaded once, a PNG only
+// when it is first drawn (its size comes from its header at once).
 //
 // The engine does not know where the game keeps its assets: the game sets the root folder
 // (its build setting, or the VERLOMI_ASSETS_DIR override). A picture that cannot be loaded

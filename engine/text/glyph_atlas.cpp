@@ -70,28 +70,58 @@ bool GlyphAtlas::allocate(int width, int height, int& page, int& x, int& y) {
   if (width + kPadding > page_size_ || height + kPadding > page_size_) return false;
   if (!pages_.empty()) {
     Page& last = pages_.back();
-    if (last.shelf_x + width + kPadding > page_size_) {  // the row is full: a new row
-      last.shelf_y += last.shelf_height;
-      last.shelf_x = 0;
-      last.shelf_height = 0;
-    }
-    if (last.shelf_y + height + kPadding <= page_size_) {
-      page = page_count() - 1;
-      x = last.shelf_x;
-      y = last.shelf_y;
-      last.shelf_x += width + kPadding;
-      last.shelf_height = std::max(last.shelf_height, height + kPadding);
-      return true;
-    }
+    do {
+      if (place_on(last, width, height, x, y)) {
+        page = page_count() - 1;
+        return true;
+      }
+    } while (grow(last));
   }
   Page fresh;
-  fresh.image = Image(page_size_, page_size_);
-  fresh.shelf_x = width + kPadding;
-  fresh.shelf_height = height + kPadding;
+  int side = std::min(kFirstPageSize, page_size_);
+  fresh.image = Image(side, side);
+  while (!place_on(fresh, width, height, x, y)) {
+    if (!grow(fresh)) return false;
+  }
   pages_.push_back(std::move(fresh));
   page = page_count() - 1;
+  return true;
+}
+
+bool GlyphAtlas::place_on(Page& page, int width, int height, int& x, int& y) {
+  const int page_width = page.image.width();
+  const int page_height = page.image.height();
+  if (page.shelf_x + width + kPadding <= page_width &&
+      page.shelf_y + height + kPadding <= page_height) {
+    x = page.shelf_x;
+    y = page.shelf_y;
+    page.shelf_x += width + kPadding;
+    page.shelf_height = std::max(page.shelf_height, height + kPadding);
+    return true;
+  }
+  const int row = page.shelf_y + page.shelf_height;
+  if (width + kPadding > page_width || row + height + kPadding > page_height) return false;
   x = 0;
-  y = 0;
+  y = row;
+  page.shelf_y = row;
+  page.shelf_x = width + kPadding;
+  page.shelf_height = height + kPadding;
+  return true;
+}
+
+bool GlyphAtlas::grow(Page& page) const {
+  const int width = page.image.width();
+  const int height = page.image.height();
+  if (width >= page_size_ && height >= page_size_) return false;
+  const bool wider = width <= height;
+  Image bigger(wider ? std::min(width * 2, page_size_) : width,
+               wider ? height : std::min(height * 2, page_size_));
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(bigger.data() + row * bigger.pitch(), page.image.data() + row * page.image.pitch(),
+                static_cast<std::size_t>(page.image.pitch()));
+  }
+  page.image = std::move(bigger);
+  page.dirty = true;
   return true;
 }
 

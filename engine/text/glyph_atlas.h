@@ -3,7 +3,10 @@
 // textured quads tinted per glyph (colour, opacity and effects on the vertices).
 //
 // Pages are images on the CPU; each becomes a texture for the renderer on the first draw
-// after it changed. GlyphAtlasCache keeps one atlas per font, size and outline.
+// after it changed. A page starts small and doubles, one side at a time, up to the page size
+// as glyphs arrive, so a font that shows a few words costs a few words' pixels; a glyph keeps
+// its pixel place when its page grows (texture coordinates follow the page's current size).
+// GlyphAtlasCache keeps one atlas per font, size and outline.
 #pragma once
 
 #include <map>
@@ -32,7 +35,10 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
  public:
+  // `page_size`: the largest side of a page.
   GlyphAtlas(FontLibrary& fonts, const FontKey& font, int outline = 0, int page_size = 1024);
+  // The side a new page starts with (or the page size, when smaller).
+  static constexpr int kFirstPageSize = 128;
 
   // The glyph, rendered and packed the first time it is asked for.
   const AtlasGlyph& glyph(char32_t code_point);
@@ -55,6 +61,10 @@ class GlyphAtlas {
   AtlasGlyph render(char32_t code_point);
   // A free place of this size: the page and the top-left corner; false when it cannot fit.
   bool allocate(int width, int height, int& page, int& x, int& y);
+  // A place on the page as it stands, on its current row or a new one below.
+  static bool place_on(Page& page, int width, int height, int& x, int& y);
+  // Doubles the page's shorter side (its width when square); false at the page size.
+  bool grow(Page& page) const;
 
   FontLibrary& fonts_;
   FontKey font_;

@@ -123,6 +123,8 @@ void RichTextLabel::draw(CanvasDraw& canvas) {
                      Rect2(image.x, image.y, image.width, image.height));
     }
   }
+  // Wholly transparent (fading in, say), its glyphs need no pictures yet.
+  if (canvas.modulate().a8() == 0) return;
   // Effects run once a frame per glyph; the outline and the glyph share the result.
   std::vector<GlyphTransform> looks(layout_.glyphs.size());
   for (std::size_t k = 0; k < looks.size(); ++k)
@@ -164,11 +166,11 @@ void RichTextLabel::draw_glyphs(CanvasDraw& canvas, const std::vector<GlyphTrans
       if (b.atlas == &atlas && b.page == picture.page) batch = &b;
     }
     if (!batch) batch = &batches.emplace_back(Batch{&atlas, picture.page, {}});
-    const Image& page = atlas.page_image(picture.page);
-    float u0 = picture.source.position.x / static_cast<float>(page.width());
-    float v0 = picture.source.position.y / static_cast<float>(page.height());
-    float u1 = picture.source.end().x / static_cast<float>(page.width());
-    float v1 = picture.source.end().y / static_cast<float>(page.height());
+    // In the page's pixels until every glyph is in: a later one may grow the page.
+    const float u0 = picture.source.position.x;
+    const float v0 = picture.source.position.y;
+    const float u1 = picture.source.end().x;
+    const float v1 = picture.source.end().y;
     int first = static_cast<int>(batch->mesh.vertices.size());
     batch->mesh.vertices.push_back({place(top_left), color, {u0, v0}});
     batch->mesh.vertices.push_back({place(top_left + Vec2(size.x, 0)), color, {u1, v0}});
@@ -177,6 +179,10 @@ void RichTextLabel::draw_glyphs(CanvasDraw& canvas, const std::vector<GlyphTrans
     for (int index : {0, 1, 2, 0, 2, 3}) batch->mesh.indices.push_back(first + index);
   }
   for (Batch& batch : batches) {
+    const Image& page = batch.atlas->page_image(batch.page);
+    const Vec2 pixel(1.0f / static_cast<float>(page.width()),
+                     1.0f / static_cast<float>(page.height()));
+    for (Vertex& vertex : batch.mesh.vertices) vertex.uv = vertex.uv * pixel;
     canvas.geometry(batch.mesh, batch.atlas->page_texture(canvas.renderer(), batch.page));
   }
 }

@@ -56,6 +56,8 @@ CommandLine command_line_parse(const std::vector<std::string>& arguments) {
     const bool has_value = i + 1 < arguments.size();
     if (argument == "--headless") {
       line.headless = true;
+    } else if (argument == "--quit-when-ready") {
+      line.quit_when_ready = true;
     } else if (argument == "--bot") {
       line.match.bot = true;
       match_option = true;
@@ -99,6 +101,8 @@ CommandLine command_line_parse(const std::vector<std::string>& arguments) {
   }
   if (match_option && line.action != CommandLine::Action::MATCH)
     return refused("--deck, --seed, --difficulty, --price and --bot go with --match");
+  if (line.quit_when_ready && line.action == CommandLine::Action::MATCH)
+    return refused("--quit-when-ready waits for the main menu, which --match does not show");
   if (line.action == CommandLine::Action::MATCH && line.headless && !line.match.bot)
     return refused("--match --headless has nobody to play: add --bot");
   return line;
@@ -106,11 +110,13 @@ CommandLine command_line_parse(const std::vector<std::string>& arguments) {
 
 std::string command_line_usage(const std::string& program) {
   return "Usage: " + program +
-         " [--frames N] [--headless]\n"
+         " [--frames N] [--quit-when-ready] [--headless]\n"
          "       " +
          program +
          " --match CAT [--deck KEYS] [--seed N] [--difficulty D] [--price C] [--bot] [--headless]\n"
          "  --frames N      quit by itself after N frames\n"
+         "  --quit-when-ready\n"
+         "                  quit by itself once the main menu takes input (to time the start)\n"
          "  --headless      open no window and play no sound\n"
          "  --match CAT     play one round of the match room with the cat, print its outcome\n"
          "                  as one JSON line, and quit (in a throwaway user data folder);\n"

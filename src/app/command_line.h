@@ -1,6 +1,6 @@
 // The game's command line: what the arguments ask for, or what is wrong with them.
 //
-//   verlomi [--frames N] [--headless]      -h, --help: the usage
+//   verlomi [--frames N] [--quit-when-ready] [--headless]      -h, --help: the usage
 //   verlomi --match CAT [--deck KEYS] [--seed N] [--difficulty D] [--price C] [--bot] [--headless]
 //                                          one round of the match room, for developers: in a
 //                                          window, or headless with the bot
@@ -31,6 +31,8 @@ struct CommandLine {
   };
   Action action = Action::RUN;
   long frames = 0;  // quit by itself after this many frames; 0: only when asked to
+  // Quit by itself once the main menu takes input: the start-up benchmark's end point.
+  bool quit_when_ready = false;
   bool headless = false;
   MatchOptions match;
   std::string error;  // names the option and what it expects

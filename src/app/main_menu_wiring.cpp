@@ -15,6 +15,7 @@
 #include "screens/settings/settings_screen.h"
 #include "screens/stats/stats_ui.h"
 #include "screens/unlocks/notification_popup.h"
+#include "views/widgets/button_ext.h"
 
 MainMenuServices main_menu_services(AppContext& app, const RunRoomMakers& rooms) {
   auto menu = [&app, rooms] { return main_menu_make(app, rooms); };
@@ -59,6 +60,14 @@ MainMenuServices main_menu_services(AppContext& app, const RunRoomMakers& rooms)
 
 std::unique_ptr<engine::Node> main_menu_make(AppContext& app, const RunRoomMakers& rooms) {
   return std::make_unique<MainMenu>(app.stage(), main_menu_services(app, rooms));
+}
+
+bool main_menu_takes_input(const engine::Node* screen) {
+  const auto* menu = dynamic_cast<const MainMenu*>(screen);
+  if (!menu || !menu->is_inside_tree() || !menu->is_ready()) return false;
+  const ButtonExt* button = menu->parts().new_game;
+  return button && button->is_visible_in_tree() && !button->is_disabled() &&
+         (button->get_mouse_filter() != engine::MouseFilter::IGNORE || button->has_focus());
 }
 
 GameServices game_services(AppContext& app, const RunRoomMakers& rooms) {

@@ -19,5 +19,8 @@ class AppContext;
 // `rooms` are the run's match room and shop makers (empty ones: the run screen stays).
 MainMenuServices main_menu_services(AppContext& app, const RunRoomMakers& rooms);
 std::unique_ptr<engine::Node> main_menu_make(AppContext& app, const RunRoomMakers& rooms);
+// Whether `screen` is a main menu that takes input: in the tree and ready, its New game button
+// shown, enabled, and reached by the pointer or holding the focus. False for anything else.
+bool main_menu_takes_input(const engine::Node* screen);
 GameServices game_services(AppContext& app, const RunRoomMakers& rooms);
 std::unique_ptr<engine::Node> game_make(AppContext& app, const RunRoomMakers& rooms);

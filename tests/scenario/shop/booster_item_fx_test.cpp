@@ -77,19 +77,18 @@ TEST_F(BoosterItemFxTest, TheOpeningBurstsAndTheHintTwinklesOnlyWhenAsked) {
   item.fx_open();
   parts.click_hint->restart();
   frames(1);
-  for (const engine::ParticleEmitter* emitter : {parts.open_sparks, parts.open_glow,
-                                                 parts.click_hint})
+  for (const engine::ParticleEmitter* emitter :
+       {parts.open_sparks, parts.open_glow, parts.click_hint})
     EXPECT_GT(emitter->system().alive_count(), 0) << emitter->get_name();
   // Over before the opened pack's view goes, half a second after the burst.
   frames(9);
   EXPECT_EQ(parts.open_sparks->system().alive_count(), 0);
   EXPECT_EQ(parts.open_glow->system().alive_count(), 0);
   // In the overlay only the box and the type icons show.
-  for (const engine::CanvasItem* hidden :
-       {static_cast<const engine::CanvasItem*>(parts.stars),
-        static_cast<const engine::CanvasItem*>(parts.tile),
-        static_cast<const engine::CanvasItem*>(parts.count),
-        static_cast<const engine::CanvasItem*>(parts.price)})
+  for (const engine::CanvasItem* hidden : {static_cast<const engine::CanvasItem*>(parts.stars),
+                                           static_cast<const engine::CanvasItem*>(parts.tile),
+                                           static_cast<const engine::CanvasItem*>(parts.count),
+                                           static_cast<const engine::CanvasItem*>(parts.price)})
     EXPECT_FALSE(hidden->is_visible());
   EXPECT_TRUE(parts.label->is_visible());
   EXPECT_TRUE(pack().parts().tile->is_visible()) << "in its shop slot the tile shows";

@@ -87,11 +87,55 @@ TEST_F(GlyphAtlasTest, PagesBecomeTexturesAgainOnlyAfterTheyChange) {
   GlyphAtlas atlas(fonts_, {24, false, false});
   atlas.glyph('a');
   Texture first = atlas.page_texture(renderer, 0);
-  EXPECT_EQ(first.width(), 1024);
+  EXPECT_EQ(first.width(), atlas.page_image(0).width());
+  EXPECT_EQ(first.height(), atlas.page_image(0).height());
   EXPECT_EQ(atlas.page_texture(renderer, 0), first);
   atlas.glyph('b');
   EXPECT_FALSE(atlas.page_texture(renderer, 0) == first);
   EXPECT_TRUE(atlas.page_texture(renderer, 5).empty());
+}
+
+TEST_F(GlyphAtlasTest, APageStartsSmallAndGrowsWithEveryGlyphKeptInItsPlace) {
+  GlyphAtlas atlas(fonts_, {40, false, false}, 2, 512);
+  const AtlasGlyph first = atlas.glyph('W');
+  ASSERT_EQ(first.page, 0);
+  EXPECT_EQ(atlas.page_image(0).width(), GlyphAtlas::kFirstPageSize);
+  EXPECT_EQ(atlas.page_image(0).height(), GlyphAtlas::kFirstPageSize);
+  std::vector<Color> pixels;
+  const auto picture_of = [&atlas](const AtlasGlyph& glyph) {
+    std::vector<Color> seen;
+    const Image& page = atlas.page_image(glyph.page);
+    for (int y = 0; y < static_cast<int>(glyph.source.size.y); ++y) {
+      for (int x = 0; x < static_cast<int>(glyph.source.size.x); ++x) {
+        seen.push_back(page.get_pixel(static_cast<int>(glyph.source.position.x) + x,
+                                      static_cast<int>(glyph.source.position.y) + y));
+      }
+    }
+    return seen;
+  };
+  pixels = picture_of(first);
+
+  std::vector<AtlasGlyph> placed{first};
+  for (char32_t c = '!'; c <= '~'; ++c) {
+    if (c != 'W') placed.push_back(atlas.glyph(c));
+  }
+  // Grown past its first size, never past the page size, and only then a second page.
+  const Image& page = atlas.page_image(0);
+  EXPECT_GT(page.width() * page.height(), GlyphAtlas::kFirstPageSize * GlyphAtlas::kFirstPageSize);
+  EXPECT_LE(page.width(), 512);
+  EXPECT_LE(page.height(), 512);
+  EXPECT_EQ(atlas.glyph('W').source, first.source);
+  EXPECT_EQ(picture_of(atlas.glyph('W')), pixels);
+  for (std::size_t a = 0; a < placed.size(); ++a) {
+    const Image& on = atlas.page_image(placed[a].page);
+    EXPECT_LE(placed[a].source.end().x, on.width());
+    EXPECT_LE(placed[a].source.end().y, on.height());
+    for (std::size_t b = a + 1; b < placed.size(); ++b) {
+      if (placed[a].page == placed[b].page) {
+        EXPECT_FALSE(overlap(placed[a].source, placed[b].source)) << a << " " << b;
+      }
+    }
+  }
 }
 
 TEST(FontLibrary, MissingFilesAreSynthesizedOrLoggedOnce) {

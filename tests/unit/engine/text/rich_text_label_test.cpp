@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/null_renderer.h"
@@ -109,6 +112,42 @@ TEST_F(RichTextLabelTest, GlyphsDrawAsQuadsAndAnOutlineDrawsThemTwice) {
   label_->set_outline(0, BLACK);
   label_->set_text("ab[hr color=#2da7ba height=3]");
   EXPECT_EQ(triangles_drawn(), 2 * 2 + 2);  // the rule is one more rectangle
+}
+
+// Keeps what the label submits, to check where its quads take their pictures from.
+class RecordingRenderer : public NullRenderer {
+ public:
+  std::vector<Vertex> vertices;
+
+ protected:
+  void submit(std::span<const Vertex> drawn, std::span<const int>, const Texture&,
+              BlendMode) override {
+    vertices.insert(vertices.end(), drawn.begin(), drawn.end());
+  }
+};
+
+TEST_F(RichTextLabelTest, GlyphsThatGrowTheirPageMidTextStillDrawTheirOwnPictures) {
+  RecordingRenderer recording;
+  label_->set_autowrap(false);
+  label_->set_font_size(44);
+  // More glyphs than the atlas's first page holds: the page grows while the text is drawn.
+  const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  label_->set_text(text);
+  viewport_->render(recording);
+  GlyphAtlas& atlas = atlases_.atlas(label_->get_layout().glyphs[0].font);
+  ASSERT_EQ(recording.vertices.size(), 4 * text.size());
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    SCOPED_TRACE(text.substr(k, 1));
+    const AtlasGlyph& glyph = atlas.glyph(static_cast<char32_t>(text[k]));
+    const Image& page = atlas.page_image(glyph.page);
+    const Vec2 size(static_cast<float>(page.width()), static_cast<float>(page.height()));
+    const Vec2 top_left = recording.vertices[4 * k].uv * size;
+    const Vec2 bottom_right = recording.vertices[4 * k + 2].uv * size;
+    EXPECT_NEAR(top_left.x, glyph.source.position.x, 0.01f);
+    EXPECT_NEAR(top_left.y, glyph.source.position.y, 0.01f);
+    EXPECT_NEAR(bottom_right.x, glyph.source.end().x, 0.01f);
+    EXPECT_NEAR(bottom_right.y, glyph.source.end().y, 0.01f);
+  }
 }
 
 }  // namespace

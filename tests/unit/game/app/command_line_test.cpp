@@ -18,11 +18,18 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesWhatItCannotUseSayingWhy) {
     long frames;
     bool headless;
     std::string error;
+    bool quit_when_ready = false;
   };
   const Case cases[] = {
       {{}, Action::RUN, 0, false, ""},
       {{"--headless", "--frames", "5"}, Action::RUN, 5, true, ""},
       {{"--frames", "2147483647"}, Action::RUN, 2147483647, false, ""},
+      {{"--quit-when-ready", "--headless"}, Action::RUN, 0, true, "", true},
+      {{"--match", "orange", "--quit-when-ready"},
+       Action::ERROR,
+       0,
+       false,
+       "--quit-when-ready waits for the main menu, which --match does not show"},
       {{"-h"}, Action::HELP, 0, false, ""},
       {{"--frames", "5", "--help"}, Action::HELP, 0, false, ""},
       {{"--frames"}, Action::ERROR, 0, false, frames_expects},
@@ -90,6 +97,7 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesWhatItCannotUseSayingWhy) {
     if (c.action != Action::RUN) continue;
     EXPECT_EQ(line.frames, c.frames);
     EXPECT_EQ(line.headless, c.headless);
+    EXPECT_EQ(line.quit_when_ready, c.quit_when_ready);
   }
 }
 
@@ -127,9 +135,10 @@ TEST(CommandLine, ReadsTheMatchRoomsRound) {
 
 TEST(CommandLine, TheUsageNamesEveryOption) {
   const std::string usage = command_line_usage("verlomi");
-  EXPECT_TRUE(usage.starts_with("Usage: verlomi [--frames N] [--headless]\n"));
-  for (const char* option : {"--frames N", "--headless", "--match CAT", "--deck KEYS", "--seed N",
-                             "--difficulty D", "--price C", "--bot", "-h, --help"}) {
+  EXPECT_TRUE(usage.starts_with("Usage: verlomi [--frames N] [--quit-when-ready] [--headless]\n"));
+  for (const char* option :
+       {"--frames N", "--quit-when-ready", "--headless", "--match CAT", "--deck KEYS", "--seed N",
+        "--difficulty D", "--price C", "--bot", "-h, --help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }
