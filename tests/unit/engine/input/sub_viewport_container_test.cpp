@@ -64,8 +64,8 @@ class SubViewportContainerTest : public ::testing::Test {
     screen_ = tree_.get_root()->add_child(std::make_unique<Viewport>());
     screen_->set_size({1920, 1080});
     dispatcher_ = std::make_unique<InputDispatcher>(input_, *screen_);
-    back_ = screen_->add_child(std::make_unique<Probe>("back", journal_, Rect2(0, 0, 1920, 1080),
-                                                       MouseFilter::STOP));
+    back_ = screen_->add_child(
+        std::make_unique<Probe>("back", journal_, Rect2(0, 0, 1920, 1080), MouseFilter::STOP));
     picture_ = screen_->add_child(std::make_unique<SubViewportContainer>("picture"));
     picture_->set_position({200, 100});
     picture_->set_size({400, 200});
@@ -134,9 +134,9 @@ TEST_F(SubViewportContainerTest, HoverEntersAndLeavesTheControlsInside) {
   dispatcher_->deliver(motion(400, 250));
   EXPECT_EQ(picture_->get_hovered(), area_);
   dispatcher_->deliver(motion(100, 50));  // off the picture: what was hovered inside is left
-  EXPECT_EQ(journal_, (Journal{"view:enter", "view:motion@15,10", "view:exit", "area:enter",
-                               "area:motion@150,130", "area:exit", "back:enter",
-                               "back:motion@100,50"}));
+  EXPECT_EQ(journal_,
+            (Journal{"view:enter", "view:motion@15,10", "view:exit", "area:enter",
+                     "area:motion@150,130", "area:exit", "back:enter", "back:motion@100,50"}));
   EXPECT_EQ(picture_->get_hovered(), nullptr);
 }
 
