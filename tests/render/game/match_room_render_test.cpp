@@ -48,6 +48,13 @@ class MatchRoomRender : public WindowApp {
   void steps(double seconds) {
     for (double t = 0.0; t < seconds; t += 0.05) app_.scene_tree().step(0.05);
   }
+  // A round dealt from sixteen cards, started.
+  static void deal_full_board(MatchRoomDriver& driver) {
+    driver.deck_set({"c001", "c001", "c002", "c002", "c003", "c003", "c004", "c004", "c005", "c005",
+                     "c006", "c006", "c001", "c001", "c002", "c002"});
+    driver.goal_set("h001", 40);
+    driver.start();
+  }
   // Where a control of the match row's tilted picture shows on the screen: the box around its
   // corners mapped out of the picture.
   static Rect2 on_screen(const engine::Control& control) {
@@ -73,10 +80,7 @@ class MatchRoomRender : public WindowApp {
 
 TEST_F(MatchRoomRender, MidRoundTheBoardTheRowOfFiveMatchesOneOpenAndThePanel) {
   MatchRoomDriver driver(app_);
-  driver.deck_set({"c001", "c001", "c002", "c002", "c003", "c003", "c004", "c004", "c005", "c005",
-                   "c006", "c006", "c001", "c001", "c002", "c002"});
-  driver.goal_set("h001", 40);
-  driver.start();
+  deal_full_board(driver);
   for (const char* key : {"c001", "c002", "c003", "c004", "c005"}) driver.match(key);
   driver.press("c006");  // one card face up
   MatchRoom& room = driver.room();
@@ -104,10 +108,7 @@ TEST_F(MatchRoomRender, MidRoundTheBoardTheRowOfFiveMatchesOneOpenAndThePanel) {
 
 TEST_F(MatchRoomRender, TheRowTiltsTowardThePointer) {
   MatchRoomDriver driver(app_);
-  driver.deck_set({"c001", "c001", "c002", "c002", "c003", "c003", "c004", "c004", "c005", "c005",
-                   "c006", "c006", "c001", "c001", "c002", "c002"});
-  driver.goal_set("h001", 40);
-  driver.start();
+  deal_full_board(driver);
   for (const char* key : {"c001", "c002", "c003", "c004"}) driver.match(key);
   MatchRow& row = *driver.room().parts().match_row;
   const Rect2 panel = row.parts().inner->get_rect();
