@@ -388,7 +388,8 @@ void MatchView::lift() {
 }
 
 // The holder stands where the view shows in the picture, so that the cards' centre lands
-// exactly where the player saw it (scrolling and the tilt move it every frame).
+// exactly where the player saw it (scrolling and the tilt move it every frame). The lifted
+// parts are drawn flat, at their own size: the tilt's few per cent of scale are not followed.
 void MatchView::lift_follow() {
   engine::Control* holder = lifted_.get();
   engine::SubViewportContainer* picture = engine::SubViewportContainer::showing(*this);
@@ -396,6 +397,7 @@ void MatchView::lift_follow() {
   const engine::Vec2 anchor = parts_.cards->get_position();
   const engine::Vec2 shown = picture->from_sub_canvas(get_global_transform().xform(anchor));
   holder->set_position(shown - anchor);
+  holder->set_visible(is_visible_in_tree());  // scrolled out of the window: gone with the view
 }
 
 void MatchView::lift_end() {
