@@ -89,12 +89,12 @@ Vec2 SubViewportContainer::from_sub_canvas(Vec2 sub_point) const {
 
 SubViewportContainer* SubViewportContainer::showing(const Node& node) {
   Viewport* viewport = viewport_above(node);
-  auto* container = viewport ? dynamic_cast<SubViewportContainer*>(viewport->get_parent()) : nullptr;
+  auto* container =
+      viewport ? dynamic_cast<SubViewportContainer*>(viewport->get_parent()) : nullptr;
   return container && container->viewport_ == viewport ? container : nullptr;
 }
 
-Vec2 SubViewportContainer::point_out(const Node& node, Vec2 canvas_point,
-                                     const Viewport* until) {
+Vec2 SubViewportContainer::point_out(const Node& node, Vec2 canvas_point, const Viewport* until) {
   Vec2 point = canvas_point;
   const Node* at = &node;
   for (const Viewport* viewport = viewport_above(*at); viewport && viewport != until;
