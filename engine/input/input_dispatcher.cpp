@@ -50,6 +50,26 @@ bool any_mouse_button_held(const Input& input) {
 
 }  // namespace
 
+bool deliver_up(Viewport& viewport, Control* target, const InputEvent& event, bool pointer) {
+  ObjectRef<Control> current(target);
+  while (Control* control = current.get()) {
+    if (!control->is_visible_in_tree()) return false;
+    MouseFilter filter = control->get_mouse_filter();
+    if ((!pointer || filter != MouseFilter::IGNORE) && control->can_process()) {
+      control->gui_input(pointer ? local_to(*control, event) : event);
+      if (viewport.is_input_handled() || event.is_handled()) return true;
+      control = current.get();
+      if (!control) return true;  // freed by its own handler: the event was its
+    }
+    if (pointer && filter == MouseFilter::STOP) {
+      viewport.set_input_as_handled();
+      return true;
+    }
+    current = ObjectRef<Control>(parent_control(*control));
+  }
+  return false;
+}
+
 InputDispatcher::InputDispatcher(Input& input, Viewport& viewport)
     : input_(input), viewport_(viewport) {
   viewport_.set_input_map(&input_.get_map());
@@ -113,7 +133,7 @@ bool InputDispatcher::deliver_to_interface(const InputEvent& event) {
   if (event.is<MouseButtonEvent>() || event.is<MouseMotionEvent>()) return deliver_pointer(event);
   if (event.is<TouchEvent>()) return false;  // the system's mouse events stand for touches
   Control* focus = viewport_.get_focus_owner();
-  return focus && walk_up(focus, event, false);
+  return focus && deliver_up(viewport_, focus, event, false);
 }
 
 bool InputDispatcher::deliver_pointer(const InputEvent& event) {
@@ -139,27 +159,7 @@ bool InputDispatcher::deliver_pointer(const InputEvent& event) {
       captured_ = ObjectRef<Control>();
     }
   }
-  return target && walk_up(target, event, true);
-}
-
-bool InputDispatcher::walk_up(Control* target, const InputEvent& event, bool pointer) {
-  ObjectRef<Control> current(target);
-  while (Control* control = current.get()) {
-    if (!control->is_visible_in_tree()) return false;
-    MouseFilter filter = control->get_mouse_filter();
-    if ((!pointer || filter != MouseFilter::IGNORE) && control->can_process()) {
-      control->gui_input(pointer ? local_to(*control, event) : event);
-      if (viewport_.is_input_handled() || event.is_handled()) return true;
-      control = current.get();
-      if (!control) return true;  // freed by its own handler: the event was its
-    }
-    if (pointer && filter == MouseFilter::STOP) {
-      viewport_.set_input_as_handled();
-      return true;
-    }
-    current = ObjectRef<Control>(parent_control(*control));
-  }
-  return false;
+  return target && deliver_up(viewport_, target, event, true);
 }
 
 bool InputDispatcher::move_focus(const InputEvent& event) {

@@ -34,6 +34,12 @@ class Node;
 class Viewport;
 struct CanvasMapping;
 
+// Hands `event` to `target` and on up through its parent controls, as the interface step above
+// does: pointer events in each control's own coordinates and by the mouse filters, others until
+// one accepts. The "handled" flag read is `viewport`'s, the one `target` is drawn in. True when
+// the event was taken. (A picture of a nested canvas delivers into it with this.)
+bool deliver_up(Viewport& viewport, Control* target, const InputEvent& event, bool pointer);
+
 class InputDispatcher {
  public:
   InputDispatcher(Input& input, Viewport& viewport);
@@ -59,7 +65,6 @@ class InputDispatcher {
   bool deliver_to_listeners(const InputEvent& event, bool unhandled);
   bool deliver_to_interface(const InputEvent& event);
   bool deliver_pointer(const InputEvent& event);
-  bool walk_up(Control* target, const InputEvent& event, bool pointer);
   bool move_focus(const InputEvent& event);
   void hover_update(Control* control);
   Node* tree_root() const;

@@ -320,8 +320,10 @@ void MatchRoom::coin_burst(engine::Vec2 position, Money amount) {
 
 void MatchRoom::cards_fall() {
   std::vector<engine::Control*> falling;
+  // A matched pair still flying into the row is no longer the board's: it lands in its view.
   for (const auto& [data, card] : card_views_) {
-    if (card->get_parent() == parts_.cards_layer && card->is_visible()) falling.push_back(card);
+    if (card->get_parent() == parts_.cards_layer && card->is_visible() && !card->disabled())
+      falling.push_back(card);
   }
   for (CardSlot* slot : slots_) falling.push_back(slot);
   engine::RandomNumberGenerator& rng = engine::global_rng();

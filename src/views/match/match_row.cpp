@@ -6,8 +6,11 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/panel.h"
+#include "engine/canvas/sub_viewport_container.h"
+#include "engine/canvas/viewport.h"
 #include "engine/gfx/material.h"
 #include "engine/input/input_event.h"
+#include "engine/input/input_map.h"
 #include "engine/scene/tween.h"
 #include "media/stage/stage.h"
 #include "views/match/match_view.h"
@@ -29,6 +32,8 @@ constexpr float kOpeningRest = 200.0f;
 constexpr engine::Vec2 kOpeningSize{200.0f, 160.0f};
 constexpr float kCardsTargetStep = 80.0f;
 constexpr engine::Vec2 kButtonSize{34.0f, 110.0f};
+constexpr engine::Vec2 kShadowDrop{0.0f, 10.0f};  // the shadow's rest under the panel
+constexpr const char* kDirectionActions[] = {"ui_up", "ui_down", "ui_left", "ui_right"};
 
 }  // namespace
 
@@ -36,15 +41,32 @@ MatchRow::MatchRow(Stage& stage, engine::AudioServer& /*audio*/)
     : Control("MatchRow"),
       material_(std::make_shared<engine::Material>(engine::Material::Effect::TILT)) {
   set_size(kSize);
-  set_mouse_filter(engine::MouseFilter::PASS);
-  parts_.inner = add_child(std::make_unique<engine::Panel>("Inner"));
+  // The picture takes the pointer, and only over the panel; the row itself never does.
+  set_mouse_filter(engine::MouseFilter::IGNORE);
+  parts_.picture = add_child(std::make_unique<engine::SubViewportContainer>("Picture"));
+  parts_.picture->set_size(kSize);
+  parts_.picture->sub_viewport().set_size(kSize);
+  parts_.picture->set_material(material_);
+  parts_.picture->input_filter = [this](const engine::InputEvent& event) { return lets_in(event); };
+  parts_.picture->pointer_seen.connect(this, [this](engine::Vec2 local) {
+    pointer_set(parts_.picture->get_transform().xform(local));
+  });
+
+  // The shadow lies under the panel on the nested canvas, so that it tilts with it.
+  parts_.shadow =
+      parts_.picture->sub_viewport().add_child(std::make_unique<engine::Panel>("Shadow"));
+  parts_.shadow->set_mouse_filter(engine::MouseFilter::IGNORE);
+  parts_.shadow->style().bg_color = engine::Color::from_rgba8(0x0d, 0x08, 0x14, 0x70);
+  parts_.shadow->style().corner_radius = {22, 22, 22, 22};
+  shadow_node = parts_.shadow;
+
+  parts_.inner = parts_.picture->sub_viewport().add_child(std::make_unique<engine::Panel>("Inner"));
+  parts_.picture->set_pointer_area(parts_.inner);
   parts_.inner->set_mouse_filter(engine::MouseFilter::PASS);
   parts_.inner->style().bg_color = engine::Color::from_rgba8(0x1d, 0x14, 0x2a, 0xd0);
   parts_.inner->style().corner_radius = {22, 22, 22, 22};
   parts_.inner->style().border_color = engine::Color::from_rgba8(0x0d, 0x08, 0x14);
   parts_.inner->style().set_border_width_all(4.0f);
-  parts_.inner->style().shadow_size = 10.0f;
-  parts_.inner->style().shadow_offset = {0.0f, 6.0f};
   parts_.inner->set_size(kOpeningSize);
   parts_.inner->set_pivot_offset(kOpeningSize * 0.5f);
   parts_.inner->set_position({(kSize.x - kOpeningSize.x) / 2.0f, kOpeningRest - kOpeningSize.y});
@@ -66,6 +88,9 @@ engine::Button* MatchRow::button_make(Stage& stage, const char* name, const char
   auto* button = parts_.inner->add_child(std::make_unique<engine::Button>());
   button->set_name(name);
   button->set_size(kButtonSize);
+  // Pointer only: the room scrolls the row for keys and pads, and a focus kept on the row's
+  // nested canvas would take the accept meant for the board.
+  button->set_focus_mode(engine::FocusMode::NONE);
   engine::StyleBox look;
   look.bg_color = engine::Color::from_rgba8(0xff, 0x69, 0xb4);
   look.corner_radius = {10, 10, 10, 10};
@@ -248,9 +273,12 @@ void MatchRow::animation_round_start() {
 }
 
 engine::Vec2 MatchRow::animation_get_cards_target_position(int i) const {
+  // The scroll area lies on the nested canvas: the point goes out to where the picture shows it.
   const engine::Rect2 scroll = parts_.scroll->get_global_rect();
   const int step = i >= match_view_max_show ? match_view_max_show - 1 : i;
-  return scroll.position + scroll.size * 0.5f + engine::Vec2(kCardsTargetStep * step, 0.0f);
+  const engine::Vec2 point =
+      scroll.position + scroll.size * 0.5f + engine::Vec2(kCardsTargetStep * step, 0.0f);
+  return engine::SubViewportContainer::point_out(*parts_.scroll, point);
 }
 
 void MatchRow::tutorial_display_on() {
@@ -273,13 +301,14 @@ void MatchRow::pointer_set(engine::Vec2 local) {
   pointer_ = local;
 }
 
-bool MatchRow::has_point(engine::Vec2 local_point) const {
-  return parts_.inner->get_rect().has_point(local_point);
-}
-
-void MatchRow::gui_input(const engine::InputEvent& event) {
-  if (const auto* motion = event.get_if<engine::MouseMotionEvent>())
-    pointer_set({motion->position.x, motion->position.y});
+bool MatchRow::lets_in(const engine::InputEvent& event) const {
+  const engine::Viewport* viewport = get_viewport();
+  const engine::InputMap* map = viewport ? viewport->get_input_map() : nullptr;
+  const auto* named = event.get_if<engine::ActionEvent>();
+  for (const char* action : kDirectionActions) {
+    if (map ? map->event_is_action(event, action) : named && named->action == action) return false;
+  }
+  return true;
 }
 
 void MatchRow::process(double delta) {
@@ -292,8 +321,21 @@ void MatchRow::process(double delta) {
   tilt_current += (tilt_target - tilt_current) * follow;
   material_->set_parameter(
       "tilt", engine::Vec2(tilt_current.x * tilt_max_angle.x, tilt_current.y * tilt_max_angle.y));
-  if (shadow_node) {
-    shadow_offset += (tilt_target * shadow_move_amount - shadow_offset) * follow;
-    shadow_node->set_position(shadow_rest + shadow_offset);
+  shadow_follow(follow);
+}
+
+// The shadow keeps to the panel's place, size and scale (it opens and grows with it) and
+// slides against the tilt.
+void MatchRow::shadow_follow(float follow) {
+  if (!shadow_node) return;
+  if (shadow_node == parts_.shadow) {
+    const engine::Panel& inner = *parts_.inner;
+    parts_.shadow->set_size(inner.get_size());
+    parts_.shadow->set_pivot_offset(inner.get_pivot_offset());
+    parts_.shadow->set_scale(inner.get_scale());
+    parts_.shadow->set_visible(inner.is_visible());
+    shadow_rest = inner.get_position() + kShadowDrop;
   }
+  shadow_offset += (tilt_target * shadow_move_amount - shadow_offset) * follow;
+  shadow_node->set_position(shadow_rest + shadow_offset);
 }

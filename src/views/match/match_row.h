@@ -1,7 +1,9 @@
 // MatchRow: the row above the match board that shows one MatchView per match of the round,
 // in index order. It shows a window of at most `match_view_max_show` views, scrolls it with
 // two buttons and by the room's requests, grows as views are added, and tilts toward the
-// pointer (the "tilt" of its material, which the inner panel is drawn with).
+// pointer: the panel and its views are drawn on a nested canvas whose picture is shown with
+// the "tilt" material, and the pointer reaches the views through that picture. A shadow under
+// the panel slides against the tilt.
 //
 //   auto* row = room->add_child(std::make_unique<MatchRow>(stage, audio));
 //   row->animation_round_start();
@@ -20,6 +22,7 @@ class AudioServer;
 class Button;
 class Material;
 class Panel;
+class SubViewportContainer;
 class Tween;
 }  // namespace engine
 class InputExt;
@@ -27,7 +30,9 @@ class MatchView;
 class Stage;
 
 struct MatchRowParts {
-  engine::Panel* inner = nullptr;      // "%Inner", the visible panel
+  engine::SubViewportContainer* picture = nullptr;  // shows the nested canvas, tilted
+  engine::Panel* shadow = nullptr;                  // under the panel, in the picture
+  engine::Panel* inner = nullptr;      // "%Inner", the visible panel (on the nested canvas)
   engine::Control* scroll = nullptr;   // the scroll area, clipping
   engine::Control* content = nullptr;  // "%Content", the views in order
   engine::Button* scroll_left = nullptr;
@@ -64,7 +69,8 @@ class MatchRow : public engine::Control {
   void tutorial_display_off();
   // The parent's size changed: centred at its top, the material told the size.
   void parent_resized(engine::Vec2 parent_size);
-  // Where the pointer is, in the row's coordinates (its motion events, or a test).
+  // Where the pointer is, in the row's coordinates (the picture's and the room's motion
+  // events, or a test).
   void pointer_set(engine::Vec2 local);
 
   // --- State ---
@@ -81,13 +87,14 @@ class MatchRow : public engine::Control {
   // The inner width the row grows to for its views.
   float inner_width_target() const;
 
-  bool has_point(engine::Vec2 local_point) const override;
-  void gui_input(const engine::InputEvent& event) override;
   void process(double delta) override;
 
  private:
   void scroll_offset_set(float offset);
   void scroll_layout();
+  void shadow_follow(float follow);
+  // Keeps the direction actions out of the views: the room moves the focus with them.
+  bool lets_in(const engine::InputEvent& event) const;
   engine::Button* button_make(Stage& stage, const char* name, const char* text);
 
   MatchRowParts parts_;

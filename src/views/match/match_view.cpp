@@ -8,6 +8,7 @@
 #include "engine/canvas/node_2d.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/particle_emitter.h"
+#include "engine/canvas/sub_viewport_container.h"
 #include "engine/core/random.h"
 #include "engine/scene/tween.h"
 #include "media/audio/sound_player.h"
@@ -88,7 +89,12 @@ MatchView::MatchView(Stage& stage, engine::AudioServer& audio, const TooltipsSer
   mouse_exited.connect(this, &MatchView::hover_off);
 }
 
-MatchView::~MatchView() = default;
+MatchView::~MatchView() {
+  // Lifted parts are this view's: they go with it.
+  if (engine::Control* holder = lifted_.get()) {
+    if (engine::Node* parent = holder->get_parent()) parent->remove_child(holder);
+  }
+}
 
 void MatchView::parts_make(Stage& stage) {
   parts_.slot = add_child(std::make_unique<engine::Panel>("Slot"));
@@ -161,6 +167,7 @@ void MatchView::on_enter_tree() {
 
 void MatchView::process(double delta) {
   tooltips_->process(delta);
+  lift_follow();
   parts_.slot->set_visible(!(card_1 && card_2));
   if (parts_.payout->is_visible()) {
     const engine::Vec2 size = parts_.payout->get_size();
@@ -321,7 +328,7 @@ void MatchView::fan_step(engine::Tween& tween, float card_1_drop,
 
 void MatchView::expand() {
   expanded = true;
-  for (Card* card : {card_1, card_2}) card->set_z_index(kLiftedZ);
+  lift();
   detail_offset_set({});
   sound_expand_->play();
   engine::Tween* tween = fan_tween();
@@ -338,23 +345,87 @@ void MatchView::collapse() {
   expanded = false;
   sound_collapse_->play();
   engine::Tween* tween = fan_tween();
-  if (!tween) return;
+  if (!tween) {
+    lift_end();
+    return;
+  }
   fan_step(*tween, 0.0f,
            {engine::Vec2(kHeldScale, kCard1Degrees), engine::Vec2(kHeldScale, kCard2Degrees)}, 0.0f,
            engine::Vec2{});
   tween->chain()->tween_callback([this] {
-    for (Card* card : {card_1, card_2}) {
-      card->set_z_index(0);
-      card->set_position(CardLayout::kSize * -0.5f);
-    }
+    for (Card* card : {card_1, card_2}) card->set_position(CardLayout::kSize * -0.5f);
+    lift_end();
   });
+}
+
+// A card entering the tree again takes its normal scale; the fan's scales must stay.
+MatchView::CardScales MatchView::card_scales() const {
+  return {card_1->layout().visual->get_scale(), card_2->layout().visual->get_scale()};
+}
+
+void MatchView::card_scales_set(const CardScales& scales) {
+  card_1->layout().visual->set_scale(scales[0]);
+  card_2->layout().visual->set_scale(scales[1]);
+}
+
+void MatchView::lift() {
+  if (lifted_.get()) return;
+  engine::SubViewportContainer* picture = engine::SubViewportContainer::showing(*this);
+  if (!picture) {
+    for (Card* card : {card_1, card_2}) card->set_z_index(kLiftedZ);
+    return;
+  }
+  auto* holder = picture->lift_layer().add_child(std::make_unique<engine::Control>("Lifted"));
+  holder->set_mouse_filter(engine::MouseFilter::IGNORE);
+  holder->set_z_index(kLiftedZ);
+  const CardScales scales = card_scales();
+  for (engine::Control* part : {parts_.cards, static_cast<engine::Control*>(parts_.detail)})
+    holder->add_child(remove_child(part));
+  card_scales_set(scales);
+  parts_.detail->set_z_index(0);  // the holder is raised already
+  lifted_ = holder;
+  lift_follow();
+}
+
+// The holder stands where the view shows in the picture, so that the cards' centre lands
+// exactly where the player saw it (scrolling and the tilt move it every frame). The lifted
+// parts are drawn flat, at their own size: the tilt's few per cent of scale are not followed.
+void MatchView::lift_follow() {
+  engine::Control* holder = lifted_.get();
+  engine::SubViewportContainer* picture = engine::SubViewportContainer::showing(*this);
+  if (!holder || !picture) return;
+  const engine::Vec2 anchor = parts_.cards->get_position();
+  const engine::Vec2 shown = picture->from_sub_canvas(get_global_transform().xform(anchor));
+  holder->set_position(shown - anchor);
+  holder->set_visible(is_visible_in_tree());  // scrolled out of the window: gone with the view
+}
+
+void MatchView::lift_end() {
+  engine::Control* holder = lifted_.get();
+  if (!holder) {
+    for (Card* card : {card_1, card_2}) card->set_z_index(0);
+    return;
+  }
+  // Back in their places among the view's parts: the cards under the payout and detail.
+  engine::Control* cards = parts_.cards;
+  engine::Control* detail = parts_.detail;
+  const CardScales scales = card_scales();
+  add_child(holder->remove_child(cards));
+  card_scales_set(scales);
+  move_child(cards, parts_.slot->get_index() + 1);
+  add_child(holder->remove_child(detail));
+  move_child(detail, parts_.payout->get_index() + 1);
+  detail->set_z_index(kLiftedZ);
+  lifted_ = engine::ObjectRef<engine::Control>();
+  if (engine::Node* parent = holder->get_parent()) parent->remove_child(holder);
 }
 
 // --- Effects ---
 
+// Out of the row's picture, where the player sees it.
 engine::Vec2 MatchView::centre_on_canvas(const engine::Control& control) const {
   const engine::Rect2 rect = control.get_global_rect();
-  return rect.position + rect.size * 0.5f;
+  return engine::SubViewportContainer::point_out(control, rect.position + rect.size * 0.5f);
 }
 
 void MatchView::fx_payout_alpha(float alpha) {

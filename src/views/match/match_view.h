@@ -114,6 +114,15 @@ class MatchView : public engine::Control {
   void parts_make(Stage& stage);
   void expand();
   void collapse();
+  // Expanded, the cards and the detail panel reach over the rest of the screen: when the view
+  // is drawn on a nested canvas (the row's tilted picture) they move onto the picture's lift
+  // layer, kept where they show, and come back when collapsed. Elsewhere they are raised.
+  void lift();
+  void lift_follow();
+  void lift_end();
+  using CardScales = std::array<engine::Vec2, 2>;
+  CardScales card_scales() const;
+  void card_scales_set(const CardScales& scales);
   // The one fan animation (expanding or collapsing), replacing a running one.
   engine::Tween* fan_tween();
   // Its steps: card_1 `card_1_drop` px below the holder, each picture to its (scale,
@@ -136,4 +145,5 @@ class MatchView : public engine::Control {
   engine::ObjectRef<engine::Tween> payout_tween_;
   engine::ObjectRef<engine::Tween> expand_tween_;
   engine::ObjectRef<engine::Tween> pulse_tween_;
+  engine::ObjectRef<engine::Control> lifted_;  // the holder on the lift layer, while lifted
 };

@@ -4,6 +4,7 @@
 // for what a player must see there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "colour_distance.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/screenshot.h"
+#include "engine/canvas/sub_viewport_container.h"
 #include "engine/canvas/viewport.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene_tree.h"
@@ -46,6 +48,28 @@ class MatchRoomRender : public WindowApp {
   void steps(double seconds) {
     for (double t = 0.0; t < seconds; t += 0.05) app_.scene_tree().step(0.05);
   }
+  // A round dealt from sixteen cards, started.
+  static void deal_full_board(MatchRoomDriver& driver) {
+    driver.deck_set({"c001", "c001", "c002", "c002", "c003", "c003", "c004", "c004", "c005", "c005",
+                     "c006", "c006", "c001", "c001", "c002", "c002"});
+    driver.goal_set("h001", 40);
+    driver.start();
+  }
+  // Where a control of the match row's tilted picture shows on the screen: the box around its
+  // corners mapped out of the picture.
+  static Rect2 on_screen(const engine::Control& control) {
+    const engine::Vec2 size = control.get_size();
+    engine::Vec2 low(1e9f, 1e9f);
+    engine::Vec2 high(-1e9f, -1e9f);
+    for (const engine::Vec2 corner :
+         {engine::Vec2(), engine::Vec2(size.x, 0.0f), size, engine::Vec2(0.0f, size.y)}) {
+      const engine::Vec2 point =
+          engine::SubViewportContainer::point_out(control, control.to_global(corner));
+      low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+      high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low, high - low};
+  }
   // The pixels of `rect` that differ from the colour at its own top-left corner.
   static int busy_pixels(const Image& image, const Rect2& rect) {
     const Color corner = image.get_pixel(static_cast<int>(rect.position.x) + 1,
@@ -56,10 +80,7 @@ class MatchRoomRender : public WindowApp {
 
 TEST_F(MatchRoomRender, MidRoundTheBoardTheRowOfFiveMatchesOneOpenAndThePanel) {
   MatchRoomDriver driver(app_);
-  driver.deck_set({"c001", "c001", "c002", "c002", "c003", "c003", "c004", "c004", "c005", "c005",
-                   "c006", "c006", "c001", "c001", "c002", "c002"});
-  driver.goal_set("h001", 40);
-  driver.start();
+  deal_full_board(driver);
   for (const char* key : {"c001", "c002", "c003", "c004", "c005"}) driver.match(key);
   driver.press("c006");  // one card face up
   MatchRoom& room = driver.room();
@@ -73,15 +94,50 @@ TEST_F(MatchRoomRender, MidRoundTheBoardTheRowOfFiveMatchesOneOpenAndThePanel) {
   // hangs below the row with the detail panel under it.
   const MatchRow& row = *room.parts().match_row;
   EXPECT_TRUE(row.parts().scroll_left->is_visible());
-  EXPECT_GT(busy_pixels(drawn, row.parts().inner->get_global_rect()), 5000);
+  const Rect2 inner = on_screen(*row.parts().inner);
+  EXPECT_GT(busy_pixels(drawn, inner), 5000);
   ASSERT_NE(opened.card_1, nullptr);
   const Rect2 lifted = opened.card_1->get_global_rect();
-  EXPECT_GT(lifted.position.y, row.parts().inner->get_global_rect().end().y - 60.0f);
+  EXPECT_GT(lifted.position.y, inner.end().y - 60.0f);
   EXPECT_GT(busy_pixels(drawn, opened.parts().detail->get_global_rect()), 1000);
   // Face-down cards lie on the board; the labels and the bar are drawn.
   EXPECT_GT(busy_pixels(drawn, room.parts().board->get_global_rect()), 40000);
   EXPECT_GT(busy_pixels(drawn, room.parts().money->get_global_rect()), 300);
   EXPECT_GT(busy_pixels(drawn, room.parts().multi_bar->get_global_rect()), 2000);
+}
+
+TEST_F(MatchRoomRender, TheRowTiltsTowardThePointer) {
+  MatchRoomDriver driver(app_);
+  deal_full_board(driver);
+  for (const char* key : {"c001", "c002", "c003", "c004"}) driver.match(key);
+  MatchRow& row = *driver.room().parts().match_row;
+  const Rect2 panel = row.parts().inner->get_rect();
+  row.pointer_set({row.get_size().x + 400.0f, panel.position.y + panel.size.y * 0.5f});
+  steps(2.0);
+  const Image drawn = picture("match_row_tilt.png");
+
+  // Turned toward the pointer on the right, the panel's right end comes nearer and stands
+  // taller than its left end (its dark rim, top to bottom, beside the scroll buttons); nothing
+  // of it is cut off.
+  const Rect2 shown = on_screen(*row.parts().inner);
+  const auto dark = [&](int x, int y) {
+    const Color pixel = drawn.get_pixel(x, y);
+    return pixel.r + pixel.g + pixel.b < 0.75f;
+  };
+  const auto height_at = [&](float column) {
+    const int x = static_cast<int>(column);
+    int top = 0;
+    while (top < 300 && !dark(x, top)) ++top;
+    int bottom = 300;
+    while (bottom > top && !dark(x, bottom)) --bottom;
+    return bottom - top;
+  };
+  const int left = height_at(shown.position.x + 20.0f);
+  const int right = height_at(shown.end().x - 20.0f);
+  EXPECT_GT(right, left + 8) << "left " << left << " right " << right;
+  EXPECT_GT(left, 120);
+  EXPECT_GT(shown.position.y, 0.0f);
+  EXPECT_LT(shown.end().x, row.get_global_rect().end().x);
 }
 
 TEST_F(MatchRoomRender, TheMultiplierBarAtOneThreeAndEight) {

@@ -21,6 +21,7 @@
 #include "support/match_room_driver.h"
 #include "support/stage_app.h"
 #include "views/cards/card.h"
+#include "views/cards/card_layout.h"
 #include "views/match/match_row.h"
 #include "views/match/match_view.h"
 #include "views/match/multi_bar.h"
@@ -99,6 +100,22 @@ TEST_F(MatchRoomTest, AWonRoundEndsOnThePanelWhoseContinueEndsTheRoom) {
   EXPECT_GT(opacity_of(*panel.parts().continue_button), 0.95f);
   panel.on_continue_pressed();
   EXPECT_EQ(journal.back(), "ended");
+}
+
+TEST_F(MatchRoomTest, TheLastMatchStillFlyingWhenTheBoardFallsLandsInItsView) {
+  driver_.start();
+  driver_.match("c001");
+  driver_.press("c002");
+  driver_.press("c002");  // the board is empty: the round ends while the pair flies
+  driver_.step(4.0);
+  ASSERT_EQ(room().match_views().size(), 2u);
+  const MatchView& last = *room().match_views()[1];
+  ASSERT_NE(last.card_1, nullptr);
+  for (const Card* card : {last.card_1, last.card_2}) {
+    EXPECT_TRUE(last.is_ancestor_of(card));
+    EXPECT_GT(opacity_of(*card), 0.99f);
+    EXPECT_NEAR(card->get_position().y, -CardLayout::kSize.y * 0.5f, 0.5f);
+  }
 }
 
 TEST_F(MatchRoomTest, ALostRoundOffersOnlyTheWayBackToTheMainMenu) {

@@ -1,6 +1,7 @@
 // A match view and the match row on a headless stage, on a virtual clock of 1/60 s frames:
 // the payout texts, the tooltips, hovering, taking the cards, the effect queues, freezing,
-// the row's growth, scrolling and tilt.
+// the row's growth, scrolling and tilt, and the pointer reaching the views through the row's
+// tilted picture.
 #include "views/match/match_view.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,12 @@
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/panel.h"
+#include "engine/canvas/sub_viewport_container.h"
+#include "engine/gfx/effects.h"
 #include "engine/gfx/material.h"
 #include "engine/i18n/translation_server.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
 #include "media/stage/stage.h"
 #include "rules/content/card_data.h"
@@ -298,10 +303,124 @@ TEST_F(MatchRowTest, TheTutorialRaisesTheRowAboveTheDimming) {
 }
 
 TEST_F(MatchRowTest, MatchCardsFlyToTheLastShownPlace) {
+  // The scroll area lies on the row's nested canvas; the point goes out through the picture.
   const engine::Rect2 scroll = row_->parts().scroll->get_global_rect();
   const engine::Vec2 centre = scroll.position + scroll.size * 0.5f;
-  EXPECT_EQ(row_->animation_get_cards_target_position(2), centre + engine::Vec2(160.0f, 0.0f));
-  EXPECT_EQ(row_->animation_get_cards_target_position(9), centre + engine::Vec2(240.0f, 0.0f));
+  const auto expect_at = [](engine::Vec2 actual, engine::Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+  };
+  // Flat, it is the row's place plus the scroll area's centre, 80 px per match up to the last
+  // shown place.
+  row_->material().set_parameter("tilt", engine::Vec2{});
+  const engine::Vec2 row_at = row_->get_global_position();
+  expect_at(row_->animation_get_cards_target_position(2),
+            row_at + centre + engine::Vec2(160.0f, 0.0f));
+  expect_at(row_->animation_get_cards_target_position(9),
+            row_at + centre + engine::Vec2(240.0f, 0.0f));
+  // Tilted, it is where the tilt shows that point.
+  row_->material().set_parameter("tilt", engine::Vec2(9.0f, -4.0f));
+  const engine::Rect2 picture({}, row_->get_size());
+  expect_at(
+      row_->animation_get_cards_target_position(2),
+      row_at + engine::tilt_point(row_->material(), picture, centre + engine::Vec2(160.0f, 0.0f)));
+}
+
+// --- The pointer through the row's tilted picture ---
+
+class MatchRowPointerTest : public MatchRowTest {
+ protected:
+  void send(engine::InputEvent event) {
+    stage_.input().parse_input_event(std::move(event));
+    frame();
+  }
+  void move_to(engine::Vec2 point) {
+    send(engine::MouseMotionEvent{{point.x, point.y}, {0, 0}, 0, false});
+  }
+  void click_at(engine::Vec2 point) {
+    send(engine::MouseButtonEvent{
+        engine::MOUSE_BUTTON_LEFT, true, false, false, {point.x, point.y}});
+    send(engine::MouseButtonEvent{
+        engine::MOUSE_BUTTON_LEFT, false, false, false, {point.x, point.y}});
+  }
+  // Where a point of a control on the row's nested canvas shows on the screen.
+  static engine::Vec2 shown(const engine::Control& control, engine::Vec2 local) {
+    return engine::SubViewportContainer::point_out(control, control.to_global(local));
+  }
+  MatchView* matched_view() {
+    auto match = std::make_shared<MatchData>();
+    CardList cards{CardData::from_key("c002"), CardData::from_key("c002")};
+    match->cards_add(cards);
+    match->cards_updated();
+    MatchView* view = row_add();
+    view->match_data_set(match);
+    Card* card_1 = card_add(cards[0]);
+    Card* card_2 = card_add(cards[1]);
+    for (Card* card : {card_1, card_2}) card->disable();  // as the room does when they fly
+    view->take_cards({card_1, card_2});
+    return view;
+  }
+};
+
+TEST_F(MatchRowPointerTest, AHoverOnAViewSeenThroughThePictureExpandsItAndLiftsItsCardsInPlace) {
+  MatchView* view = matched_view();
+  engine::SubViewportContainer* picture = row_->parts().picture;
+  run_for(1.5);
+  ASSERT_EQ(engine::SubViewportContainer::showing(*view), picture);
+  move_to(row_->to_global({10.0f, 250.0f}));  // below the panel: the pointer tilts it
+  run_for(1.0);
+  ASSERT_GT(row_->material().get_vec2("tilt").length(), 1.0f);
+
+  const engine::Vec2 cards_at = shown(*view, view->parts().cards->get_position());
+  move_to(shown(*view, view->get_size() * 0.5f));
+  EXPECT_TRUE(view->hovering);
+  EXPECT_EQ(picture->get_hovered(), view);
+  // The cards and the detail panel left the picture for its lift layer, where they showed.
+  EXPECT_EQ(engine::SubViewportContainer::showing(*view->card_1), nullptr);
+  EXPECT_TRUE(picture->lift_layer().is_ancestor_of(view->parts().detail));
+  const engine::Vec2 lifted_at = view->parts().cards->get_global_transform().origin;
+  EXPECT_NEAR(lifted_at.x, cards_at.x, 1.0f);
+  EXPECT_NEAR(lifted_at.y, cards_at.y, 1.0f);
+  run_for(0.3);
+  EXPECT_TRUE(view->expanded);
+  EXPECT_TRUE(view->parts().detail->is_visible());
+  EXPECT_GT(view->card_1->get_global_rect().position.y, view->card_2->get_global_rect().end().y);
+  EXPECT_NEAR(view->card_2->layout().visual->get_scale().x, 1.25f, 0.05f);
+
+  // Off the panel the view collapses and takes its cards back, at their resting scale.
+  move_to(row_->to_global({10.0f, 250.0f}));
+  EXPECT_FALSE(view->hovering);
+  run_for(0.4);
+  EXPECT_FALSE(view->expanded);
+  EXPECT_EQ(engine::SubViewportContainer::showing(*view->card_1), picture);
+  EXPECT_TRUE(view->is_ancestor_of(view->parts().detail));
+  EXPECT_EQ(picture->lift_layer().get_child_count(), 0);
+  EXPECT_NEAR(view->card_2->layout().visual->get_scale().x, 0.9f, 0.01f);
+}
+
+TEST_F(MatchRowPointerTest, TheScrollButtonsWorkThroughThePicture) {
+  for (int i = 0; i < 5; ++i) row_add();
+  run_for(1.5);
+  ASSERT_EQ(row_->scroll_leftmost_i, 1);
+  const engine::Button& left = *row_->parts().scroll_left;
+  click_at(shown(left, left.get_size() * 0.5f));
+  run_for(0.5);
+  EXPECT_EQ(row_->scroll_leftmost_i, 0);
+  EXPECT_TRUE(row_->views()[0]->in_view);
+  const engine::Button& right = *row_->parts().scroll_right;
+  click_at(shown(right, right.get_size() * 0.5f));
+  EXPECT_EQ(row_->scroll_leftmost_i, 1);
+}
+
+TEST_F(MatchRowPointerTest, TheDirectionActionsStayOutOfThePicture) {
+  const auto event = [](const char* action) {
+    return engine::InputEvent(engine::ActionEvent{action, true});
+  };
+  for (const char* action : {"ui_up", "ui_down", "ui_left", "ui_right"})
+    EXPECT_FALSE(row_->parts().picture->input_filter(event(action))) << action;
+  EXPECT_TRUE(row_->parts().picture->input_filter(event("ui_accept")));
+  EXPECT_TRUE(row_->parts().picture->input_filter(
+      engine::MouseMotionEvent{{1.0f, 1.0f}, {0, 0}, 0, false}));
 }
 
 }  // namespace

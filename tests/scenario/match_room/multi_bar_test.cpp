@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_player.h"
 #include "engine/canvas/panel.h"
 #include "engine/scene/scene_tree.h"
 #include "media/stage/stage.h"
@@ -104,6 +107,43 @@ TEST_F(MultiBarTest, ThePitchRisesOverConsecutiveFills) {
   EXPECT_GT(highest, 10);  // more than one fill's ticks in a row
   EXPECT_EQ(bar_->pitch_scale, 0);
   EXPECT_EQ(bar_->multi_current, 3);
+}
+
+// Every tick's pitch, in order: 0.9 and 0.05 more per tick, on through the fills of several
+// levels in a row, and from 0.9 again once the bar has settled.
+TEST_F(MultiBarTest, TheTicksRiseByAStepEachOverConsecutiveFillsAndStartAgainWhenSettled) {
+  settle_at(0);
+  std::vector<float> pitches;
+  // Short frames, so that no two ticks share one.
+  const auto listen = [&](double seconds) {
+    for (double t = 0.0; t < seconds - 1e-9; t += FRAME / 8) {
+      const int before = bar_->ticks_played();
+      app_.context().scene_tree().step(FRAME / 8);
+      ASSERT_LE(bar_->ticks_played() - before, 1);
+      if (bar_->ticks_played() > before) pitches.push_back(bar_->sound_xp().get_pitch_scale());
+    }
+  };
+  const auto ticks_for = [](double fill_ratio) {
+    return std::max(1, static_cast<int>(std::lround(10.0 * fill_ratio)));
+  };
+  const double full_fill = (bar_->bar_width - 10.0) / bar_->bar_width;
+  bar_->bar_xp_update(260);  // level 1 to 3 (two fills), then 10 of the 250 to the next
+  listen(4.0 * Timings::multi_bar_fill + 0.5);
+  ASSERT_EQ(bar_->multi_current, 3);
+  EXPECT_EQ(bar_->pitch_scale, 0);
+  const int climbed = 2 * ticks_for(full_fill) + ticks_for(10.0 / 250.0);
+  bar_->bar_xp_update(320);  // 60 more, on the same level: ticks from the bottom again
+  listen(2.0 * Timings::multi_bar_fill + 0.5);
+  const int settled = ticks_for(60.0 / 250.0);
+
+  std::vector<float> expected;
+  for (int k = 0; k < climbed; ++k) expected.push_back(0.9f + 0.05f * static_cast<float>(k));
+  for (int k = 0; k < settled; ++k) expected.push_back(0.9f + 0.05f * static_cast<float>(k));
+  ASSERT_EQ(pitches.size(), expected.size());
+  for (std::size_t k = 0; k < pitches.size(); ++k)
+    EXPECT_NEAR(pitches[k], expected[k], 1e-4f) << "tick " << k;
+  EXPECT_EQ(climbed, 21);  // ten a fill across the default bar, one for the last 4 %
+  EXPECT_EQ(bar_->pitch_scale, 0);
 }
 
 TEST_F(MultiBarTest, DroppingToZeroFromFiveDrainsFourTimesAQuarterAsLongAsAFill) {
