@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_bot_rounds.h"
 #include "bench_rules.h"
 #include "rules/content/card_data.h"
 #include "rules/run/player_run.h"
@@ -38,26 +39,7 @@ PlayerRun& deck_pass_run(std::uint64_t seed) {
 }
 
 void BM_DeckPassRound(benchmark::State& state) {
-  std::uint64_t seed = 1;
-  long frames = 0;
-  long matches = 0;
-  for (auto _ : state) {
-    deck_pass_run(seed);
-    const bench::BotRound round =
-        bench::bot_round_play(bench::bench_rules().rules(), seed, 1.0 / 60.0);
-    if (round.frames < 0) {
-      state.SkipWithError("a round did not end");
-      return;
-    }
-    frames += round.frames;
-    matches += round.matches;
-    benchmark::DoNotOptimize(round.money);
-    ++seed;
-  }
-  state.counters["frames_per_round"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-  state.counters["matches_per_round"] =
-      benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kAvgIterations);
+  bench::bot_rounds_measure(state, 1.0 / 60.0, [](std::uint64_t seed) { deck_pass_run(seed); });
 }
 BENCHMARK(BM_DeckPassRound)->Unit(benchmark::kMillisecond);
 

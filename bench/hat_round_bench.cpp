@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_bot_rounds.h"
 #include "bench_rules.h"
 #include "engine/core/random.h"
 #include "rules/content/card_data.h"
@@ -62,28 +63,8 @@ void BM_HatRoundBot(benchmark::State& state) {
     state.SkipWithError("no cards in the registry");
     return;
   }
-  const double delta = 1.0 / static_cast<double>(state.range(0));
-  std::uint64_t seed = 1;
-  long frames = 0;
-  long matches = 0;
-  for (auto _ : state) {
-    run_new(card_keys, seed);
-    const bench::BotRound round = bench::bot_round_play(bench::bench_rules().rules(), seed, delta);
-    if (round.frames < 0) {
-      state.SkipWithError("a round did not end");
-      return;
-    }
-    frames += round.frames;
-    matches += round.matches;
-    benchmark::DoNotOptimize(round.money);
-    ++seed;
-  }
-  state.counters["frames_per_round"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-  state.counters["matches_per_round"] =
-      benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kAvgIterations);
-  state.counters["frames_per_s"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  bench::bot_rounds_measure(state, 1.0 / static_cast<double>(state.range(0)),
+                            [&card_keys](std::uint64_t seed) { run_new(card_keys, seed); });
 }
 BENCHMARK(BM_HatRoundBot)->Arg(60)->Arg(2)->Unit(benchmark::kMillisecond);
 
