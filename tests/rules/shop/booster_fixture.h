@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,18 @@ class BookingPaint : public PaintData {
     return true;
   }
 };
+
+// Registers a booking paint under `key` for the test.
+inline void booking_paint_def_add(const std::string& key, Rarity rarity, int spawn) {
+  auto factory = [=] {
+    auto paint = std::make_shared<BookingPaint>();
+    paint->key = key;
+    paint->rarity = rarity;
+    paint->spawn = spawn;
+    return std::shared_ptr<PaintData>(paint);
+  };
+  game_data().paint_defs.add(key, factory(), factory);
+}
 
 class BoosterTest : public RulesTest {
  protected:
@@ -57,14 +70,7 @@ class BoosterTest : public RulesTest {
     if (unlocked) rules_.run().card_unlocks.push_back(key);
   }
   void paint_def_add(const std::string& key, Rarity rarity, int spawn = Spawn::ENABLED) {
-    auto factory = [=] {
-      auto paint = std::make_shared<BookingPaint>();
-      paint->key = key;
-      paint->rarity = rarity;
-      paint->spawn = spawn;
-      return std::shared_ptr<PaintData>(paint);
-    };
-    game_data().paint_defs.add(key, factory(), factory);
+    booking_paint_def_add(key, rarity, spawn);
   }
 
   // A pack on a generator of a fixed seed.

@@ -193,14 +193,7 @@ class ShopTest : public RulesTest {
     run().card_unlocks.push_back(key);
   }
   void paint_def_add(const std::string& key, Rarity rarity, int spawn = Spawn::ENABLED) {
-    auto factory = [=] {
-      auto paint = std::make_shared<BookingPaint>();
-      paint->key = key;
-      paint->rarity = rarity;
-      paint->spawn = spawn;
-      return std::shared_ptr<PaintData>(paint);
-    };
-    game_data().paint_defs.add(key, factory(), factory);
+    booking_paint_def_add(key, rarity, spawn);
   }
   // The watcher of unlock events joins the profile's waiting cards.
   void events_watch() {
