@@ -35,8 +35,8 @@ void BackgroundAudioDevice::close_start() {
   if (closing_.valid()) return;
   // An opening still under way ends first: its device is closed like any other.
   if (opening_.valid()) backend_ = opening_.get();
-  closing_ = std::async(std::launch::async,
-                        [device = std::move(backend_)]() mutable { device.reset(); });
+  closing_ =
+      std::async(std::launch::async, [device = std::move(backend_)]() mutable { device.reset(); });
 }
 
 }  // namespace engine
