@@ -20,8 +20,10 @@ std::uint8_t byte_of(float v) {
 TEST(PngFile, TheGameReadsBackEveryPixelTheGeneratorWrote) {
   const int width = 7, height = 3;
   assetgen::Canvas canvas(width, height);
-  const assetgen::Rgba looks[] = {{1.0f, 0.5f, 0.0f, 1.0f},  {0.2f, 0.4f, 0.9f, 0.5f},
-                                  {0.0f, 0.0f, 0.0f, 0.0f},  {0.9f, 0.9f, 0.8f, 0.02f},
+  const assetgen::Rgba looks[] = {{1.0f, 0.5f, 0.0f, 1.0f},
+                                  {0.2f, 0.4f, 0.9f, 0.5f},
+                                  {0.0f, 0.0f, 0.0f, 0.0f},
+                                  {0.9f, 0.9f, 0.8f, 0.02f},
                                   {0.13f, 0.7f, 0.3f, 0.75f}};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
