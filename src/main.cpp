@@ -1,6 +1,7 @@
-// The game's entry point: opens the window (or runs headless), starts the services in their
-// order, puts the stage and the main menu up, then runs frames on the real clock until asked to
-// quit (the window's close button; SIGINT or SIGTERM from the terminal; --frames N; or
+// The game's entry point: opens the window (or runs headless; the sound device opens and closes
+// on a thread of its own beside the window), starts the services in their order, puts the stage and
+// the main menu up, then runs frames on the real clock until asked to quit (the window's close
+// button; SIGINT or SIGTERM from the terminal; --frames N; or
 // --quit-when-ready, once the main menu takes input).
 // With --match it plays one round of the match room instead (in a window, or headless with
 // the bot) and prints its outcome.
@@ -20,6 +21,7 @@
 #include "app/user_data_hold.h"
 #include "app/video_driver.h"
 #include "build_config.h"
+#include "engine/audio/background_audio_device.h"
 #include "engine/canvas/viewport.h"
 #include "engine/core/log.h"
 #include "engine/gfx/sdl_renderer.h"
@@ -38,6 +40,30 @@ std::atomic<bool> quit_signalled{false};
 
 void on_quit_signal(int) {
   quit_signalled = true;
+}
+
+// The game itself, from its services' start to their end, once the user data is held.
+void game_run(const AppOptions& options, const CommandLine& arguments) {
+  AppContext app(options);
+  engine::Window* window = options.window;
+  if (window) {
+    app.platform().min_window_size_apply([window](WindowSize size) {
+      window->set_min_size({size.width, size.height});
+    });
+  }
+  engine::SceneTree& tree = app.scene_tree();
+  auto* watcher =
+      tree.get_root()->add_child(std::make_unique<QuitWatcher>(arguments.frames, &quit_signalled));
+  Stage& stage = app.stage();
+  const RunRoomMakers rooms = run_room_makers(app);
+  engine::Node* menu = stage.screens().add_child(main_menu_make(app, rooms));
+  if (arguments.quit_when_ready) {
+    watcher->quit_when_ready(
+        [ref = engine::ObjectRef<engine::Node>(menu)] { return main_menu_takes_input(ref.get()); });
+  }
+  engine::SteadyClock clock;
+  tree.run(clock);
+  engine::log_info("Goodbye");
 }
 
 }  // namespace
@@ -74,8 +100,11 @@ int main(int argc, char** argv) {
 
   engine::log_info(std::string("Verlomi ") + build_config::version_text);
   // Without a window (no video, or none wanted) the game runs headless.
+  std::unique_ptr<engine::BackgroundAudioDevice> sound;
   std::unique_ptr<engine::Window> window;
   if (!arguments.headless) {
+    // The sound device opens on a thread of its own while the window opens.
+    sound = std::make_unique<engine::BackgroundAudioDevice>();
     window = engine::Window::create({.title = "Verlomi", .width = 1600, .height = 900});
     if (!window) engine::log_warning("[main] No window could be opened: running headless");
     if (window) video_driver_warn_when_hidden();
@@ -88,24 +117,10 @@ int main(int argc, char** argv) {
   AppOptions options;
   options.window = window.get();
   options.stage = StageOptions{.window = window.get(), .assets_dir = assets_folder()};
-  AppContext app(options);
-  if (window) {
-    app.platform().min_window_size_apply([&window](WindowSize size) {
-      window->set_min_size({size.width, size.height});
-    });
-  }
-  engine::SceneTree& tree = app.scene_tree();
-  auto* watcher =
-      tree.get_root()->add_child(std::make_unique<QuitWatcher>(arguments.frames, &quit_signalled));
-  Stage& stage = app.stage();
-  const RunRoomMakers rooms = run_room_makers(app);
-  engine::Node* menu = stage.screens().add_child(main_menu_make(app, rooms));
-  if (arguments.quit_when_ready) {
-    watcher->quit_when_ready(
-        [ref = engine::ObjectRef<engine::Node>(menu)] { return main_menu_takes_input(ref.get()); });
-  }
-  engine::SteadyClock clock;
-  tree.run(clock);
-  engine::log_info("Goodbye");
+  if (window) options.audio_backend = &sound->backend();
+  game_run(options, arguments);
+  // And it closes while the window closes.
+  if (sound) sound->close_start();
+  window.reset();
   return 0;
 }

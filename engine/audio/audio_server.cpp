@@ -11,11 +11,12 @@
 namespace engine {
 
 AudioServer::AudioServer(std::unique_ptr<AudioBackend> backend, std::string assets_root)
-    : backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()),
-      assets_root_(std::move(assets_root)) {
-  buses_.emplace("Music", 1.0f);
-  buses_.emplace("Sound", 1.0f);
-}
+    : owned_backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()),
+      backend_(owned_backend_.get()),
+      assets_root_(std::move(assets_root)) {}
+
+AudioServer::AudioServer(AudioBackend& backend, std::string assets_root)
+    : backend_(&backend), assets_root_(std::move(assets_root)) {}
 
 AudioServer::~AudioServer() {
   for (AudioPlayer* player : players_) player->detach();

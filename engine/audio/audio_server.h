@@ -37,6 +37,8 @@ struct SoundBuffer {
 class AudioServer {
  public:
   AudioServer(std::unique_ptr<AudioBackend> backend, std::string assets_root);
+  // Plays through a backend it does not own, which must outlive it (see BackgroundAudioDevice).
+  AudioServer(AudioBackend& backend, std::string assets_root);
   ~AudioServer();
   AudioServer(const AudioServer&) = delete;
   AudioServer& operator=(const AudioServer&) = delete;
@@ -70,9 +72,10 @@ class AudioServer {
   void player_remove(AudioPlayer* player);
   void bus_changed(std::string_view bus);
 
-  std::unique_ptr<AudioBackend> backend_;
+  std::unique_ptr<AudioBackend> owned_backend_;  // none when the backend is borrowed
+  AudioBackend* backend_ = nullptr;
   std::string assets_root_;
-  std::map<std::string, float, std::less<>> buses_;
+  std::map<std::string, float, std::less<>> buses_{{"Music", 1.0f}, {"Sound", 1.0f}};
   std::map<std::string, std::shared_ptr<SoundBuffer>, std::less<>> sounds_;
   std::vector<AudioPlayer*> players_;  // registered by their constructors, removed by destructors
   bool paused_ = false;

@@ -72,8 +72,11 @@ std::optional<Image> Image::load_file(const std::string& path) {
     log_error("[image] fail to load image: " + path + " (" + IMG_GetError() + ")");
     return std::nullopt;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // A picture already in the game's layout (every generated one) is copied once, not twice.
+  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? loaded
+                          : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba != loaded) SDL_FreeSurface(loaded);
   if (!rgba) {
     log_error("[image] fail to convert image: " + path);
     return std::nullopt;

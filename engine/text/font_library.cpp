@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/log.h"
 
@@ -77,9 +79,14 @@ FontLibrary::FontHandle FontLibrary::open(const FontKey& key, int outline) {
       synthetic = TTF_STYLE_ITALIC;
     }
   }
-  TTF_Font* font = TTF_OpenFont(path.c_str(), key.size);
+  const std::vector<unsigned char>* bytes = face_bytes(path);
+  TTF_Font* font =
+      bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                             key.size)
+            : nullptr;
   if (!font) {
-    log_error("[text] cannot open font " + path + ": " + TTF_GetError());
+    log_error("[text] cannot open font " + path + ": " +
+              (bytes ? TTF_GetError() : "the file cannot be read"));
     return nullptr;
   }
   TTF_SetFontStyle(font, synthetic);
@@ -87,6 +94,17 @@ FontLibrary::FontHandle FontLibrary::open(const FontKey& key, int outline) {
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   if (outline > 0) TTF_SetFontOutline(font, outline);
   return FontHandle(font);
+}
+
+const std::vector<unsigned char>* FontLibrary::face_bytes(const std::string& path) {
+  auto it = faces_.find(path);
+  if (it == faces_.end()) {
+    std::vector<unsigned char> bytes;
+    std::ifstream file(path, std::ios::binary);
+    if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    it = faces_.emplace(path, std::move(bytes)).first;
+  }
+  return it->second.empty() ? nullptr : &it->second;
 }
 
 FontLineMetrics FontLibrary::line_metrics(const FontKey& key) {

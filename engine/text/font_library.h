@@ -3,7 +3,8 @@
 // Four faces of one family: regular, bold, italic and bold italic. A face whose file is
 // missing is made from the regular (or bold) one with SDL_ttf's synthetic style, so text
 // still shows in every style. Fonts open on first use, one per face, size and outline width,
-// and stay open with the library. It also answers the layout's font questions.
+// and stay open with the library; each face's file is read once, and its fonts open from that
+// copy. It also answers the layout's font questions.
 //
 //   FontLibrary fonts(FontFiles::dejavu_sans());
 //   TTF_Font* font = fonts.font({32, true, false});   // bold 32 px; null when nothing opens
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/text/text_metrics.h"
 
@@ -59,10 +61,14 @@ class FontLibrary {
   using Key = std::tuple<int, bool, bool, int>;  // size, bold, italic, outline
 
   FontHandle open(const FontKey& key, int outline);
+  // A face file's bytes, read once: every size and outline of it opens from them. Null when the
+  // file cannot be read.
+  const std::vector<unsigned char>* face_bytes(const std::string& path);
 
   FontFiles files_;
-  bool ttf_started_ = false;         // this library took a reference on SDL_ttf
-  std::map<Key, FontHandle> fonts_;  // null handles remember failures
+  bool ttf_started_ = false;  // this library took a reference on SDL_ttf
+  std::map<std::string, std::vector<unsigned char>> faces_;  // before the fonts reading them
+  std::map<Key, FontHandle> fonts_;                          // null handles remember failures
 };
 
 }  // namespace engine

@@ -81,10 +81,14 @@ AppContext::AppContext(const AppOptions& options) : previous_(current_context) {
   scene_tree_ = std::make_unique<engine::SceneTree>();
   // The desktop's frame cap; power saving lowers it when the settings are read.
   scene_tree_->set_max_fps(60);
-  audio_server_ = std::make_unique<engine::AudioServer>(
-      options.window ? engine::AudioServer::open_backend()
-                     : std::make_unique<engine::NullAudioBackend>(),
-      assets_folder());
+  if (options.audio_backend) {
+    audio_server_ = std::make_unique<engine::AudioServer>(*options.audio_backend, assets_folder());
+  } else {
+    audio_server_ = std::make_unique<engine::AudioServer>(
+        options.window ? engine::AudioServer::open_backend()
+                       : std::make_unique<engine::NullAudioBackend>(),
+        assets_folder());
+  }
   if (options.stage) stage_ = std::make_unique<Stage>(*scene_tree_, *options.stage);
   if (options.window) settings_window_ = std::make_unique<SdlSettingsWindow>(*options.window);
   // The game's catalogues come first: the settings look for the English name catalogues.

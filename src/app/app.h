@@ -22,6 +22,7 @@
 #include "rules/services/rules_services.h"
 
 namespace engine {
+class AudioBackend;
 class AudioServer;
 class SceneTree;
 class HttpClient;
@@ -59,6 +60,9 @@ struct AppOptions {
   // The HTTP client the services send through, outliving the context (tests hand in a fake).
   // None: the context makes the real one.
   engine::HttpClient* http = nullptr;
+  // The sound device the context plays through, outliving it (the game opens it beside its
+  // window). None: the OpenAL device when there is a window, else the null backend.
+  engine::AudioBackend* audio_backend = nullptr;
   // The canvas the screens live on (the game's: on its window). None: no screens, and none of
   // the interface's singletons (Transition, Background, TooltipsLayer, InputExt).
   std::optional<StageOptions> stage = std::nullopt;

@@ -1,7 +1,6 @@
 #include "tools/assetgen/media.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cmath>
@@ -62,31 +61,6 @@ const Canvas& EmojiFont::glyph(char32_t emoji) {
     }
   }
   return cache_.emplace(emoji, std::move(canvas)).first->second;
-}
-
-bool save_png(const Canvas& canvas, const std::string& path) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
-  if (surface == nullptr) return false;
-  SDL_LockSurface(surface);
-  for (int y = 0; y < canvas.height(); ++y) {
-    Uint8* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-    for (int x = 0; x < canvas.width(); ++x) {
-      const Rgba c = canvas.straight(x, y);
-      const auto byte = [](float v) {
-        return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f));
-      };
-      row[x * 4] = byte(c.r);
-      row[x * 4 + 1] = byte(c.g);
-      row[x * 4 + 2] = byte(c.b);
-      row[x * 4 + 3] = byte(c.a);
-    }
-  }
-  SDL_UnlockSurface(surface);
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) std::fprintf(stderr, "assetgen: cannot write %s: %s\n", path.c_str(), IMG_GetError());
-  SDL_FreeSurface(surface);
-  return ok;
 }
 
 }  // namespace assetgen

@@ -1,6 +1,5 @@
-// The generator's two ties to SDL: colour emoji glyphs from the installed Noto Color Emoji
-// font (a bitmap font with one fixed size, so glyphs come at that size and are scaled by the
-// canvas), and PNG files written through SDL_image.
+// The generator's tie to SDL: colour emoji glyphs from the installed Noto Color Emoji font (a
+// bitmap font with one fixed size, so glyphs come at that size and are scaled by the canvas).
 #pragma once
 
 #include <map>
@@ -32,8 +31,5 @@ class EmojiFont {
   std::mutex mutex_;
   std::map<char32_t, Canvas> cache_;  // elements never move, so references stay valid
 };
-
-// Writes the canvas as an RGBA PNG file; false on failure.
-bool save_png(const Canvas& canvas, const std::string& path);
 
 }  // namespace assetgen

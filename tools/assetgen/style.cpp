@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tools/assetgen/media.h"
+#include "tools/assetgen/png_file.h"
 #include "tools/assetgen/synth.h"
 
 namespace assetgen {
