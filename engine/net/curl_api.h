@@ -8,20 +8,27 @@
 
 namespace engine {
 
+// Every function, by its name without the "curl_" prefix: the slot's name, its type and the
+// symbol looked up all come from this one list.
+#define ENGINE_CURL_FUNCTIONS(F) \
+  F(global_init)                 \
+  F(easy_init)                   \
+  F(easy_cleanup)                \
+  F(easy_setopt)                 \
+  F(easy_getinfo)                \
+  F(multi_init)                  \
+  F(multi_cleanup)               \
+  F(multi_add_handle)            \
+  F(multi_remove_handle)         \
+  F(multi_perform)               \
+  F(multi_info_read)             \
+  F(slist_append)                \
+  F(slist_free_all)
+
 struct CurlApi {
-  decltype(&curl_global_init) global_init;
-  decltype(&curl_easy_init) easy_init;
-  decltype(&curl_easy_cleanup) easy_cleanup;
-  decltype(&curl_easy_setopt) easy_setopt;
-  decltype(&curl_easy_getinfo) easy_getinfo;
-  decltype(&curl_multi_init) multi_init;
-  decltype(&curl_multi_cleanup) multi_cleanup;
-  decltype(&curl_multi_add_handle) multi_add_handle;
-  decltype(&curl_multi_remove_handle) multi_remove_handle;
-  decltype(&curl_multi_perform) multi_perform;
-  decltype(&curl_multi_info_read) multi_info_read;
-  decltype(&curl_slist_append) slist_append;
-  decltype(&curl_slist_free_all) slist_free_all;
+#define ENGINE_CURL_SLOT(name) decltype(&curl_##name) name = nullptr;
+  ENGINE_CURL_FUNCTIONS(ENGINE_CURL_SLOT)
+#undef ENGINE_CURL_SLOT
 };
 
 }  // namespace engine

@@ -41,25 +41,15 @@ void CurlLibrary::load() {
   void* library = dlopen(file_name_.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) {
     const char* reason = dlerror();
-    log_error("[http] cannot load " + file_name_ + ", requests will fail: " +
-              (reason ? reason : "not found"));
+    log_error("[http] cannot load " + file_name_ +
+              ", requests will fail: " + (reason ? reason : "not found"));
     return;
   }
   auto api = std::make_unique<CurlApi>();
   const char* missing = nullptr;
-  look_up(library, "curl_global_init", api->global_init, missing);
-  look_up(library, "curl_easy_init", api->easy_init, missing);
-  look_up(library, "curl_easy_cleanup", api->easy_cleanup, missing);
-  look_up(library, "curl_easy_setopt", api->easy_setopt, missing);
-  look_up(library, "curl_easy_getinfo", api->easy_getinfo, missing);
-  look_up(library, "curl_multi_init", api->multi_init, missing);
-  look_up(library, "curl_multi_cleanup", api->multi_cleanup, missing);
-  look_up(library, "curl_multi_add_handle", api->multi_add_handle, missing);
-  look_up(library, "curl_multi_remove_handle", api->multi_remove_handle, missing);
-  look_up(library, "curl_multi_perform", api->multi_perform, missing);
-  look_up(library, "curl_multi_info_read", api->multi_info_read, missing);
-  look_up(library, "curl_slist_append", api->slist_append, missing);
-  look_up(library, "curl_slist_free_all", api->slist_free_all, missing);
+#define ENGINE_CURL_LOOK_UP(name) look_up(library, "curl_" #name, api->name, missing);
+  ENGINE_CURL_FUNCTIONS(ENGINE_CURL_LOOK_UP)
+#undef ENGINE_CURL_LOOK_UP
   if (missing) {
     log_error("[http] " + file_name_ + " has no " + missing + ", requests will fail");
     return;
