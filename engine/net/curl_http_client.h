@@ -4,6 +4,10 @@
 // then hands the finished ones to their completions. A request that has not ended after the
 // time-out (10 seconds unless the options say otherwise) ends with HttpResult::TIMEOUT.
 // Destroying the client abandons its requests without running their completions.
+//
+// libcurl is opened at the client's first post, not when it is made (see CurlLibrary). When the
+// library cannot be used, every request ends with HttpResult::OTHER_ERROR, like one that libcurl
+// refuses to start.
 #pragma once
 
 #include <chrono>
@@ -13,6 +17,8 @@
 
 namespace engine {
 
+class CurlLibrary;
+
 struct HttpClientOptions {
   std::chrono::milliseconds timeout{10000};  // whole-request limit, connection included
 };
@@ -20,6 +26,8 @@ struct HttpClientOptions {
 class CurlHttpClient final : public HttpClient {
  public:
   explicit CurlHttpClient(HttpClientOptions options = {});
+  // Over another loader than the game's (tests); `library` must outlive the client.
+  CurlHttpClient(HttpClientOptions options, CurlLibrary& library);
   ~CurlHttpClient() override;
   CurlHttpClient(const CurlHttpClient&) = delete;
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/net/curl_http_client.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/fake_http_client.h"
 
 namespace {
@@ -60,6 +62,42 @@ TEST(CurlHttpClient, RefusedRequestFailsFromTheNextPollNotFromPost) {
   ASSERT_TRUE(response);
   EXPECT_EQ(response->result, HttpResult::OTHER_ERROR);
   EXPECT_EQ(response->status, 0);
+}
+
+TEST(CurlHttpClient, OpensLibcurlOnlyWhenARequestIsPosted) {
+  engine::CurlLibrary library("libcurl.so.4");
+  {
+    engine::CurlHttpClient idle({}, library);
+    idle.poll();
+  }
+  EXPECT_FALSE(library.load_attempted());
+  engine::CurlHttpClient client({}, library);
+  std::optional<HttpResponse> response;
+  client.post({"file:///etc/hostname", {}, ""}, [&](const HttpResponse& r) { response = r; });
+  EXPECT_TRUE(library.load_attempted());
+}
+
+TEST(CurlHttpClient, MissingLibraryFailsEveryRequestAndIsLoggedOnce) {
+  std::vector<std::string> errors;
+  engine::log_sink_set([&](engine::LogLevel, std::string_view m) { errors.emplace_back(m); });
+  engine::CurlLibrary missing("libverlomi-no-such-curl.so.4");
+  engine::CurlHttpClient first({}, missing);
+  engine::CurlHttpClient second({}, missing);
+  std::vector<HttpResult> results;
+  const auto record = [&](const HttpResponse& r) { results.push_back(r.result); };
+  first.post({"http://127.0.0.1:9/", {}, ""}, record);
+  first.post({"http://127.0.0.1:9/", {}, ""}, record);
+  EXPECT_TRUE(results.empty());  // not from inside post()
+  first.poll();
+  second.post({"http://127.0.0.1:9/", {}, ""}, record);
+  second.poll();
+  first.post({"http://127.0.0.1:9/", {}, ""}, record);
+  first.poll();
+  engine::log_sink_set({});
+  EXPECT_EQ(results, std::vector<HttpResult>(4, HttpResult::OTHER_ERROR));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("[http] ", 0), 0u) << errors[0];
+  EXPECT_EQ(first.in_flight_count() + second.in_flight_count(), 0u);
 }
 
 }  // namespace
