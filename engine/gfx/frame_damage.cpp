@@ -20,7 +20,9 @@ constexpr std::size_t kMostRectangles = 16;
 constexpr float kFar = 1.0e6f;
 constexpr SDL_Rect kAnywhere{-1000000, -1000000, 2000000, 2000000};
 
-bool empty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+bool empty(const SDL_Rect& rect) {
+  return rect.w <= 0 || rect.h <= 0;
+}
 
 SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both;
@@ -53,8 +55,8 @@ bool same_shape(const Command& a, const Command& b) {
 
 bool same_geometry(const FrameRecord& shown, const Command& was, const FrameRecord& next,
                    const Command& is) {
-  return std::memcmp(shown.vertices(was), next.vertices(is), is.vertex_count * sizeof(SDL_Vertex)) ==
-             0 &&
+  return std::memcmp(shown.vertices(was), next.vertices(is),
+                     is.vertex_count * sizeof(SDL_Vertex)) == 0 &&
          std::memcmp(shown.indices(was), next.indices(is), is.index_count * sizeof(int)) == 0;
 }
 

@@ -26,8 +26,8 @@ SDL_Rect command_bounds(const FrameRecord& record, const FrameRecord::Command& c
 // Otherwise the damaged rectangles within `window`, disjoint; empty when nothing differs.
 // With `pictures_whole`, a rectangle that meets a picture grows over all of it (SDL's software
 // renderer stretches a clipped picture from a rounded part of it, off by a shade or so).
-std::optional<std::vector<SDL_Rect>> frame_damage(const FrameRecord& shown,
-                                                  const FrameRecord& next, const SDL_Rect& window,
+std::optional<std::vector<SDL_Rect>> frame_damage(const FrameRecord& shown, const FrameRecord& next,
+                                                  const SDL_Rect& window,
                                                   bool pictures_whole = false);
 
 }  // namespace engine

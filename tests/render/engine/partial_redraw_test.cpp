@@ -66,10 +66,10 @@ struct Painter {
     // Stretched: the software renderer draws it whole or not at all.
     renderer->draw_texture_rect(badge, Rect2(40.5f, 34, 13, 9), {});
     if (scene.clip) renderer->set_clip_rect(scene.clip);
-    renderer->draw_texture_rect(scene.other_picture ? other : sprite, Rect2(-7, -5, 14, 10),
-                                engine::Transform2D::make({scene.sprite_x, 20.0f},
-                                                          scene.sprite_turn, {1.0f, 1.2f}),
-                                scene.sprite_tint);
+    renderer->draw_texture_rect(
+        scene.other_picture ? other : sprite, Rect2(-7, -5, 14, 10),
+        engine::Transform2D::make({scene.sprite_x, 20.0f}, scene.sprite_turn, {1.0f, 1.2f}),
+        scene.sprite_tint);
     renderer->draw_rect(Rect2(kWidth - 12, scene.box_y, 7.5f, 8), Color(0.9f, 0.6f, 0.1f, 0.7f));
     if (scene.clip) renderer->set_clip_rect(std::nullopt);
     renderer->draw_rect(Rect2(0, 0, kWidth, kHeight), Color(0, 0, 0, 0.25f));
@@ -89,9 +89,9 @@ std::string difference(const Image& drawn, const Image& whole) {
       const Color a = drawn.get_pixel(x, y), b = whole.get_pixel(x, y);
       if (a == b) continue;
       return "pixel " + std::to_string(x) + "," + std::to_string(y) + ": " +
-             std::to_string(a.r8()) + " " + std::to_string(a.g8()) + " " +
-             std::to_string(a.b8()) + " against " + std::to_string(b.r8()) + " " +
-             std::to_string(b.g8()) + " " + std::to_string(b.b8());
+             std::to_string(a.r8()) + " " + std::to_string(a.g8()) + " " + std::to_string(a.b8()) +
+             " against " + std::to_string(b.r8()) + " " + std::to_string(b.g8()) + " " +
+             std::to_string(b.b8());
     }
   }
   return {};
@@ -104,7 +104,9 @@ struct Case {
   long skipped;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 Scene moved(Scene scene, float sprite_x, float box_y) {
   scene.sprite_x = sprite_x;
