@@ -181,6 +181,8 @@ void SdlRenderer::record_begin() {
 void SdlRenderer::kept_fit() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // A window with no pixels (minimised) keeps the picture it had.
+  if (width <= 0 || height <= 0) return;
   if (kept_refused_ || (kept_ && width == kept_width_ && height == kept_height_)) return;
   if (kept_) SDL_DestroyTexture(kept_);
   kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
@@ -213,9 +215,7 @@ void SdlRenderer::play(const FrameRecord& record, SDL_Texture* window_picture) {
         clear_now(command.color);
         break;
       case FrameRecord::Kind::GEOMETRY:
-        geometry_now(record.vertices(command), static_cast<int>(command.vertex_count),
-                     record.indices(command), static_cast<int>(command.index_count),
-                     command.texture, command.blend);
+        play_geometry(record, command);
         break;
       case FrameRecord::Kind::CLIP:
         play_clip(command.clip);
@@ -226,6 +226,12 @@ void SdlRenderer::play(const FrameRecord& record, SDL_Texture* window_picture) {
         break;
     }
   }
+}
+
+void SdlRenderer::play_geometry(const FrameRecord& record, const FrameRecord::Command& command) {
+  geometry_now(record.vertices(command), static_cast<int>(command.vertex_count),
+               record.indices(command), static_cast<int>(command.index_count), command.texture,
+               command.blend);
 }
 
 void SdlRenderer::play_clip(const std::optional<SDL_Rect>& rect) {
@@ -279,9 +285,7 @@ void SdlRenderer::play_damaged(const FrameRecord& record, const std::vector<SDL_
         }
         case FrameRecord::Kind::GEOMETRY:
           if (open && SDL_HasIntersection(&bounds[i], &area) == SDL_TRUE) {
-            geometry_now(record.vertices(command), static_cast<int>(command.vertex_count),
-                         record.indices(command), static_cast<int>(command.index_count),
-                         command.texture, command.blend);
+            play_geometry(record, command);
           }
           break;
         case FrameRecord::Kind::CLIP:

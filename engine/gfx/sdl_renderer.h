@@ -79,6 +79,7 @@ class SdlRenderer : public Renderer {
   void target_now(const Texture& target);
   // Playing recorded frames. `window_picture` stands for the window (null: the window itself).
   void play(const FrameRecord& record, SDL_Texture* window_picture);
+  void play_geometry(const FrameRecord& record, const FrameRecord::Command& command);
   void play_target(const Texture& target, SDL_Texture* window_picture);
   void play_clip(const std::optional<SDL_Rect>& rect);
   // Plays the frame only within the damaged rectangles of the kept picture.

@@ -26,10 +26,11 @@ FrameRecord frame(const std::vector<Quad>& quads, SDL_BlendMode blend = SDL_BLEN
   record.clear(engine::BLACK);
   for (const Quad& quad : quads) {
     const SDL_Color white{255, 255, 255, 255};
-    const std::vector<SDL_Vertex> vertices{{{quad.x, quad.y}, white, {0, 0}},
-                                           {{quad.x + quad.size, quad.y}, white, {1, 0}},
-                                           {{quad.x + quad.size, quad.y + quad.size}, white, {1, 1}},
-                                           {{quad.x, quad.y + quad.size}, white, {0, 1}}};
+    const std::vector<SDL_Vertex> vertices{
+        {{quad.x, quad.y}, white, {0, 0}},
+        {{quad.x + quad.size, quad.y}, white, {1, 0}},
+        {{quad.x + quad.size, quad.y + quad.size}, white, {1, 1}},
+        {{quad.x, quad.y + quad.size}, white, {0, 1}}};
     const std::vector<int> indices{0, 1, 2, 0, 2, 3};
     record.geometry(vertices, indices, {}, blend);
   }
@@ -42,7 +43,9 @@ struct Case {
   std::vector<SDL_Rect> damage;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class FrameDamage : public ::testing::TestWithParam<Case> {};
 
@@ -70,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
              {{12, 10, 8}, {150, 70, 8}},
              {{8, 8, 14, 12}, {148, 58, 12, 22}}},
         // Boxes a few pixels apart are drawn as one.
-        Case{"CloseTogether", {{10, 10, 8}, {30, 10, 8}}, {{10, 12, 8}, {30, 12, 8}},
+        Case{"CloseTogether",
+             {{10, 10, 8}, {30, 10, 8}},
+             {{10, 12, 8}, {30, 12, 8}},
              {{8, 8, 32, 14}}},
         Case{"PartlyOutsideTheWindow", {{190, 90, 20}}, {{192, 92, 20}}, {{188, 88, 12, 12}}},
         Case{"LostInNotANumber", {{10, 10, 8}}, {{NAN, 10, 8}}, {kWindow}}),
