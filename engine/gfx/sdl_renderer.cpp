@@ -152,12 +152,16 @@ void SdlRenderer::present() {
     return;
   }
   redraw_requested_ = false;
-  kept_fit();
   // The kept picture holds the last shown frame: only what moved since is drawn again.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
   std::optional<std::vector<SDL_Rect>> damage;
-  if (kept_ && shown_whole_ && !whole && play_target_.empty())
-    damage = frame_damage(shown_, record_, SDL_Rect{0, 0, kept_width_, kept_height_}, software_);
-  if (damage) {
+  if (shown_whole_ && !whole && play_target_.empty())
+    damage = frame_damage(shown_, record_, SDL_Rect{0, 0, width, height}, software_);
+  // The picture is kept from the first frame like the one before it on (not while starting,
+  // when each frame differs); a new one is drawn whole.
+  if ((damage || kept_) && kept_fit(width, height)) damage.reset();
+  if (damage && kept_) {
     play_damaged(record_, *damage);
     ++frames_partly_drawn_;
   } else {
@@ -178,12 +182,10 @@ void SdlRenderer::record_begin() {
   if (play_clip_) record_.clip(play_clip_);
 }
 
-void SdlRenderer::kept_fit() {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+bool SdlRenderer::kept_fit(int width, int height) {
   // A window with no pixels (minimised) keeps the picture it had.
-  if (width <= 0 || height <= 0) return;
-  if (kept_refused_ || (kept_ && width == kept_width_ && height == kept_height_)) return;
+  if (width <= 0 || height <= 0) return false;
+  if (kept_refused_ || (kept_ && width == kept_width_ && height == kept_height_)) return false;
   if (kept_) SDL_DestroyTexture(kept_);
   kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
                             height);
@@ -192,11 +194,12 @@ void SdlRenderer::kept_fit() {
   // Without it every frame is drawn straight into the window, as it always could be.
   if (!kept_) {
     kept_refused_ = true;
-    return log_sdl_failure("fail to keep the window's picture");
+    log_sdl_failure("fail to keep the window's picture");
+    return false;
   }
   SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
-  shown_whole_ = false;
+  return true;
 }
 
 void SdlRenderer::kept_show() {
@@ -393,7 +396,11 @@ Image SdlRenderer::read_pixels() {
   // While skipping, what is drawn so far is in the kept picture (or the current target).
   const bool played = skipping_ && (kept_ || !record_.empty());
   if (skipping_ && !record_.empty()) {
-    kept_fit();
+    if (kept_) {
+      int width = 0, height = 0;
+      SDL_GetRendererOutputSize(renderer_, &width, &height);
+      kept_fit(width, height);
+    }
     play(record_, kept_);
     record_.reset();
     played_early_ = true;

@@ -6,10 +6,11 @@
 //
 // A window's renderer may skip unchanged frames: it then records each frame's drawing and
 // plays it at present(), unless the frame would show exactly what the last shown one did
-// (nothing moved); then it neither draws nor presents it. The window's picture is kept in a
-// texture of its size: a frame with the same commands as the last shown one but for some
-// vertices is drawn again only within the rectangles those vertices covered then and now
-// (frame_damage.h), and the kept picture is copied to the window. Anything else (other
+// (nothing moved); then it neither draws nor presents it. Once a frame comes with the same
+// commands as the last shown one but for some vertices, the window's picture is kept in a
+// texture of its size: from then on such a frame is drawn again only within the rectangles
+// those vertices covered then and now (frame_damage.h), and the kept picture is copied to the
+// window. Anything else (other
 // commands, a change of target, a new size) draws the whole frame. The window being
 // uncovered, shown or resized has the next frame drawn whatever it holds. Reading pixels plays
 // what is recorded so far. The frame loop must keep a frame cap (the scene tree's), since a
@@ -86,8 +87,8 @@ class SdlRenderer : public Renderer {
   void play_damaged(const FrameRecord& record, const std::vector<SDL_Rect>& damage);
   // A new record, starting from the target and clip the last one left.
   void record_begin();
-  // The kept picture at the window's size (remade, and then wholly drawn, when that changes).
-  void kept_fit();
+  // The kept picture at the window's size; true when it is new (and must be drawn whole).
+  bool kept_fit(int width, int height);
   // Copies the kept picture to the window.
   void kept_show();
   // A static texture with the image's pixels; null (logged) on failure.

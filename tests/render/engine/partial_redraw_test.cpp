@@ -100,7 +100,7 @@ std::string difference(const Image& drawn, const Image& whole) {
 struct Case {
   const char* name;
   Scene next;
-  long partly_drawn;  // of the second and third frames
+  long partly_drawn;  // of the third and fourth frames
   long skipped;
 };
 
@@ -130,7 +130,8 @@ TEST_P(PartialRedraw, GivesThePixelsOfAWholeDrawing) {
   ASSERT_NE(whole.window, nullptr);
   // The first scene for the clipped case is clipped too, so that only the picture moves.
   const Scene first = c.next.clip ? kClipped : Scene{};
-  const std::vector<Scene> frames{first, c.next, first};
+  // The picture is kept from the second frame on, which is drawn whole into it.
+  const std::vector<Scene> frames{first, c.next, first, c.next};
   for (std::size_t i = 0; i < frames.size(); ++i) {
     partial.draw(frames[i]);
     whole.draw(frames[i]);
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"APictureSwaps", with(Scene{}, [](Scene& s) { s.other_picture = true; }), 0, 0},
         Case{"AQuadMovesAcrossAClip", moved(kClipped, 33.75f, 12.0f), 2, 0},
         Case{"TwoFarApartChanges", moved(Scene{}, 8.0f, 30.5f), 2, 0},
-        Case{"NothingChanges", Scene{}, 0, 2}),
+        Case{"NothingChanges", Scene{}, 0, 3}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // Pixels read in the middle of a frame are what a whole drawing holds there; that frame is
@@ -177,8 +178,10 @@ TEST(PartialRedrawReadback, AFrameReadHalfwayIsDrawnWhole) {
   EXPECT_EQ(partial.renderer->frames_partly_drawn(), 0);
   partial.draw(moved(Scene{}, 30.0f, 6.0f));
   whole.draw(moved(Scene{}, 30.0f, 6.0f));
-  partial.draw(Scene{});
-  whole.draw(Scene{});
+  for (const Scene& scene : {Scene{}, moved(Scene{}, 30.0f, 6.0f)}) {
+    partial.draw(scene);
+    whole.draw(scene);
+  }
   EXPECT_EQ(difference(partial.renderer->read_pixels(), whole.renderer->read_pixels()), "");
   EXPECT_EQ(partial.renderer->frames_partly_drawn(), 1);
 }
