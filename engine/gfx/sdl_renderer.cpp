@@ -158,9 +158,11 @@ void SdlRenderer::present() {
   std::optional<std::vector<SDL_Rect>> damage;
   if (shown_whole_ && !whole && play_target_.empty())
     damage = frame_damage(shown_, record_, SDL_Rect{0, 0, width, height}, software_);
-  // The picture is kept from the first frame like the one before it on (not while starting,
-  // when each frame differs); a new one is drawn whole.
-  if ((damage || kept_) && kept_fit(width, height)) damage.reset();
+  frames_alike_ = damage ? frames_alike_ + 1 : 0;
+  // A kept picture costs a window-sized texture and a copy each frame: it is made once frames
+  // keep being alike (not in a screen's first frames), and a new one is drawn whole.
+  const bool keep = kept_ || frames_alike_ >= kFramesAlikeBeforeKeeping;
+  if (keep && kept_fit(width, height)) damage.reset();
   if (damage && kept_) {
     play_damaged(record_, *damage);
     ++frames_partly_drawn_;

@@ -6,8 +6,8 @@
 //
 // A window's renderer may skip unchanged frames: it then records each frame's drawing and
 // plays it at present(), unless the frame would show exactly what the last shown one did
-// (nothing moved); then it neither draws nor presents it. Once a frame comes with the same
-// commands as the last shown one but for some vertices, the window's picture is kept in a
+// (nothing moved); then it neither draws nor presents it. Once frames keep coming with the
+// same commands as the last shown one but for some vertices, the window's picture is kept in a
 // texture of its size: from then on such a frame is drawn again only within the rectangles
 // those vertices covered then and now (frame_damage.h), and the kept picture is copied to the
 // window. Anything else (other
@@ -62,6 +62,8 @@ class SdlRenderer : public Renderer {
   long frames_skipped() const { return frames_skipped_; }
   // Frames drawn again only where they differed from the last shown one.
   long frames_partly_drawn() const { return frames_partly_drawn_; }
+  // Frames in a row like the one before them after which the window's picture is kept.
+  static constexpr int kFramesAlikeBeforeKeeping = 8;
   SDL_Renderer* native() const { return renderer_; }
 
  protected:
@@ -115,6 +117,7 @@ class SdlRenderer : public Renderer {
   std::optional<SDL_Rect> play_clip_, window_clip_;
   long frames_skipped_ = 0;
   long frames_partly_drawn_ = 0;
+  int frames_alike_ = 0;  // shown in a row, each like the one before it
 };
 
 }  // namespace engine

@@ -97,11 +97,13 @@ std::string difference(const Image& drawn, const Image& whole) {
   return {};
 }
 
+// How the frames after the first are drawn once the picture is kept.
+enum class Drawn { IN_PART, WHOLE, SKIPPED };
+
 struct Case {
   const char* name;
   Scene next;
-  long partly_drawn;  // of the third and fourth frames
-  long skipped;
+  Drawn drawn;
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -130,32 +132,38 @@ TEST_P(PartialRedraw, GivesThePixelsOfAWholeDrawing) {
   ASSERT_NE(whole.window, nullptr);
   // The first scene for the clipped case is clipped too, so that only the picture moves.
   const Scene first = c.next.clip ? kClipped : Scene{};
-  // The picture is kept from the second frame on, which is drawn whole into it.
-  const std::vector<Scene> frames{first, c.next, first, c.next};
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    partial.draw(frames[i]);
-    whole.draw(frames[i]);
+  // The two scenes in turn: the picture is kept after some frames alike (that frame is drawn
+  // whole into it), then the rest are drawn in part.
+  constexpr int kAlike = engine::SdlRenderer::kFramesAlikeBeforeKeeping;
+  constexpr int kFrames = kAlike + 4;
+  for (int i = 0; i < kFrames; ++i) {
+    const Scene& scene = i % 2 == 0 ? first : c.next;
+    partial.draw(scene);
+    whole.draw(scene);
     EXPECT_EQ(difference(partial.renderer->read_pixels(), whole.renderer->read_pixels()), "")
         << "frame " << i;
   }
-  EXPECT_EQ(partial.renderer->frames_partly_drawn(), c.partly_drawn);
-  EXPECT_EQ(partial.renderer->frames_skipped(), c.skipped);
+  EXPECT_EQ(partial.renderer->frames_partly_drawn(),
+            c.drawn == Drawn::IN_PART ? kFrames - kAlike - 1 : 0);
+  EXPECT_EQ(partial.renderer->frames_skipped(), c.drawn == Drawn::SKIPPED ? kFrames - 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, PartialRedraw,
     ::testing::Values(
-        Case{"OneQuadMoves", moved(Scene{}, 19.25f, 4.0f), 2, 0},
-        Case{"AQuadTurns", with(Scene{}, [](Scene& s) { s.sprite_turn = 0.9f; }), 2, 0},
+        Case{"OneQuadMoves", moved(Scene{}, 19.25f, 4.0f), Drawn::IN_PART},
+        Case{"AQuadTurns", with(Scene{}, [](Scene& s) { s.sprite_turn = 0.9f; }), Drawn::IN_PART},
         Case{"AColourChanges",
-             with(Scene{}, [](Scene& s) { s.sprite_tint = Color(1, 0.5f, 0.5f, 0.6f); }), 2, 0},
+             with(Scene{}, [](Scene& s) { s.sprite_tint = Color(1, 0.5f, 0.5f, 0.6f); }),
+             Drawn::IN_PART},
         Case{"TheClearColourChanges",
-             with(Scene{}, [](Scene& s) { s.backdrop = Color(0.6f, 0.2f, 0.2f); }), 2, 0},
+             with(Scene{}, [](Scene& s) { s.backdrop = Color(0.6f, 0.2f, 0.2f); }), Drawn::IN_PART},
         // Another picture makes another shape of frame: drawn whole.
-        Case{"APictureSwaps", with(Scene{}, [](Scene& s) { s.other_picture = true; }), 0, 0},
-        Case{"AQuadMovesAcrossAClip", moved(kClipped, 33.75f, 12.0f), 2, 0},
-        Case{"TwoFarApartChanges", moved(Scene{}, 8.0f, 30.5f), 2, 0},
-        Case{"NothingChanges", Scene{}, 0, 3}),
+        Case{"APictureSwaps", with(Scene{}, [](Scene& s) { s.other_picture = true; }),
+             Drawn::WHOLE},
+        Case{"AQuadMovesAcrossAClip", moved(kClipped, 33.75f, 12.0f), Drawn::IN_PART},
+        Case{"TwoFarApartChanges", moved(Scene{}, 8.0f, 30.5f), Drawn::IN_PART},
+        Case{"NothingChanges", Scene{}, Drawn::SKIPPED}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // Pixels read in the middle of a frame are what a whole drawing holds there; that frame is
@@ -163,8 +171,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PartialRedrawReadback, AFrameReadHalfwayIsDrawnWhole) {
   Painter partial(true), whole(false);
   ASSERT_NE(partial.window, nullptr);
-  partial.draw(Scene{});
-  whole.draw(Scene{});
+  const auto both = [&](const Scene& scene) {
+    partial.draw(scene);
+    whole.draw(scene);
+  };
+  const Scene away = moved(Scene{}, 30.0f, 6.0f);
+  for (int i = 0; i <= engine::SdlRenderer::kFramesAlikeBeforeKeeping + 1; ++i)
+    both(i % 2 == 0 ? Scene{} : away);
+  const long in_part = partial.renderer->frames_partly_drawn();
+  ASSERT_GT(in_part, 0);
+
   for (Painter* painter : {&partial, &whole}) {
     painter->renderer->clear(Color(0.3f, 0.3f, 0.3f));
     painter->renderer->draw_rect(Rect2(4, 4, 20, 12), Color(1, 0, 0, 0.5f));
@@ -175,15 +191,12 @@ TEST(PartialRedrawReadback, AFrameReadHalfwayIsDrawnWhole) {
     painter->renderer->present();
   }
   EXPECT_EQ(difference(partial.renderer->read_pixels(), whole.renderer->read_pixels()), "");
-  EXPECT_EQ(partial.renderer->frames_partly_drawn(), 0);
-  partial.draw(moved(Scene{}, 30.0f, 6.0f));
-  whole.draw(moved(Scene{}, 30.0f, 6.0f));
-  for (const Scene& scene : {Scene{}, moved(Scene{}, 30.0f, 6.0f)}) {
-    partial.draw(scene);
-    whole.draw(scene);
-  }
+  EXPECT_EQ(partial.renderer->frames_partly_drawn(), in_part);
+
+  both(away);
+  both(Scene{});
   EXPECT_EQ(difference(partial.renderer->read_pixels(), whole.renderer->read_pixels()), "");
-  EXPECT_EQ(partial.renderer->frames_partly_drawn(), 1);
+  EXPECT_EQ(partial.renderer->frames_partly_drawn(), in_part + 1);
 }
 
 }  // namespace
