@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/gfx/frame_damage.h"
 #include "engine/gfx/image.h"
 
 namespace engine {
@@ -24,12 +25,16 @@ void log_sdl_failure(const std::string& what) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* own_surface, SDL_Window* window)
     : renderer_(renderer), own_surface_(own_surface), window_(window) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::~SdlRenderer() {
   if (skipping_) SDL_DelEventWatch(&SdlRenderer::window_event_watch, this);
   record_.reset();
-  shown_textures_.clear();
+  shown_.reset();
+  if (kept_) SDL_DestroyTexture(kept_);
+  play_target_ = {};
   // Our own handles go while their textures still exist (SDL frees the rest with it).
   white_ = {};
   target_ = {};
@@ -72,12 +77,30 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create_software(int width, int height)
 
 void SdlRenderer::set_unchanged_frames_skipped(bool skipped) {
   if (!window_ || skipped == skipping_) return;
-  record_play();
   skipping_ = skipped;
   if (skipped) {
     SDL_AddEventWatch(&SdlRenderer::window_event_watch, this);
+    // Played frames go on from where direct drawing left SDL.
+    play_target_ = target_;
+    play_clip_.reset();
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(renderer_, &clip);
+      play_clip_ = clip;
+    }
+    window_clip_ = play_target_.empty() ? play_clip_ : std::nullopt;
+    record_begin();
   } else {
     SDL_DelEventWatch(&SdlRenderer::window_event_watch, this);
+    // The window gets the kept picture and what this frame drew since; the rest is drawn there.
+    if (kept_) kept_show();
+    play(record_, nullptr);
+    target_ = play_target_;
+    record_.reset();
+    shown_.reset();
+    shown_whole_ = false;
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
   }
   redraw_requested_ = true;
 }
@@ -118,47 +141,171 @@ void SdlRenderer::clear_now(const Color& color) {
 
 void SdlRenderer::present() {
   ++stats_.presents;
-  if (skipping_) {
-    const bool unchanged =
-        !redraw_requested_ && !record_played_early_ && record_.digest() == shown_digest_;
-    if (unchanged) {
-      record_.reset();
-      ++frames_skipped_;
-      return;
-    }
-    redraw_requested_ = false;
-    record_played_early_ = false;
-    shown_digest_ = record_.digest();
-    // This frame's pictures stay alive until the next shown one (see FrameRecord).
-    shown_textures_.clear();
-    for (const FrameRecord::Command& command : record_.commands()) {
-      if (!command.texture.empty()) shown_textures_.push_back(command.texture);
-    }
-    record_play();
+  if (!skipping_) {
+    SDL_RenderPresent(renderer_);
+    return;
   }
+  const bool whole = redraw_requested_ || played_early_;
+  if (!whole && shown_whole_ && record_.digest() == shown_.digest()) {
+    record_begin();
+    ++frames_skipped_;
+    return;
+  }
+  redraw_requested_ = false;
+  // The kept picture holds the last shown frame: only what moved since is drawn again.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  std::optional<std::vector<SDL_Rect>> damage;
+  if (shown_whole_ && !whole && play_target_.empty())
+    damage = frame_damage(shown_, record_, SDL_Rect{0, 0, width, height}, software_);
+  frames_alike_ = damage ? frames_alike_ + 1 : 0;
+  // A kept picture costs a window-sized texture and a copy each frame: it is made once frames
+  // keep being alike (not in a screen's first frames), and a new one is drawn whole.
+  const bool keep = kept_ || frames_alike_ >= kFramesAlikeBeforeKeeping;
+  if (keep && kept_fit(width, height)) damage.reset();
+  if (damage && kept_) {
+    play_damaged(record_, *damage);
+    ++frames_partly_drawn_;
+  } else {
+    play(record_, kept_);
+  }
+  if (kept_) kept_show();
   SDL_RenderPresent(renderer_);
+  // This frame's pictures stay alive until the next shown one (see FrameRecord).
+  std::swap(shown_, record_);
+  shown_whole_ = !played_early_;
+  played_early_ = false;
+  record_begin();
 }
 
-void SdlRenderer::record_play() {
-  for (const FrameRecord::Command& command : record_.commands()) {
+void SdlRenderer::record_begin() {
+  record_.reset();
+  if (!play_target_.empty()) record_.target(play_target_);
+  if (play_clip_) record_.clip(play_clip_);
+}
+
+bool SdlRenderer::kept_fit(int width, int height) {
+  // A window with no pixels (minimised) keeps the picture it had.
+  if (width <= 0 || height <= 0) return false;
+  if (kept_refused_ || (kept_ && width == kept_width_ && height == kept_height_)) return false;
+  if (kept_) SDL_DestroyTexture(kept_);
+  kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                            height);
+  kept_width_ = width;
+  kept_height_ = height;
+  // Without it every frame is drawn straight into the window, as it always could be.
+  if (!kept_) {
+    kept_refused_ = true;
+    log_sdl_failure("fail to keep the window's picture");
+    return false;
+  }
+  SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+  return true;
+}
+
+void SdlRenderer::kept_show() {
+  // Unblended, unscaled and unclipped: the window gets exactly the kept pixels.
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+}
+
+void SdlRenderer::play(const FrameRecord& record, SDL_Texture* window_picture) {
+  SDL_SetRenderTarget(renderer_, play_target_.empty() ? window_picture : play_target_.native());
+  clip_now(play_clip_);
+  for (const FrameRecord::Command& command : record.commands()) {
     switch (command.kind) {
       case FrameRecord::Kind::CLEAR:
         clear_now(command.color);
         break;
       case FrameRecord::Kind::GEOMETRY:
-        geometry_now(record_.vertices(command), static_cast<int>(command.vertex_count),
-                     record_.indices(command), static_cast<int>(command.index_count),
-                     command.texture, command.blend);
+        play_geometry(record, command);
         break;
       case FrameRecord::Kind::CLIP:
+        play_clip(command.clip);
         clip_now(command.clip);
         break;
       case FrameRecord::Kind::TARGET:
-        target_now(command.texture);
+        play_target(command.texture, window_picture);
         break;
     }
   }
-  record_.reset();
+}
+
+void SdlRenderer::play_geometry(const FrameRecord& record, const FrameRecord::Command& command) {
+  geometry_now(record.vertices(command), static_cast<int>(command.vertex_count),
+               record.indices(command), static_cast<int>(command.index_count), command.texture,
+               command.blend);
+}
+
+void SdlRenderer::play_clip(const std::optional<SDL_Rect>& rect) {
+  play_clip_ = rect;
+  if (play_target_.empty()) window_clip_ = rect;
+}
+
+void SdlRenderer::play_target(const Texture& target, SDL_Texture* window_picture) {
+  const bool to_window = !target.is_render_target() || !target.native();
+  // As SDL does: the same target again changes nothing.
+  if (to_window ? play_target_.empty() : target == play_target_) return;
+  if (SDL_SetRenderTarget(renderer_, to_window ? window_picture : target.native()) != 0) {
+    log_sdl_failure("fail to set render target");
+    if (!to_window) play_target(Texture(), window_picture);
+    return;
+  }
+  play_target_ = to_window ? Texture() : target;
+  // A texture starts unclipped; the window gets its own clip back.
+  play_clip_ = to_window ? window_clip_ : std::nullopt;
+  clip_now(play_clip_);
+}
+
+void SdlRenderer::play_damaged(const FrameRecord& record, const std::vector<SDL_Rect>& damage) {
+  const std::vector<FrameRecord::Command>& commands = record.commands();
+  std::vector<SDL_Rect> bounds(commands.size());
+  for (std::size_t i = 0; i < commands.size(); ++i) bounds[i] = command_bounds(record, commands[i]);
+  SDL_SetRenderTarget(renderer_, kept_);
+  const std::optional<SDL_Rect> start_clip = play_clip_;
+  for (const SDL_Rect& rect : damage) {
+    // Each command's own clip, within the damaged rectangle.
+    SDL_Rect area = rect;
+    bool open = true;
+    const auto clip_to = [&](const std::optional<SDL_Rect>& clip) {
+      area = rect;
+      open = !clip || SDL_IntersectRect(&*clip, &rect, &area) == SDL_TRUE;
+      if (open) clip_now(area);
+    };
+    clip_to(start_clip);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      const FrameRecord::Command& command = commands[i];
+      switch (command.kind) {
+        case FrameRecord::Kind::CLEAR: {
+          // A clear ignores any clip: it fills all of the damaged rectangle.
+          const Color& color = command.color;
+          clip_now(rect);
+          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+          SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
+          SDL_RenderFillRect(renderer_, &rect);
+          if (open) clip_now(area);
+          break;
+        }
+        case FrameRecord::Kind::GEOMETRY:
+          if (open && SDL_HasIntersection(&bounds[i], &area) == SDL_TRUE) {
+            play_geometry(record, command);
+          }
+          break;
+        case FrameRecord::Kind::CLIP:
+          clip_to(command.clip);
+          break;
+        case FrameRecord::Kind::TARGET:
+          break;  // a frame that changes target is always drawn whole
+      }
+    }
+  }
+  // The frame leaves its last clip, as a whole drawing would.
+  for (const FrameRecord::Command& command : commands) {
+    if (command.kind == FrameRecord::Kind::CLIP) play_clip(command.clip);
+  }
+  clip_now(play_clip_);
 }
 
 Vec2 SdlRenderer::output_size() const {
@@ -248,17 +395,38 @@ void SdlRenderer::target_now(const Texture& target) {
 }
 
 Image SdlRenderer::read_pixels() {
+  // While skipping, what is drawn so far is in the kept picture (or the current target).
+  const bool played = skipping_ && (kept_ || !record_.empty());
   if (skipping_ && !record_.empty()) {
-    record_play();
-    record_played_early_ = true;
+    if (kept_) {
+      int width = 0, height = 0;
+      SDL_GetRendererOutputSize(renderer_, &width, &height);
+      kept_fit(width, height);
+    }
+    play(record_, kept_);
+    record_.reset();
+    played_early_ = true;
+  } else if (played) {
+    SDL_SetRenderTarget(renderer_, play_target_.empty() ? kept_ : play_target_.native());
   }
-  const Vec2 size = output_size();
-  Image image(static_cast<int>(size.x), static_cast<int>(size.y));
+  const bool window_picture = played && play_target_.empty() && kept_;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  Image image(width, height);
+  const bool read =
+      !image.empty() && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                             image.data(), image.pitch()) == 0;
+  // Between plays SDL draws into the window, where recording expects it.
+  if (played && kept_) SDL_SetRenderTarget(renderer_, nullptr);
   if (image.empty()) return image;
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
-                           image.pitch()) != 0) {
+  if (!read) {
     log_sdl_failure("fail to read pixels");
     return {};
+  }
+  // A window shows no transparency; its kept picture may hold some.
+  if (window_picture) {
+    const std::size_t bytes = static_cast<std::size_t>(image.pitch()) * image.height();
+    for (std::size_t i = 3; i < bytes; i += 4) image.data()[i] = 255;
   }
   return image;
 }
