@@ -47,8 +47,8 @@ double float_sample(const std::uint8_t* p, int bytes) {
     std::uint32_t bits = u32_at(p);
     return static_cast<double>(std::bit_cast<float>(bits));
   }
-  std::uint64_t bits = static_cast<std::uint64_t>(u32_at(p)) |
-                       static_cast<std::uint64_t>(u32_at(p + 4)) << 32;
+  std::uint64_t bits =
+      static_cast<std::uint64_t>(u32_at(p)) | static_cast<std::uint64_t>(u32_at(p + 4)) << 32;
   return std::bit_cast<double>(bits);
 }
 
@@ -113,7 +113,8 @@ std::unique_ptr<WavStream> WavStream::open(const std::string& path) {
   }
   if (!have_format) return fail("it has no format chunk");
   if (!have_data) return fail("it has no sound data");
-  if (channels == 0 || rate == 0 || rate > 1'000'000) return fail("its format names no channels or rate");
+  if (channels == 0 || rate == 0 || rate > 1'000'000)
+    return fail("its format names no channels or rate");
   if (format == kFormatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) {
     stream->encoding_ = Encoding::INTEGER;
   } else if (format == kFormatFloat && (bits == 32 || bits == 64)) {

@@ -32,7 +32,9 @@ class WavStream {
   int channels() const { return out_channels_; }  // 1 or 2
   int bits() const { return out_bits_; }          // 8 or 16
   int frequency() const { return frequency_; }
-  std::size_t frame_bytes() const { return static_cast<std::size_t>(out_channels_ * out_bits_ / 8); }
+  std::size_t frame_bytes() const {
+    return static_cast<std::size_t>(out_channels_ * out_bits_ / 8);
+  }
   std::uint64_t frame_count() const { return frames_; }
   double duration() const;  // seconds at pitch 1
 

@@ -26,10 +26,7 @@ namespace fs = std::filesystem;
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // One folder per test: ctest runs the tests side by side, and a file rewritten under a
-    // reader would look broken to it.
-    root_ = fs::path(TEST_OUTPUT_DIR) / "audio_assets" /
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root_ = test_sound_folder("audio_assets");
     fs::create_directories(root_ / "audio");
     write_wav(root_ / "audio/one_second.wav", 1, 16, 8000, 1.0);
     write_wav(root_ / "audio/half_second.wav", 2, 8, 8000, 0.5);

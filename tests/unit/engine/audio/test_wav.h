@@ -1,6 +1,8 @@
 // Writers of WAV files for the sound tests: the tests make the files they load.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,15 @@
 #include <vector>
 
 namespace engine {
+
+// A folder of its own for the running test under the test output: ctest runs the tests side by
+// side, and a file rewritten under a reader would look broken to it.
+inline std::filesystem::path test_sound_folder(const char* group) {
+  std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR) / group /
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::filesystem::create_directories(folder);
+  return folder;
+}
 
 // Appends `v` to `out` little-endian, in `bytes` bytes.
 inline void put_le(std::string& out, std::uint64_t v, int bytes) {

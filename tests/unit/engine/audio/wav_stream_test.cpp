@@ -21,11 +21,7 @@ namespace fs = std::filesystem;
 
 class WavStreamTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(TEST_OUTPUT_DIR) / "wav_stream" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = test_sound_folder("wav_stream"); }
   void TearDown() override { log_sink_set(nullptr); }
 
   std::string write(const std::string& name, const std::string& bytes) {
@@ -77,9 +73,21 @@ TEST_F(WavStreamTest, SamplesComeOutAsTheDeviceTakesThem) {
   };
   const Case cases[] = {
       {"mono8", 1, 8, 1, samples({0x00, 0x80, 0xFF}, 1), 1, 8, {0x00, 0x80, 0xFF}},
-      {"stereo16", 2, 16, 1, samples({1000, -1000, 32767, -32768}, 2), 2, 16,
+      {"stereo16",
+       2,
+       16,
+       1,
+       samples({1000, -1000, 32767, -32768}, 2),
+       2,
+       16,
        {1000, -1000, 32767, -32768}},
-      {"mono24", 1, 24, 1, samples({0x400000, -0x400000, 0x7FFFFF}, 3), 1, 16,
+      {"mono24",
+       1,
+       24,
+       1,
+       samples({0x400000, -0x400000, 0x7FFFFF}, 3),
+       1,
+       16,
        {16384, -16384, 32767}},
       {"mono32", 1, 32, 1, samples({0x40000000, INT32_MIN}, 4), 1, 16, {16384, -32767}},
       {"float32", 1, 32, 3, floats({0.25f, -1.5f, 0.0f}), 1, 16, {8192, -32767, 0}},
@@ -89,9 +97,8 @@ TEST_F(WavStreamTest, SamplesComeOutAsTheDeviceTakesThem) {
       {"quad8", 4, 8, 1, samples({0xC0, 0x40, 0x80, 0x80}, 1), 2, 16, {8192, -8192}},
   };
   for (const Case& c : cases) {
-    auto stream =
-        WavStream::open(write(std::string(c.name) + ".wav",
-                              wav_bytes(c.channels, c.bits, 11025, c.data, c.format)));
+    auto stream = WavStream::open(write(std::string(c.name) + ".wav",
+                                        wav_bytes(c.channels, c.bits, 11025, c.data, c.format)));
     ASSERT_NE(stream, nullptr) << c.name;
     EXPECT_EQ(stream->channels(), c.out_channels) << c.name;
     EXPECT_EQ(stream->bits(), c.out_bits) << c.name;
@@ -131,10 +138,10 @@ TEST_F(WavStreamTest, ChunksAreWalkedAndTheFileIsTrustedOverItsDataSize) {
   put_le(extensible, 40, 4);
   extensible += fmt.substr(8, 16);  // PCM, mono, 8000 Hz, 16 bits
   extensible.replace(8, 2, samples({0xFFFE}, 2));
-  put_le(extensible, 22, 2);     // extension size
-  put_le(extensible, 16, 2);     // valid bits
-  put_le(extensible, 0x4, 4);    // the front centre speaker
-  put_le(extensible, 1, 2);      // the sub-format: PCM
+  put_le(extensible, 22, 2);   // extension size
+  put_le(extensible, 16, 2);   // valid bits
+  put_le(extensible, 0x4, 4);  // the front centre speaker
+  put_le(extensible, 1, 2);    // the sub-format: PCM
   extensible += std::string(14, '\x01');
 
   struct Case {
@@ -143,17 +150,15 @@ TEST_F(WavStreamTest, ChunksAreWalkedAndTheFileIsTrustedOverItsDataSize) {
     std::uint64_t frames;
   };
   const Case cases[] = {
-      {"odd_chunk_before_format", riff("LIST" + samples({3}, 4) + "abc" + '\0' + fmt +
-                                       data_chunk(20, samples20)),
-       10},
+      {"odd_chunk_before_format",
+       riff("LIST" + samples({3}, 4) + "abc" + '\0' + fmt + data_chunk(20, samples20)), 10},
       {"extensible_format", riff(extensible + data_chunk(20, samples20)), 10},
       {"data_before_format", riff(data_chunk(20, samples20) + fmt), 10},
       {"size_left_unwritten", riff(fmt + data_chunk(0xFFFFFFFF, samples20)), 10},
       {"size_past_the_end", riff(fmt + data_chunk(1000, samples20)), 10},
       {"ragged_last_frame", riff(fmt + data_chunk(21, samples20 + 'x')), 10},
-      {"chunk_after_the_data", riff(fmt + data_chunk(12, samples20.substr(0, 12)) + "LIST" +
-                                    samples({4}, 4) + "abcd"),
-       6},
+      {"chunk_after_the_data",
+       riff(fmt + data_chunk(12, samples20.substr(0, 12)) + "LIST" + samples({4}, 4) + "abcd"), 6},
   };
   for (const Case& c : cases) {
     auto stream = WavStream::open(write(std::string(c.name) + ".wav", c.bytes));

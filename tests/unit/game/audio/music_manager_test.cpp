@@ -23,8 +23,7 @@ using engine::NullAudioBackend;
 class MusicManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(TEST_OUTPUT_DIR) / "music_manager" /
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root_ = engine::test_sound_folder("music_manager");
     fs::create_directories(root_ / "audio/music");
     auto backend = std::make_unique<NullAudioBackend>();
     null_ = backend.get();
