@@ -6,8 +6,10 @@
 //
 // A streamed source keeps a short queue of buffers filled from its stream; update() (on the
 // main thread, once a frame) refills those the device has played. The queue holds two
-// seconds, so a frame that stalls for a second or more still finds sound queued; a source
-// that ran dry all the same starts again on the next update.
+// seconds, so after a refill at least one and a half are left: a start-up or a room build
+// that stalls the frame loop that long still finds sound queued, and a source that ran dry
+// all the same goes on where it was at the next update. Refilling on the main thread keeps
+// the reader and the device calls on one thread, with no lock.
 #pragma once
 
 #include <map>
