@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_server.h"
 #include "engine/audio/volume.h"
+#include "engine/audio/wav_stream.h"
 
 namespace engine {
 
@@ -21,8 +22,20 @@ AudioPlayer::~AudioPlayer() {
 void AudioPlayer::set_stream(const std::string& path) {
   stop();
   stream_path_ = path;
+  streamed_ = false;
   buffer_ = (path.empty() || !server_) ? nullptr : server_->sound_load(path);
   if (server_ && source_) server_->backend().source_set_buffer(source_, buffer_ ? buffer_->id : 0);
+}
+
+void AudioPlayer::stream_from_file(const std::string& path) {
+  stop();
+  stream_path_ = path;
+  buffer_ = nullptr;
+  streamed_ = false;
+  if (!server_ || !source_) return;
+  auto stream = path.empty() ? nullptr : server_->stream_open(path);
+  streamed_ = stream != nullptr;
+  server_->backend().source_set_stream(source_, std::move(stream));
 }
 
 void AudioPlayer::set_bus(std::string_view bus) {
@@ -51,7 +64,7 @@ void AudioPlayer::set_process_always(bool always) {
 }
 
 void AudioPlayer::play() {
-  if (!server_ || !source_ || !buffer_) return;
+  if (!server_ || !source_ || !has_stream()) return;
   AudioBackend& backend = server_->backend();
   gain_update();
   backend.source_set_pitch(source_, pitch_);
@@ -100,6 +113,7 @@ void AudioPlayer::detach() {
   server_ = nullptr;
   source_ = 0;
   buffer_ = nullptr;
+  streamed_ = false;
   playing_ = false;
 }
 

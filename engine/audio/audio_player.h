@@ -29,8 +29,11 @@ class AudioPlayer : public Object {
 
   // Sound: a path relative to the assets root; an empty path clears it. Changing it stops.
   void set_stream(const std::string& path);
+  // The same, but the sound stays in its file and is read a little at a time as it plays: for
+  // long sounds such as music. Each such player reads the file on its own.
+  void stream_from_file(const std::string& path);
   const std::string& get_stream() const { return stream_path_; }
-  bool has_stream() const { return buffer_ != nullptr; }
+  bool has_stream() const { return buffer_ != nullptr || streamed_; }
 
   // Settings
   void set_bus(std::string_view bus);
@@ -64,7 +67,8 @@ class AudioPlayer : public Object {
 
   AudioServer* server_;
   AudioSourceId source_ = 0;
-  std::shared_ptr<const SoundBuffer> buffer_;  // null: nothing to play
+  std::shared_ptr<const SoundBuffer> buffer_;  // null: nothing loaded
+  bool streamed_ = false;                      // the source plays a stream of its own
   std::string stream_path_;
   std::string bus_ = "Sound";  // the game has no master bus; plain sounds follow "Sound"
   float volume_db_ = 0.0f;

@@ -6,6 +6,7 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/openal_audio_backend.h"
 #include "engine/audio/pcm_sound.h"
+#include "engine/audio/wav_stream.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -49,8 +50,7 @@ bool AudioServer::bus_exists(std::string_view bus) const {
 
 std::shared_ptr<const SoundBuffer> AudioServer::sound_load(const std::string& path) {
   if (auto it = sounds_.find(path); it != sounds_.end()) return it->second;
-  std::string full = assets_root_.empty() ? path : assets_root_ + "/" + path;
-  auto pcm = pcm_load_wav(full);
+  auto pcm = pcm_load_wav(asset_path(path));
   if (!pcm) return nullptr;
   AudioBufferId id = backend_->buffer_create(*pcm);
   if (id == 0) {
@@ -60,6 +60,10 @@ std::shared_ptr<const SoundBuffer> AudioServer::sound_load(const std::string& pa
   auto sound = std::make_shared<SoundBuffer>(SoundBuffer{id, pcm->duration()});
   sounds_.emplace(path, sound);
   return sound;
+}
+
+std::unique_ptr<WavStream> AudioServer::stream_open(const std::string& path) const {
+  return WavStream::open(asset_path(path));
 }
 
 void AudioServer::set_paused(bool paused) {
@@ -86,6 +90,10 @@ void AudioServer::player_add(AudioPlayer* player) {
 
 void AudioServer::player_remove(AudioPlayer* player) {
   players_.erase(std::remove(players_.begin(), players_.end(), player), players_.end());
+}
+
+std::string AudioServer::asset_path(const std::string& path) const {
+  return assets_root_.empty() ? path : assets_root_ + "/" + path;
 }
 
 void AudioServer::bus_changed(std::string_view bus) {

@@ -5,7 +5,7 @@
 //   AudioServer audio(AudioServer::open_backend(), assets_root);
 //   audio.bus_set_volume("Music", 0.5f);        // linear, 0..1
 //   AudioPlayer music(audio);
-//   music.set_stream("audio/music/theme.wav");  // relative to the assets root
+//   music.stream_from_file("audio/music/theme.wav");  // relative to the assets root
 //   music.set_bus("Music");
 //   music.set_process_always(true);             // plays on while the tree is paused
 //   music.play();
@@ -27,6 +27,7 @@
 namespace engine {
 
 class AudioPlayer;
+class WavStream;
 
 // One loaded sound, shared by every player of it while the server lives.
 struct SoundBuffer {
@@ -55,6 +56,9 @@ class AudioServer {
 
   // Sounds: loaded once per path (relative to the assets root); null when it cannot be read.
   std::shared_ptr<const SoundBuffer> sound_load(const std::string& path);
+  // Long sounds: a reader of its own for each call, read as the sound plays; null when the
+  // file cannot be read (the reason is logged).
+  std::unique_ptr<WavStream> stream_open(const std::string& path) const;
 
   // Pause: pausable players hold still while paused; players that process always go on.
   void set_paused(bool paused);
@@ -71,6 +75,7 @@ class AudioServer {
   void player_add(AudioPlayer* player);
   void player_remove(AudioPlayer* player);
   void bus_changed(std::string_view bus);
+  std::string asset_path(const std::string& path) const;
 
   std::unique_ptr<AudioBackend> owned_backend_;  // none when the backend is borrowed
   AudioBackend* backend_ = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/pcm_sound.h"
+#include "engine/audio/wav_stream.h"
 
 namespace engine {
 
@@ -30,6 +31,17 @@ void NullAudioBackend::source_set_buffer(AudioSourceId source, AudioBufferId buf
   auto it = sources_.find(source);
   if (it == sources_.end()) return;
   it->second.buffer = buffer;
+  it->second.streamed = false;
+  it->second.state = State::STOPPED;
+  it->second.position = 0.0;
+}
+
+void NullAudioBackend::source_set_stream(AudioSourceId source, std::unique_ptr<WavStream> stream) {
+  auto it = sources_.find(source);
+  if (it == sources_.end()) return;
+  it->second.buffer = 0;
+  it->second.streamed = stream != nullptr;
+  it->second.stream_length = stream ? stream->duration() : 0.0;
   it->second.state = State::STOPPED;
   it->second.position = 0.0;
 }
@@ -48,7 +60,7 @@ void NullAudioBackend::source_set_looping(AudioSourceId source, bool looping) {
 
 void NullAudioBackend::source_play(AudioSourceId source) {
   auto it = sources_.find(source);
-  if (it == sources_.end() || it->second.buffer == 0) return;
+  if (it == sources_.end() || (it->second.buffer == 0 && !it->second.streamed)) return;
   it->second.state = State::PLAYING;
   it->second.position = 0.0;
 }
@@ -78,8 +90,7 @@ bool NullAudioBackend::source_active(AudioSourceId source) {
 void NullAudioBackend::update(double delta) {
   for (auto& [id, source] : sources_) {
     if (source.state != State::PLAYING) continue;
-    auto buffer = buffers_.find(source.buffer);
-    double length = buffer == buffers_.end() ? 0.0 : buffer->second;
+    double length = length_of(source);
     source.position += delta * source.pitch;
     if (source.position < length) continue;
     if (source.looping && length > 0.0) {
@@ -89,6 +100,12 @@ void NullAudioBackend::update(double delta) {
       source.position = 0.0;
     }
   }
+}
+
+double NullAudioBackend::length_of(const Source& source) const {
+  if (source.streamed) return source.stream_length;
+  auto buffer = buffers_.find(source.buffer);
+  return buffer == buffers_.end() ? 0.0 : buffer->second;
 }
 
 const NullAudioBackend::Source* NullAudioBackend::source(AudioSourceId source) const {

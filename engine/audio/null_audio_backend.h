@@ -1,6 +1,7 @@
 // NullAudioBackend: the backend when no sound device opens. It plays nothing, but follows
 // every source as a device would: a non-looping source ends after its buffer's length divided
-// by its pitch, a paused one stands still. Tests read the state back.
+// by its pitch, a paused one stands still. A streamed source is followed the same way, by the
+// length its stream's header gives; the file itself is never read. Tests read the state back.
 #pragma once
 
 #include <map>
@@ -16,6 +17,8 @@ class NullAudioBackend : public AudioBackend {
   // What the backend knows of one source.
   struct Source {
     AudioBufferId buffer = 0;
+    bool streamed = false;       // plays a stream in place of a buffer
+    double stream_length = 0.0;  // seconds, when streamed
     float gain = 1.0f;
     float pitch = 1.0f;
     bool looping = false;
@@ -31,6 +34,7 @@ class NullAudioBackend : public AudioBackend {
   AudioSourceId source_create() override;
   void source_destroy(AudioSourceId source) override;
   void source_set_buffer(AudioSourceId source, AudioBufferId buffer) override;
+  void source_set_stream(AudioSourceId source, std::unique_ptr<WavStream> stream) override;
   void source_set_gain(AudioSourceId source, float gain) override;
   void source_set_pitch(AudioSourceId source, float pitch) override;
   void source_set_looping(AudioSourceId source, bool looping) override;
@@ -47,6 +51,8 @@ class NullAudioBackend : public AudioBackend {
   std::size_t buffer_count() const { return buffers_.size(); }
 
  private:
+  double length_of(const Source& source) const;  // seconds
+
   std::map<AudioBufferId, double> buffers_;  // id -> seconds
   std::map<AudioSourceId, Source> sources_;
   std::uint32_t next_id_ = 1;

@@ -10,7 +10,8 @@ MusicManager::MusicManager(engine::AudioServer& audio)
   player_->set_process_always(true);
   // A WAV carries no loop mark the loader reads; the tune is made to loop.
   player_->set_looping(true);
-  player_->set_stream(kMainMusicPath);
+  // Read from its file as it plays: the tune is far too long to hold whole.
+  player_->stream_from_file(kMainMusicPath);
   play_main_music();
 }
 

@@ -1,5 +1,6 @@
 // MusicManager: plays the game's one piece of music on the bus "Music" from start-up on, and
-// keeps playing it while the game is paused.
+// keeps playing it while the game is paused. The tune is streamed from its file, never held
+// whole.
 //
 // The tune is a generated WAV under the assets folder. When it is missing the sound layer logs
 // it once, at start-up, and the music stays silent; the game goes on.

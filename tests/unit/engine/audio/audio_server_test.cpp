@@ -26,10 +26,7 @@ namespace fs = std::filesystem;
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // One folder per test: ctest runs the tests side by side, and a file rewritten under a
-    // reader would look broken to it.
-    root_ = fs::path(TEST_OUTPUT_DIR) / "audio_assets" /
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root_ = test_sound_folder("audio_assets");
     fs::create_directories(root_ / "audio");
     write_wav(root_ / "audio/one_second.wav", 1, 16, 8000, 1.0);
     write_wav(root_ / "audio/half_second.wav", 2, 8, 8000, 0.5);
@@ -43,6 +40,21 @@ class AudioTest : public ::testing::Test {
   NullAudioBackend* null_ = nullptr;
   std::unique_ptr<AudioServer> server_;
 };
+
+// Playback is the same whether the sound is loaded whole or streamed from its file.
+class AudioPlayTest : public AudioTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void give(AudioPlayer& player, const std::string& path) {
+    if (GetParam()) {
+      player.stream_from_file(path);
+    } else {
+      player.set_stream(path);
+    }
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(LoadedOrStreamed, AudioPlayTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Streamed" : "Loaded"; });
 
 TEST(Volume, DecibelsAndLinearGain) {
   struct Case {
@@ -98,14 +110,14 @@ TEST_F(AudioTest, TheDeviceGetsTheGainWhenTheBusChangesDuringPlay) {
   EXPECT_NEAR(null_->source(1)->gain, 0.2f, 1e-6);  // the player's source is the first one made
 }
 
-TEST_F(AudioTest, SoundsPlayToTheirEndAtTheirPitchAndLoopsGoOn) {
+TEST_P(AudioPlayTest, SoundsPlayToTheirEndAtTheirPitchAndLoopsGoOn) {
   AudioPlayer once(*server_), looped(*server_);
   int finished = 0;
   once.finished.connect([&] { ++finished; });
   looped.finished.connect([&] { ++finished; });
-  once.set_stream("audio/one_second.wav");
+  give(once, "audio/one_second.wav");
   once.set_pitch_scale(2.0f);
-  looped.set_stream("audio/half_second.wav");
+  give(looped, "audio/half_second.wav");
   looped.set_looping(true);
   once.play();
   looped.play();
@@ -124,10 +136,10 @@ TEST_F(AudioTest, SoundsPlayToTheirEndAtTheirPitchAndLoopsGoOn) {
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(AudioTest, PausableSoundsHoldThroughAPauseAndAlwaysOnesPlayOn) {
+TEST_P(AudioPlayTest, PausableSoundsHoldThroughAPauseAndAlwaysOnesPlayOn) {
   AudioPlayer effect(*server_), music(*server_);
-  effect.set_stream("audio/one_second.wav");
-  music.set_stream("audio/one_second.wav");
+  give(effect, "audio/one_second.wav");
+  give(music, "audio/one_second.wav");
   music.set_process_always(true);
   effect.play();
   music.play();
@@ -171,6 +183,41 @@ TEST_F(AudioTest, SoundsLoadOncePerPathAndMissingOnesPlayNothing) {
   EXPECT_FALSE(player.has_stream());
   player.play();
   EXPECT_FALSE(player.is_playing());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("audio/missing.wav"), std::string::npos);
+}
+
+TEST_F(AudioTest, StreamsAreReadAsTheyPlayNotLoaded) {
+  AudioPlayer music(*server_);
+  music.stream_from_file("audio/one_second.wav");
+  EXPECT_TRUE(music.has_stream());
+  EXPECT_EQ(null_->buffer_count(), 0u);  // nothing held whole
+  music.play();
+  server_->update(0.75);
+  EXPECT_NEAR(null_->source(1)->position, 0.75, 1e-9);
+  music.play();  // from the start again
+  EXPECT_EQ(null_->source(1)->position, 0.0);
+
+  // A loaded sound in its place plays by its own length, and a stream back in place by its.
+  music.set_stream("audio/half_second.wav");
+  music.play();
+  server_->update(0.6);
+  EXPECT_FALSE(music.is_playing());
+  music.stream_from_file("audio/one_second.wav");
+  music.play();
+  server_->update(0.6);
+  EXPECT_TRUE(music.is_playing());
+
+  std::vector<std::string> errors;
+  log_sink_set([&](LogLevel level, std::string_view message) {
+    if (level == LogLevel::ERROR) errors.emplace_back(message);
+  });
+  music.stream_from_file("audio/missing.wav");
+  EXPECT_FALSE(music.has_stream());
+  EXPECT_FALSE(music.is_playing());  // changing the sound stopped the one before
+  music.play();
+  server_->update(0.1);
+  EXPECT_FALSE(music.is_playing());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("audio/missing.wav"), std::string::npos);
 }
