@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache clang-format git python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev zlib1g-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev zlib1g-dev libpng-dev
   fonts-dejavu-core fonts-noto-color-emoji xdg-utils
   clang libclang-rt-14-dev
   time xvfb

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,9 @@ LogSink& sink() {
 }
 
 void write(LogLevel level, std::string_view message) {
+  // Pictures decode on helper threads, and may log; a sink that logs again may re-enter.
+  static std::recursive_mutex writing;
+  const std::lock_guard<std::recursive_mutex> lock(writing);
   if (sink()) {
     sink()(level, message);
     return;

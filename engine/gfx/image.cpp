@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "engine/core/log.h"
 
@@ -38,6 +40,36 @@ struct ByteSink {
   }
 };
 
+// Whether the file starts with the PNG signature.
+bool is_png_file(const std::string& path) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char start[8];
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  const bool png = std::fread(start, 1, sizeof start, file) == sizeof start &&
+                   std::memcmp(start, kSignature, sizeof start) == 0;
+  std::fclose(file);
+  return png;
+}
+
+// Decodes a PNG file to 8-bit RGBA through libpng alone (safe on any thread).
+std::optional<Image> png_load(const std::string& path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) {
+    log_error("[image] fail to load image: " + path + " (" + png.message + ")");
+    return std::nullopt;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.data(), image.pitch(), nullptr)) {
+    log_error("[image] fail to load image: " + path + " (" + png.message + ")");
+    png_image_free(&png);
+    return std::nullopt;
+  }
+  return image;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, const Color& fill_color)
@@ -67,16 +99,18 @@ void Image::fill(const Color& color) {
 }
 
 std::optional<Image> Image::load_file(const std::string& path) {
+  // PNG files (every picture of the game) through libpng alone, which may decode several at
+  // once on different threads; other formats through SDL_image, one at a time.
+  if (is_png_file(path)) return png_load(path);
+  static std::mutex sdl_image;
+  const std::lock_guard<std::mutex> lock(sdl_image);
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
     log_error("[image] fail to load image: " + path + " (" + IMG_GetError() + ")");
     return std::nullopt;
   }
-  // A picture already in the game's layout (every generated one) is copied once, not twice.
-  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
-                          ? loaded
-                          : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  if (rgba != loaded) SDL_FreeSurface(loaded);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
   if (!rgba) {
     log_error("[image] fail to convert image: " + path);
     return std::nullopt;

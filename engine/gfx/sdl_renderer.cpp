@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/frame_damage.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/texture_prepare.h"
 
 namespace engine {
 namespace {
@@ -163,6 +164,7 @@ void SdlRenderer::present() {
   // keep being alike (not in a screen's first frames), and a new one is drawn whole.
   const bool keep = kept_ || frames_alike_ >= kFramesAlikeBeforeKeeping;
   if (keep && kept_fit(width, height)) damage.reset();
+  pictures_prepare(record_);
   if (damage && kept_) {
     play_damaged(record_, *damage);
     ++frames_partly_drawn_;
@@ -176,6 +178,14 @@ void SdlRenderer::present() {
   shown_whole_ = !played_early_;
   played_early_ = false;
   record_begin();
+}
+
+void SdlRenderer::pictures_prepare(const FrameRecord& record) {
+  pictures_.clear();
+  for (const FrameRecord::Command& command : record.commands()) {
+    if (command.texture.is_pending()) pictures_.push_back(command.texture);
+  }
+  textures_prepare(pictures_);
 }
 
 void SdlRenderer::record_begin() {
@@ -338,11 +348,20 @@ Texture SdlRenderer::create_texture(const Image& image) {
 Texture SdlRenderer::create_texture_deferred(int width, int height,
                                              std::function<std::optional<Image>()> load) {
   if (width <= 0 || height <= 0 || !load) return {};
+  // What prepare() read, for the upload to take; read at the upload when nobody prepared it.
+  struct Decoding {
+    std::function<std::optional<Image>()> load;
+    std::optional<Image> image;
+    bool done = false;
+  };
+  auto decoding = std::make_shared<Decoding>(Decoding{std::move(load), std::nullopt, false});
   // The texture calls back only while this renderer lives (Texture::native).
   return Texture::make_deferred(
       width, height,
-      [this, width, height, load = std::move(load)]() -> SDL_Texture* {
-        const std::optional<Image> image = load();
+      [this, width, height, decoding]() -> SDL_Texture* {
+        const std::optional<Image> image =
+            decoding->done ? std::move(decoding->image) : decoding->load();
+        decoding->image.reset();
         if (!image) return nullptr;
         if (image->width() != width || image->height() != height) {
           log_error("[renderer] a picture's size changed after it was read");
@@ -350,7 +369,11 @@ Texture SdlRenderer::create_texture_deferred(int width, int height,
         }
         return upload(*image);
       },
-      life());
+      life(),
+      [decoding] {
+        decoding->image = decoding->load();
+        decoding->done = true;
+      });
 }
 
 Texture SdlRenderer::create_render_target(int width, int height) {
@@ -403,6 +426,7 @@ Image SdlRenderer::read_pixels() {
       SDL_GetRendererOutputSize(renderer_, &width, &height);
       kept_fit(width, height);
     }
+    pictures_prepare(record_);
     play(record_, kept_);
     record_.reset();
     played_early_ = true;
@@ -444,7 +468,8 @@ void SdlRenderer::submit(std::span<const Vertex> vertices, std::span<const int> 
                               {v.color.r8(), v.color.g8(), v.color.b8(), v.color.a8()},
                               {v.uv.x, v.uv.y}};
   }
-  if (!texture.empty() && !texture.native()) return;  // its renderer is gone, or it failed
+  // Skipping, a picture is made when its frame is played, new ones decoded side by side.
+  if (!skipping_ && !texture.empty() && !texture.native()) return;  // renderer gone, or failed
   // SDL's software renderer blends untextured triangles only by mixing; a white texel makes
   // added light work everywhere.
   Texture drawn = texture;
@@ -463,6 +488,7 @@ void SdlRenderer::submit(std::span<const Vertex> vertices, std::span<const int> 
 void SdlRenderer::geometry_now(const SDL_Vertex* vertices, int vertex_count, const int* indices,
                                int index_count, const Texture& texture, SDL_BlendMode blend) {
   SDL_Texture* native = texture.native();
+  if (!texture.empty() && !native) return;  // its renderer is gone, or it failed
   if (native) SDL_SetTextureBlendMode(native, blend);
   SDL_SetRenderDrawBlendMode(renderer_, blend);
   SDL_RenderGeometry(renderer_, native, vertices, vertex_count, indices, index_count);

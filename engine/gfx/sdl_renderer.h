@@ -89,6 +89,8 @@ class SdlRenderer : public Renderer {
   void play_damaged(const FrameRecord& record, const std::vector<SDL_Rect>& damage);
   // A new record, starting from the target and clip the last one left.
   void record_begin();
+  // Decodes the record's new pictures side by side before it is played.
+  void pictures_prepare(const FrameRecord& record);
   // The kept picture at the window's size; true when it is new (and must be drawn whole).
   bool kept_fit(int width, int height);
   // Copies the kept picture to the window.
@@ -100,6 +102,7 @@ class SdlRenderer : public Renderer {
   SDL_Surface* own_surface_ = nullptr;  // the software renderer's canvas, when it has one
   std::vector<SDL_Vertex> vertices_;    // converted vertices, reused between calls
   Texture white_;                       // one white texel for added light without a texture
+  std::vector<Texture> pictures_;       // a played record's new pictures, reused between frames
   SDL_Window* window_ = nullptr;        // the window drawn into, if any
   bool software_ = false;               // SDL's software renderer (its clipped pictures differ)
   bool skipping_ = false;

@@ -10,6 +10,7 @@ struct Texture::Resource {
   bool render_target = false;
   SDL_Texture* native = nullptr;
   std::function<SDL_Texture*()> make_native;  // a deferred picture not yet made
+  std::function<void()> prepare;              // its renderer-free part, not yet run
   std::weak_ptr<void> renderer_life;
 
   ~Resource() {
@@ -32,9 +33,21 @@ SDL_Texture* Texture::native() const {
   if (resource_->make_native) {
     const auto make = std::move(resource_->make_native);
     resource_->make_native = nullptr;
+    resource_->prepare = nullptr;
     resource_->native = make();
   }
   return resource_->native;
+}
+
+bool Texture::is_pending() const {
+  return resource_ && resource_->make_native != nullptr;
+}
+
+void Texture::prepare() const {
+  if (!resource_ || !resource_->prepare) return;
+  const auto prepare = std::move(resource_->prepare);
+  resource_->prepare = nullptr;
+  prepare();
 }
 
 Texture Texture::make(int width, int height, bool render_target, SDL_Texture* native,
@@ -50,9 +63,10 @@ Texture Texture::make(int width, int height, bool render_target, SDL_Texture* na
 }
 
 Texture Texture::make_deferred(int width, int height, std::function<SDL_Texture*()> make,
-                               std::weak_ptr<void> renderer_life) {
+                               std::weak_ptr<void> renderer_life, std::function<void()> prepare) {
   Texture texture = Texture::make(width, height, false, nullptr, std::move(renderer_life));
   texture.resource_->make_native = std::move(make);
+  texture.resource_->prepare = std::move(prepare);
   return texture;
 }
 

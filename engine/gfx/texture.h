@@ -5,7 +5,8 @@
 // draws nothing, so a missing picture never stops a view from drawing. A texture whose
 // renderer is gone keeps its size but no longer draws. A deferred texture knows its size at
 // once and makes its picture the first time it is drawn (native()), so a picture nobody shows
-// costs nobody its decoding.
+// costs nobody its decoding; a renderer may first prepare() several such pictures side by side
+// (reading and decoding their files on other threads), so that native() only uploads.
 #pragma once
 
 #include <functional>
@@ -33,6 +34,12 @@ class Texture {
   // textures whose renderer is gone.
   SDL_Texture* native() const;
 
+  // A deferred picture not made yet: native() would make it now.
+  bool is_pending() const;
+  // Does the part of a pending picture's making that needs no renderer, if it has one and it
+  // has not run. Safe on any thread, as long as nothing else uses this texture meanwhile.
+  void prepare() const;
+
   bool operator==(const Texture& other) const { return resource_ == other.resource_; }
 
   // For renderers: a handle to a new picture. `native` (may be null) is destroyed with the
@@ -40,9 +47,10 @@ class Texture {
   static Texture make(int width, int height, bool render_target, SDL_Texture* native,
                       std::weak_ptr<void> renderer_life);
   // The same, with `native` made by `make` on the first native() (it may give null: the
-  // texture then draws nothing).
+  // texture then draws nothing), after `prepare` when prepare() is called first.
   static Texture make_deferred(int width, int height, std::function<SDL_Texture*()> make,
-                               std::weak_ptr<void> renderer_life);
+                               std::weak_ptr<void> renderer_life,
+                               std::function<void()> prepare = nullptr);
 
  private:
   struct Resource;
