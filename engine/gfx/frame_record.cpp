@@ -37,9 +37,9 @@ void FrameRecord::geometry(std::span<const SDL_Vertex> vertices, std::span<const
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   indices_.insert(indices_.end(), indices.begin(), indices.end());
   const int kind = static_cast<int>(Kind::GEOMETRY);
-  const SDL_Texture* native = texture.native();
+  const void* picture = texture.identity();
   mix(&kind, sizeof kind);
-  mix(&native, sizeof native);
+  mix(&picture, sizeof picture);
   mix(&blend, sizeof blend);
   mix(&command.vertex_count, sizeof command.vertex_count);
   mix(&command.index_count, sizeof command.index_count);
@@ -62,9 +62,9 @@ void FrameRecord::target(const Texture& texture) {
   command.kind = Kind::TARGET;
   command.texture = texture;
   const int kind = static_cast<int>(Kind::TARGET);
-  const SDL_Texture* native = texture.native();
+  const void* picture = texture.identity();
   mix(&kind, sizeof kind);
-  mix(&native, sizeof native);
+  mix(&picture, sizeof picture);
 }
 
 const SDL_Vertex* FrameRecord::vertices(const Command& command) const {

@@ -41,6 +41,9 @@ class Texture {
   void prepare() const;
 
   bool operator==(const Texture& other) const { return resource_ == other.resource_; }
+  // Tells this picture from every other living one (null for an empty handle), without making
+  // a deferred one.
+  const void* identity() const { return resource_.get(); }
 
   // For renderers: a handle to a new picture. `native` (may be null) is destroyed with the
   // last handle, unless `renderer_life` has expired by then (SDL freed it with its renderer).
