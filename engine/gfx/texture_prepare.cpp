@@ -21,9 +21,9 @@ void textures_prepare(const std::vector<Texture>& textures) {
       pending.push_back(texture);
   }
   if (pending.size() < 2) return;
-  const unsigned threads = std::min<unsigned>(
-      {static_cast<unsigned>(pending.size()), std::max(1u, std::thread::hardware_concurrency()),
-       kMostThreads});
+  const unsigned threads =
+      std::min<unsigned>({static_cast<unsigned>(pending.size()),
+                          std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
   std::atomic<std::size_t> next{0};
   const auto work = [&pending, &next] {
     for (std::size_t i = next++; i < pending.size(); i = next++) pending[i].prepare();

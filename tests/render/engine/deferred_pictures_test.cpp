@@ -24,8 +24,9 @@ std::string picture_file(int index) {
   Image image(6, 6);
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 6; ++x) {
-      image.set_pixel(x, y, Color(0.15f * x, 0.1f * y + 0.2f * index, 0.9f - 0.3f * index,
-                                  y == 5 ? 0.5f : 1.0f));
+      image.set_pixel(
+          x, y,
+          Color(0.15f * x, 0.1f * y + 0.2f * index, 0.9f - 0.3f * index, y == 5 ? 0.5f : 1.0f));
     }
   }
   const std::string path = (std::filesystem::path(TEST_OUTPUT_DIR) /

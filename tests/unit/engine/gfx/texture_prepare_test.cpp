@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <memory>
-#include <mutex>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -46,7 +46,7 @@ TEST(TexturePrepare, PreparesEachPendingPictureOnceSideBySide) {
   Pictures pictures;
   std::vector<Texture> frame;
   for (int i = 0; i < 6; ++i) frame.push_back(pictures.deferred());
-  frame.push_back(frame[2]);  // drawn twice in the frame
+  frame.push_back(frame[2]);   // drawn twice in the frame
   frame.push_back(Texture());  // an empty handle draws nothing
   textures_prepare(frame);
   EXPECT_EQ(pictures.prepared, 6);
