@@ -52,24 +52,6 @@ bool is_png_file(const std::string& path) {
   return png;
 }
 
-// Decodes a PNG file to 8-bit RGBA through libpng alone (safe on any thread).
-std::optional<Image> png_load(const std::string& path) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) {
-    log_error("[image] fail to load image: " + path + " (" + png.message + ")");
-    return std::nullopt;
-  }
-  png.format = PNG_FORMAT_RGBA;
-  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-  if (!png_image_finish_read(&png, nullptr, image.data(), image.pitch(), nullptr)) {
-    log_error("[image] fail to load image: " + path + " (" + png.message + ")");
-    png_image_free(&png);
-    return std::nullopt;
-  }
-  return image;
-}
-
 }  // namespace
 
 Image::Image(int width, int height, const Color& fill_color)
@@ -98,10 +80,27 @@ void Image::fill(const Color& color) {
   for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], rgba, 4);
 }
 
+std::optional<Image> Image::load_png_file(const std::string& path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) {
+    log_error("[image] fail to load image: " + path + " (" + png.message + ")");
+    return std::nullopt;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.data(), image.pitch(), nullptr)) {
+    log_error("[image] fail to load image: " + path + " (" + png.message + ")");
+    png_image_free(&png);
+    return std::nullopt;
+  }
+  return image;
+}
+
 std::optional<Image> Image::load_file(const std::string& path) {
   // PNG files (every picture of the game) through libpng alone, which may decode several at
   // once on different threads; other formats through SDL_image, one at a time.
-  if (is_png_file(path)) return png_load(path);
+  if (is_png_file(path)) return load_png_file(path);
   static std::mutex sdl_image;
   const std::lock_guard<std::mutex> lock(sdl_image);
   SDL_Surface* loaded = IMG_Load(path.c_str());

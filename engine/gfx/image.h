@@ -35,6 +35,9 @@ class Image {
 
   // Files and encodings. Failures log and give nothing / false.
   static std::optional<Image> load_file(const std::string& path);
+  // A PNG file through libpng alone, never SDL: safe on any thread (pictures decode side by
+  // side); any other file fails.
+  static std::optional<Image> load_png_file(const std::string& path);
   // The width and height a PNG file says it has, read from its header alone; nothing for a
   // file that cannot be read or is no PNG (nothing is logged).
   static std::optional<std::pair<int, int>> png_size_read(const std::string& path);

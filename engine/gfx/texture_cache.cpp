@@ -26,7 +26,7 @@ Texture TextureCache::get(std::string_view path) {
   // logs again.
   if (const auto size = Image::png_size_read(full)) {
     texture = renderer_.create_texture_deferred(size->first, size->second,
-                                                [full] { return Image::load_file(full); });
+                                                [full] { return Image::load_png_file(full); });
   } else if (auto image = Image::load_file(full)) {
     texture = renderer_.create_texture(*image);
   }

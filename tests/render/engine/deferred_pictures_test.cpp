@@ -44,7 +44,7 @@ Image frame_drawn(bool skipping, const std::vector<std::string>& files) {
   std::vector<engine::Texture> pictures;
   for (const std::string& file : files) {
     pictures.push_back(renderer.create_texture_deferred(
-        6, 6, [file]() -> std::optional<Image> { return Image::load_file(file); }));
+        6, 6, [file]() -> std::optional<Image> { return Image::load_png_file(file); }));
   }
   renderer.clear(Color(0.1f, 0.1f, 0.2f));
   for (std::size_t i = 0; i < pictures.size(); ++i) {
