@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/log.h"
 
@@ -100,8 +99,13 @@ const std::vector<unsigned char>* FontLibrary::face_bytes(const std::string& pat
   auto it = faces_.find(path);
   if (it == faces_.end()) {
     std::vector<unsigned char> bytes;
-    std::ifstream file(path, std::ios::binary);
-    if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+    if (size > 0) {
+      bytes.resize(static_cast<std::size_t>(size));
+      file.seekg(0);
+      if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
+    }
     it = faces_.emplace(path, std::move(bytes)).first;
   }
   return it->second.empty() ? nullptr : &it->second;
