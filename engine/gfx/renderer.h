@@ -54,7 +54,8 @@ class Renderer : public Object {
   // Textures and targets. Failures log and give an empty texture.
   virtual Texture create_texture(const Image& image) = 0;
   // A texture of the given size whose picture `load` gives when it is first drawn (at once
-  // here; the SDL renderer waits for the draw, the null renderer never asks).
+  // here; the SDL renderer waits for the draw, the null renderer never asks). `load` may run
+  // on another thread (the SDL renderer decodes pictures side by side).
   virtual Texture create_texture_deferred(int width, int height,
                                           std::function<std::optional<Image>()> load);
   virtual Texture create_render_target(int width, int height) = 0;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <future>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/gfx/frame_damage.h"
@@ -11,6 +13,43 @@
 #include "engine/gfx/texture_prepare.h"
 
 namespace engine {
+
+namespace {
+
+// A deferred picture's decoding: started early in the background, or done by prepare() on a
+// helper thread, or else by the upload itself, which takes whatever was decoded.
+class PictureDecoding {
+ public:
+  explicit PictureDecoding(std::function<std::optional<Image>()> load) : load_(std::move(load)) {}
+  void start() {
+    early_ = std::async(std::launch::async, [this] { run(); });
+  }
+  // Decodes now unless it is done, or waits for the early decoding.
+  void finish() {
+    if (early_.valid()) {
+      early_.get();
+    } else if (!done_) {
+      run();
+    }
+  }
+  std::optional<Image> take() {
+    finish();
+    return std::exchange(image_, std::nullopt);
+  }
+
+ private:
+  void run() {
+    image_ = load_();
+    done_ = true;
+  }
+
+  std::function<std::optional<Image>()> load_;
+  std::optional<Image> image_;
+  bool done_ = false;
+  std::future<void> early_;  // last: a decoding under way ends before the rest goes
+};
+
+}  // namespace
 namespace {
 
 SDL_BlendMode sdl_blend(BlendMode blend) {
@@ -142,6 +181,7 @@ void SdlRenderer::clear_now(const Color& color) {
 
 void SdlRenderer::present() {
   ++stats_.presents;
+  presented_ = true;
   if (!skipping_) {
     SDL_RenderPresent(renderer_);
     return;
@@ -348,20 +388,16 @@ Texture SdlRenderer::create_texture(const Image& image) {
 Texture SdlRenderer::create_texture_deferred(int width, int height,
                                              std::function<std::optional<Image>()> load) {
   if (width <= 0 || height <= 0 || !load) return {};
-  // What prepare() read, for the upload to take; read at the upload when nobody prepared it.
-  struct Decoding {
-    std::function<std::optional<Image>()> load;
-    std::optional<Image> image;
-    bool done = false;
-  };
-  auto decoding = std::make_shared<Decoding>(Decoding{std::move(load), std::nullopt, false});
+  auto decoding = std::make_shared<PictureDecoding>(std::move(load));
+  // The window's first screen asks for its pictures before its first frame: they decode at
+  // once in the background, meanwhile the services and the screen are made. Later ones wait
+  // for their first frame (a picture nobody shows costs nobody its decoding).
+  if (skipping_ && !presented_) decoding->start();
   // The texture calls back only while this renderer lives (Texture::native).
   return Texture::make_deferred(
       width, height,
       [this, width, height, decoding]() -> SDL_Texture* {
-        const std::optional<Image> image =
-            decoding->done ? std::move(decoding->image) : decoding->load();
-        decoding->image.reset();
+        const std::optional<Image> image = decoding->take();
         if (!image) return nullptr;
         if (image->width() != width || image->height() != height) {
           log_error("[renderer] a picture's size changed after it was read");
@@ -369,11 +405,7 @@ Texture SdlRenderer::create_texture_deferred(int width, int height,
         }
         return upload(*image);
       },
-      life(),
-      [decoding] {
-        decoding->image = decoding->load();
-        decoding->done = true;
-      });
+      life(), [decoding] { decoding->finish(); });
 }
 
 Texture SdlRenderer::create_render_target(int width, int height) {

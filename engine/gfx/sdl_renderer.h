@@ -106,6 +106,7 @@ class SdlRenderer : public Renderer {
   SDL_Window* window_ = nullptr;        // the window drawn into, if any
   bool software_ = false;               // SDL's software renderer (its clipped pictures differ)
   bool skipping_ = false;
+  bool presented_ = false;  // a frame has been presented
   std::atomic<bool> redraw_requested_{true};
   bool played_early_ = false;    // pixels were read: this frame is drawn whatever it holds
   FrameRecord record_;           // the frame being drawn, while skipping

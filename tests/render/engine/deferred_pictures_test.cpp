@@ -3,6 +3,7 @@
 // including a picture whose file cannot be read (it draws nothing).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,6 +69,31 @@ TEST(DeferredPictures, DecodedSideBySideTheyShowWhatDrawingAtOnceShows) {
             std::vector<std::uint8_t>(at_once.data(), at_once.data() + bytes));
   // The unreadable picture's place shows the backdrop.
   EXPECT_EQ(side_by_side.get_pixel(3 * 11 + 6, 8), Color::from_rgba8(26, 26, 51, 255));
+}
+
+TEST(DeferredPictures, OnlyPicturesAskedForBeforeTheFirstFrameDecodeUndrawn) {
+  std::atomic<int> early_loads{0}, late_loads{0};
+  {
+    auto window = render_test::offscreen_window(kWidth, kHeight);
+    engine::SdlRenderer& renderer = window->sdl_renderer();
+    renderer.set_unchanged_frames_skipped(true);
+    // The first screen's picture starts decoding at once, drawn or not.
+    const engine::Texture early = renderer.create_texture_deferred(2, 2, [&early_loads] {
+      ++early_loads;
+      return std::optional<Image>(Image(2, 2));
+    });
+    renderer.clear(Color(0.1f, 0.1f, 0.2f));
+    renderer.present();
+    // Later ones wait for a frame that draws them.
+    const engine::Texture late = renderer.create_texture_deferred(2, 2, [&late_loads] {
+      ++late_loads;
+      return std::optional<Image>(Image(2, 2));
+    });
+    renderer.clear(Color(0.1f, 0.1f, 0.2f));
+    renderer.present();
+  }  // a decoding under way ends before its texture goes
+  EXPECT_EQ(early_loads, 1);
+  EXPECT_EQ(late_loads, 0);
 }
 
 }  // namespace
