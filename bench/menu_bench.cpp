@@ -1,6 +1,8 @@
-// One frame of the main menu after its intro (buttons, the cat with its hats) and of the run
-// screen in a hat room (three tiles floating, the track's arrow, the info bar): update and
-// drawing, on the null renderer and on SDL's software renderer in an offscreen window.
+// One frame of the main menu after its intro (buttons, the cat with its hats: the menu stacks
+// the cat's own hat and four more), of the run screen in a hat room (three tiles floating, the
+// track's arrow, the info bar) and of the codex's cards tab (its grid of every card, filters
+// and completion bars): update and drawing, on the null renderer and on SDL's software
+// renderer in an offscreen window.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -12,6 +14,7 @@
 
 #include "app/app.h"
 #include "app/main_menu_wiring.h"
+#include "app/screen_services.h"
 #include "bench_user_data.h"
 #include "bench_window.h"
 #include "engine/scene/scene_tree.h"
@@ -19,6 +22,7 @@
 #include "rules/core/assets_folder.h"
 #include "rules/run/player_run.h"
 #include "rules/settings/player_settings.h"
+#include "screens/codex/codex.h"
 
 namespace {
 
@@ -45,6 +49,14 @@ void run_frames(benchmark::State& state, engine::Window* window, const ScreenMak
 
 std::unique_ptr<engine::Node> menu(AppContext& app) {
   return main_menu_make(app, {});
+}
+
+std::unique_ptr<engine::Node> codex_cards(AppContext& app) {
+  auto codex = std::make_unique<Codex>(
+      app.stage(), codex_services(
+                       app, [&app] { return main_menu_make(app, {}); }, [] { return nullptr; }));
+  codex->cards_show();
+  return codex;
 }
 
 std::unique_ptr<engine::Node> hat_room(AppContext& app) {
@@ -85,6 +97,16 @@ void BM_HatRoomFrameOffscreenSoftware(benchmark::State& state) {
   frames_offscreen(state, hat_room);
 }
 BENCHMARK(BM_HatRoomFrameOffscreenSoftware)->Unit(benchmark::kMillisecond);
+
+void BM_CodexCardsTabFrameNullRenderer(benchmark::State& state) {
+  frames_null(state, codex_cards);
+}
+BENCHMARK(BM_CodexCardsTabFrameNullRenderer)->Unit(benchmark::kMicrosecond);
+
+void BM_CodexCardsTabFrameOffscreenSoftware(benchmark::State& state) {
+  frames_offscreen(state, codex_cards);
+}
+BENCHMARK(BM_CodexCardsTabFrameOffscreenSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,6 +20,8 @@
 namespace engine {
 
 class CanvasDraw;
+class Container;
+class Control;
 class Material;
 
 class CanvasItem : public Node {
@@ -27,6 +29,12 @@ class CanvasItem : public Node {
   CanvasItem();
   explicit CanvasItem(std::string name);
   ~CanvasItem() override;
+
+  // What kind of item it is, answered without a dynamic_cast: the canvas asks of every item
+  // every frame.
+  CanvasItem* as_canvas_item() override { return this; }
+  virtual Control* as_control() { return nullptr; }
+  virtual Container* as_container() { return nullptr; }
 
   // Drawing: paints this item in its own coordinates; children draw after it on their own.
   virtual void draw(CanvasDraw& canvas) { (void)canvas; }

@@ -11,9 +11,15 @@
 
 namespace engine {
 
+class Viewport;
+
 class CanvasLayer : public Node {
  public:
   CanvasLayer() = default;
+
+  CanvasLayer* as_canvas_layer() override { return this; }
+  // A nested canvas, answered without a dynamic_cast.
+  virtual Viewport* as_viewport() { return nullptr; }
   explicit CanvasLayer(std::string name, int layer = 1) : Node(std::move(name)), layer_(layer) {}
 
   // Order

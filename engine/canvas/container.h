@@ -15,6 +15,8 @@ class Container : public Control {
  public:
   using Control::Control;
 
+  Container* as_container() override { return this; }
+
   void layout_children() override { sort_children(); }
 
  protected:

@@ -63,6 +63,8 @@ class Control : public CanvasItem {
   explicit Control(std::string name);
   ~Control() override;
 
+  Control* as_control() override { return this; }
+
   // Rectangle, in the parent's coordinates. A size below the minimum size grows to it.
   void set_position(Vec2 position) { position_ = position; }
   Vec2 get_position() const { return position_; }

@@ -34,20 +34,26 @@ void Viewport::set_focus_owner(Control* control) {
 // --- Layout ---
 
 void Viewport::layout() {
-  for (int i = 0; i < get_child_count(); ++i) layout_node(get_child(i));
+  for (int i = 0; i < get_child_count(); ++i) layout_node(get_child(i), nullptr);
 }
 
-void Viewport::layout_node(Node* node) {
-  if (auto* viewport = dynamic_cast<Viewport*>(node)) {
-    viewport->layout();
-    return;
+void Viewport::layout_node(Node* node, Container* parent_container) {
+  CanvasItem* item = node->as_canvas_item();
+  if (!item) {
+    CanvasLayer* layer = node->as_canvas_layer();
+    if (Viewport* viewport = layer ? layer->as_viewport() : nullptr) {
+      viewport->layout();
+      return;
+    }
   }
-  if (auto* control = dynamic_cast<Control*>(node)) {
+  Container* container = nullptr;
+  if (Control* control = item ? item->as_control() : nullptr) {
     // A container's children are placed by it; every other control follows its anchors.
-    if (!dynamic_cast<Container*>(control->get_parent())) control->apply_anchors();
+    if (!parent_container) control->apply_anchors();
     control->layout_children();
+    container = control->as_container();
   }
-  for (int i = 0; i < node->get_child_count(); ++i) layout_node(node->get_child(i));
+  for (int i = 0; i < node->get_child_count(); ++i) layout_node(node->get_child(i), container);
 }
 
 // --- Drawing ---
@@ -55,12 +61,14 @@ void Viewport::layout_node(Node* node) {
 void Viewport::collect(Node* node, const WalkState& parent_state, std::vector<Viewport*>& nested) {
   for (int i = 0; i < node->get_child_count(); ++i) {
     Node* child = node->get_child(i);
-    if (auto* viewport = dynamic_cast<Viewport*>(child)) {
+    WalkState state = parent_state;
+    CanvasItem* item = child->as_canvas_item();
+    CanvasLayer* layer = item ? nullptr : child->as_canvas_layer();
+    if (Viewport* viewport = layer ? layer->as_viewport() : nullptr) {
       nested.push_back(viewport);  // its own canvas, drawn on its own
       continue;
     }
-    WalkState state = parent_state;
-    if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
+    if (layer) {
       if (!layer->is_visible()) continue;
       state = WalkState{};
       state.layer = layer->get_layer();
@@ -68,12 +76,12 @@ void Viewport::collect(Node* node, const WalkState& parent_state, std::vector<Vi
       collect(child, state, nested);
       continue;
     }
-    if (auto* item = dynamic_cast<CanvasItem*>(child)) {
+    if (item) {
       if (!item->is_visible()) continue;
       state.transform = parent_state.transform * item->get_transform();
       state.modulate = parent_state.modulate * item->get_modulate();
       state.z = item->is_z_relative() ? parent_state.z + item->get_z_index() : item->get_z_index();
-      auto* control = dynamic_cast<Control*>(item);
+      Control* control = item->as_control();
       if (control && control->is_clipping_contents()) {
         const Rect2 box = control->get_global_rect();
         state.clip = intersect(parent_state.clip, box);

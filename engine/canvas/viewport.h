@@ -28,6 +28,7 @@
 namespace engine {
 
 class CanvasItem;
+class Container;
 class Control;
 class InputMap;
 class Renderer;
@@ -36,6 +37,8 @@ class Viewport : public CanvasLayer {
  public:
   explicit Viewport(std::string name = "Viewport");
   ~Viewport() override;
+
+  Viewport* as_viewport() override { return this; }
 
   // Size of the canvas (what full-rect anchors fill)
   void set_size(Vec2 size) { size_ = size; }
@@ -99,7 +102,8 @@ class Viewport : public CanvasLayer {
   void set_focus_owner(Control* control);
   void collect(Node* node, const WalkState& state, std::vector<Viewport*>& nested);
   void collect_all(std::vector<Viewport*>& nested);
-  void layout_node(Node* node);
+  // `parent_container`: the node's parent when that is a container (which places it).
+  void layout_node(Node* node, Container* parent_container);
   void draw_own_target(Renderer& renderer);
 
   Vec2 size_{1920.0f, 1080.0f};

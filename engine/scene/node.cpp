@@ -86,11 +86,6 @@ void Node::move_child(Node* child, int index) {
   children_.insert(children_.begin() + index, std::move(moved));
 }
 
-Node* Node::get_child(int index) const {
-  if (index < 0 || index >= get_child_count()) return nullptr;
-  return children_[index].get();
-}
-
 int Node::get_index() const {
   if (!parent_) return -1;
   const auto& siblings = parent_->children_;

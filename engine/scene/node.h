@@ -29,6 +29,8 @@
 
 namespace engine {
 
+class CanvasItem;
+class CanvasLayer;
 class SceneTree;
 class Tween;
 
@@ -37,6 +39,11 @@ class Node : public Object {
   Node();
   explicit Node(std::string name);
   ~Node() override;
+
+  // Whether it is drawn on a canvas, answered without a dynamic_cast: the canvas asks of
+  // every node every frame (engine/canvas overrides these).
+  virtual CanvasItem* as_canvas_item() { return nullptr; }
+  virtual CanvasLayer* as_canvas_layer() { return nullptr; }
 
   // Hooks for derived classes; every default does nothing.
   virtual void on_enter_tree() {}  // after joining the tree, before the children join
@@ -65,8 +72,11 @@ class Node : public Object {
   // Moves a child to position `index` among its siblings (clamped; negative counts from the end).
   void move_child(Node* child, int index);
   int get_child_count() const { return static_cast<int>(children_.size()); }
-  Node* get_child(int index) const;  // null when out of range
-  int get_index() const;             // position among its siblings, -1 without a parent
+  // Null when out of range. Inline: every frame's walks ask it of every node.
+  Node* get_child(int index) const {
+    return index >= 0 && index < get_child_count() ? children_[index].get() : nullptr;
+  }
+  int get_index() const;  // position among its siblings, -1 without a parent
   Node* get_parent() const { return parent_; }
   // The first child with this name (searching the whole subtree in tree order when recursive).
   Node* find_child(std::string_view name, bool recursive = false) const;
