@@ -94,4 +94,10 @@ class CanvasItem : public Node {
 // it do not inherit placement, colour or visibility from above it.
 bool starts_canvas(const Node* node);
 
+// The node as a control, or null: without a dynamic_cast.
+inline Control* control_of(Node* node) {
+  CanvasItem* item = node ? node->as_canvas_item() : nullptr;
+  return item ? item->as_control() : nullptr;
+}
+
 }  // namespace engine

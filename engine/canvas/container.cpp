@@ -7,7 +7,7 @@ namespace engine {
 std::vector<Control*> Container::layout_children_list() const {
   std::vector<Control*> children;
   for (int i = 0; i < get_child_count(); ++i) {
-    auto* control = dynamic_cast<Control*>(get_child(i));
+    Control* control = control_of(get_child(i));
     if (control && control->is_visible()) children.push_back(control);
   }
   return children;
