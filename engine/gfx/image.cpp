@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 #include "engine/core/log.h"
 
@@ -39,18 +38,6 @@ struct ByteSink {
     return 0;
   }
 };
-
-// Whether the file starts with the PNG signature.
-bool is_png_file(const std::string& path) {
-  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  unsigned char start[8];
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  const bool png = std::fread(start, 1, sizeof start, file) == sizeof start &&
-                   std::memcmp(start, kSignature, sizeof start) == 0;
-  std::fclose(file);
-  return png;
-}
 
 }  // namespace
 
@@ -98,11 +85,9 @@ std::optional<Image> Image::load_png_file(const std::string& path) {
 }
 
 std::optional<Image> Image::load_file(const std::string& path) {
-  // PNG files (every picture of the game) through libpng alone, which may decode several at
-  // once on different threads; other formats through SDL_image, one at a time.
-  if (is_png_file(path)) return load_png_file(path);
-  static std::mutex sdl_image;
-  const std::lock_guard<std::mutex> lock(sdl_image);
+  // PNG files (every picture of the game) through libpng alone; other formats through
+  // SDL_image.
+  if (png_size_read(path)) return load_png_file(path);
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
     log_error("[image] fail to load image: " + path + " (" + IMG_GetError() + ")");
